@@ -1,0 +1,7 @@
+#include "campaign/campaign_maker.hpp"
+
+namespace nc {
+
+CampaignMaker* CampaignMaker::r = nullptr;
+
+}  // namespace nc

@@ -1,0 +1,289 @@
+#include "core/inventory_script.hpp"
+
+#include <algorithm>
+
+#include "campaign/episode.hpp"
+#include "campaign/global_script.hpp"
+#include "city/construction_script.hpp"
+#include "core/rounding.hpp"
+#include "presentation/sound_script.hpp"
+#include "presentation/standard_colors.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
+
+namespace nc {
+
+InventoryScript* InventoryScript::r = nullptr;
+
+namespace {
+
+std::int16_t clampShort(int value, int lo, int hi) {
+    return static_cast<std::int16_t>(std::clamp(value, lo, hi));
+}
+
+std::string badWhenNegative(int value) {
+    const std::string number = std::to_string(value);
+    return value < 0 ? StandardColors::r->badRedTxt + number + "</color>" : number;
+}
+
+}  // namespace
+
+void InventoryScript::changeTreasury(int amount, bool updateUI) {
+    if (amount == 0) {
+        return;
+    }
+    items.treasury += amount;
+    if (updateUI) {
+        updateTopUI();
+    }
+}
+
+void InventoryScript::changeAuthority(int amount, bool updateUI) {
+    if (amount == 0) {
+        return;
+    }
+    const int step = static_cast<std::int8_t>(amount);
+    items.authority = clampShort(items.authority + step, -999, 999);
+    if (updateUI) {
+        updateTopUI();
+    }
+}
+
+void InventoryScript::changeWorkerSupply(int amount) {
+    if (amount != 0) {
+        items.workerSupply = clampShort(items.workerSupply + amount, 0, 10000);
+    }
+}
+
+void InventoryScript::changeWorkerDemand(int amount) {
+    if (amount != 0) {
+        items.workerDemand = clampShort(items.workerDemand + amount, 0, 10000);
+    }
+}
+
+void InventoryScript::changeStockpile(const std::string& type, int amountInt, bool updateUI) {
+    if (amountInt == 0) {
+        return;
+    }
+    const std::int16_t amount = static_cast<std::int16_t>(amountInt);
+    if (type == "gold") {
+        changeTreasury(amount, true);
+    } else if (std::int16_t* stock = items.stockpileOf(type)) {
+        const bool householdGood = type == "food" || type == "linnen" || type == "pottery";
+        if (householdGood && amount > 0 && *stock == 0) {
+            ConstructionScript::r->quickGive(type, amount);
+        }
+        *stock = static_cast<std::int16_t>(*stock + amount);
+    } else {
+        Scene::r->log().write("ERROR: no match on type '" + type + "'");
+    }
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
+    if (updateUI) {
+        updateStorageUI();
+    }
+}
+
+void InventoryScript::changeStockpileCap(int amount, bool updateUI) {
+    if (amount == 0) {
+        return;
+    }
+    items.stockpileCapacity = clampShort(items.stockpileCapacity + amount, 0, 999);
+    if (updateUI) {
+        updateStorageUI();
+    }
+}
+
+void InventoryScript::changeGreatProjProgress(int amountInt) {
+    if (amountInt == 0) {
+        return;
+    }
+    items.greatProjProgress = static_cast<std::uint8_t>(items.greatProjProgress + amountInt);
+    GlobalScript::r->updateGreatProject(false);
+}
+
+void InventoryScript::changeAxemen(int amount) {
+    if (amount == 0) {
+        return;
+    }
+    items.axemen = static_cast<std::int16_t>(items.axemen + amount);
+    updateTopUI();
+}
+
+void InventoryScript::changeArchers(int amount) {
+    if (amount == 0) {
+        return;
+    }
+    items.archers = static_cast<std::int16_t>(items.archers + amount);
+    updateTopUI();
+}
+
+int InventoryScript::checkItem(const std::string& type) const {
+    if (type == "gold") {
+        return items.treasury;
+    }
+    if (type == "axeman") {
+        return items.axemen;
+    }
+    if (type == "archer") {
+        return items.archers;
+    }
+    if (const std::int16_t* stock = items.stockpileOf(type)) {
+        return *stock;
+    }
+    if (!type.empty()) {
+        Scene::r->log().write("No match on type ' " + type + " ' will return 0");
+    }
+    return 0;
+}
+
+int InventoryScript::available(int amount, const std::string& type) const {
+    return std::min(amount, checkItem(type));
+}
+
+std::uint8_t InventoryScript::largestPossible(std::uint8_t amount) const {
+    if (items.currentStockpile + amount <= items.stockpileCapacity) {
+        return amount;
+    }
+    const int space = items.stockpileCapacity - items.currentStockpile;
+    return space > 0 ? static_cast<std::uint8_t>(space) : 0;
+}
+
+int InventoryScript::getUnemployment(int hypothetical) const {
+    if (items.workerSupply == 0) {
+        return 0;
+    }
+    const double share =
+        static_cast<double>(items.workerSupply - hypothetical - items.workerDemand) /
+        items.workerSupply;
+    return roundHalfEven(std::max(0.0, share) * 100);
+}
+
+void InventoryScript::control() {
+    if (items.treasury <= 9) {
+        items.treasuryLowMonths = static_cast<std::uint8_t>(std::min(items.treasuryLowMonths + 1, 100));
+    } else {
+        items.treasuryLowMonths = 0;
+    }
+    if (items.authority <= 1) {
+        items.authorityLowMonths =
+            static_cast<std::uint8_t>(std::min(items.authorityLowMonths + 1, 100));
+    } else {
+        items.authorityLowMonths = 0;
+    }
+}
+
+void InventoryScript::setStartingInventory(const Episode& e) {
+    if (e.index == 0) {
+        items = Items{};
+        items.stockpileCapacity = 100;
+        items.axemen = startingAxemen;
+        items.archers = startingArchers;
+        if (e.cityName == "Zawty") {
+            items.stockpileCapacity = 250;
+        }
+    }
+    changeTreasury(e.startingGold, true);
+    changeStockpile("food", e.startingFood, true);
+    changeStockpile("clay", e.startingClay, true);
+    changeStockpile("stone", e.startingStone, true);
+    changeStockpile("linnen", e.startingLinnen, true);
+    changeStockpile("brick", e.startingBrick, true);
+    changeStockpile("pottery", e.startingPottery, true);
+}
+
+void InventoryScript::updateAllValueUIs() {
+    updateTopUI();
+    updateStorageUI();
+}
+
+void InventoryScript::refreshOpenBuildingPanels() {
+    auto* construction = ConstructionScript::r;
+    if (construction->bldCatPanel.shown && construction->selectedBld != 99) {
+        construction->updateBuildReqs(construction->selectedBld);
+    }
+    if (construction->bldPanel.shown && construction->bldPanelOnManualProd()) {
+        construction->displayBldPanel();
+    }
+}
+
+void InventoryScript::updateTopUI() {
+    topList.text = badWhenNegative(items.treasury) + "\n" + badWhenNegative(items.authority) +
+                   "\n" + std::to_string(items.axemen) + "\n" + std::to_string(items.archers) +
+                   "\n";
+    refreshOpenBuildingPanels();
+}
+
+void InventoryScript::updateStorageUI() {
+    const int current = items.currentStockpile;
+    const int capacity = items.stockpileCapacity;
+    totalStorageText.text =
+        (current >= capacity ? std::string(StandardColors::r->badRedTxt) : std::string()) +
+        std::to_string(current);
+    storageBar.maxValue = capacity;
+    storageBar.value = current;
+    // Whole-number form of "below 80 % of capacity".
+    if (current * 5 < capacity * 4) {
+        storageBar.color = {140, 184, 120, 255};
+    } else if (current < capacity) {
+        storageBar.color = {200, 160, 100, 255};
+    } else {
+        storageBar.color = {200, 115, 100, 255};
+    }
+    std::string amounts;
+    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
+        amounts += (i ? "\n" : "") + std::to_string(*items.stockpileOf(storedGoods[i]));
+    }
+    resourceList.text = amounts;
+    refreshOpenBuildingPanels();
+    updateThrowPanel();
+}
+
+void InventoryScript::updateThrowPanel() {
+    if (!throwPanel.shown) {
+        return;
+    }
+    throwPanel.title = std::string("Throw resources\n<size=32>") +
+                       StandardColors::r->mediumGreyTxt +
+                       std::to_string(items.stockpileCapacity - items.currentStockpile) +
+                       "  available storage spaces";
+    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
+        throwPanel.rows[i] = std::to_string(*items.stockpileOf(storedGoods[i]));
+    }
+}
+
+void InventoryScript::openCloseThrowPanel() {
+    if (throwPanel.shown) {
+        throwPanel.shown = false;
+        SoundScript::r->playClosePanel();
+        return;
+    }
+    ConstructionScript::r->closeSpecialPanels();
+    throwPanel.shown = true;
+    updateThrowPanel();
+    SoundScript::r->playButtonPress();
+}
+
+void InventoryScript::throwResource(const std::string& type) {
+    // A negative holding has nothing to throw either; it must never turn into a gain.
+    const int amount = std::clamp(checkItem(type), 0, 5);
+    if (amount == 0) {
+        UIScript::r->infoBox("Nothing to throw!", 0, 0);
+        return;
+    }
+    changeStockpile(type, -amount, true);
+    updateThrowPanel();
+    SoundScript::r->playClosePanel();
+}
+
+void InventoryScript::cheat() {
+    changeTreasury(10, false);
+    changeStockpile("food", 5, false);
+    changeStockpile("linnen", 5, false);
+    changeStockpile("pottery", 5, false);
+    changeStockpile("clay", 1, false);
+    changeStockpile("stone", 1, false);
+    updateTopUI();
+    updateStorageUI();
+}
+
+}  // namespace nc

@@ -1,0 +1,163 @@
+#include "core/time_script.hpp"
+
+#include "campaign/global_script.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "events/event_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "presentation/walker_script.hpp"
+#include "scene/scene.hpp"
+#include "tutorial/tutorial_script.hpp"
+#include "world/world_script.hpp"
+
+namespace nc {
+
+TimeScript* TimeScript::r = nullptr;
+
+void TimeScript::awake() {
+    monthNames = {"",        "January",  "February", "March",  "April",
+                  "May",     "June",     "July",     "August", "September",
+                  "October", "November", "December"};
+    timeSpeed = normalTimeSpeed;
+}
+
+void TimeScript::start() {
+    timeCounter();
+    updateTimeUI(false);
+}
+
+void TimeScript::timeCounter() {
+    Scene::r->scheduler().startRoutine(
+        routineName, [this] { return static_cast<double>(timeSpeed); }, [this] { dayTick(); });
+}
+
+void TimeScript::dayTick() {
+    if (!play) {
+        return;
+    }
+    ++currentDay;
+    ++totalDays;
+    dailyEvents();
+    if (currentDay == 15) {
+        midMonthlyEvents();
+        GlobalScript::r->save(0);
+    }
+    if (currentDay == 31) {
+        currentDay = 1;
+        ++totalMonths;
+        ++currentMonth;
+        monthlyEvents();
+        if (currentMonth == 3 || currentMonth == 6 || currentMonth == 9 || currentMonth == 12) {
+            quarterlyEvents();
+        }
+        if (currentMonth == 13) {
+            ++totalYears;
+            currentMonth = 1;
+            yearlyEvents();
+        }
+        updateTimeUI(false);
+        GlobalScript::r->save(0);
+    }
+    daySlider.value = currentDay;
+    TutorialScript::r->checkStep();
+}
+
+void TimeScript::pausePlay() {
+    if (forced) {
+        return;
+    }
+    play = !play;
+    updateTimeUI(false);
+}
+
+void TimeScript::forcePause() {
+    forced = true;
+    oldPlay = play;
+    play = false;
+    updateTimeUI(false);
+}
+
+void TimeScript::returnPausePlay() {
+    forced = false;
+    play = oldPlay;
+    updateTimeUI(false);
+}
+
+void TimeScript::changeSpeed() {
+    if (timeSpeed != normalTimeSpeed) {
+        timeSpeed *= 4;
+        WalkerScript::r->walkSpeed *= 0.25f;
+        timeButton.speedText = "Normal speed";
+    } else {
+        timeSpeed *= 0.25f;
+        WalkerScript::r->walkSpeed *= 4;
+        timeButton.speedText = "Fast speed";
+    }
+}
+
+void TimeScript::updateTimeUI(bool withSlider) {
+    timeButton.playingIndicatorShown = play;
+    timeButton.pausedIndicatorShown = !play;
+    pausePanel.shown = !play;
+    if (!play) {
+        const auto* tutorial = TutorialScript::r;
+        pausePanel.hintShown = tutorial->tutorialActive && tutorial->currentStep <= 7 && !forced;
+    } else {
+        pausePanel.hintShown = false;
+    }
+    if (currentMonth == 13) {
+        return;
+    }
+    timeButton.monthText = monthNames[currentMonth];
+    if (withSlider) {
+        daySlider.value = currentDay;
+    }
+}
+
+void TimeScript::loadTime(int tDays) {
+    totalDays = tDays;
+    totalMonths = tDays / 30;
+    totalYears = tDays / 360;
+    currentMonth = static_cast<std::uint8_t>(totalMonths % 12 + 1);
+    currentDay = static_cast<std::uint8_t>(tDays % 30);
+    updateTimeUI(false);
+}
+
+std::string TimeScript::getMonthName(int m) const {
+    // A month count may be negative (a stamp from before the city began): keep k in 0..11.
+    const int k = ((m + 1) % 12 + 12) % 12;
+    return monthNames[k == 0 ? 12 : k];
+}
+
+void TimeScript::dailyEvents() {}
+
+void TimeScript::midMonthlyEvents() {
+    WorldScript::r->midMonthlyEvents();
+    UIScript::r->monthlyEvents();
+    GlobalScript::r->midMonthlyEvents();
+}
+
+void TimeScript::monthlyEvents() {
+    WorldScript::r->monthlyEvents();
+    InventoryScript::r->control();
+    ConstructionScript::r->monthlyUpdates();
+    GlobalScript::r->monthlyEvents();
+}
+
+void TimeScript::quarterlyEvents() {
+    WorldScript::r->quarterlyEvents();
+    EventScript::r->chooseRandomEvent();
+    EventScript::r->checkReminders();
+    GlobalScript::r->checkgoals();
+}
+
+void TimeScript::yearlyEvents() {
+    WorldScript::r->yearlyEvents();
+    WalkerScript::r->yearlyEvents();
+    GlobalScript::r->checkgoals();
+    if (totalYears % 3 == 0) {
+        GlobalScript::r->checkFps = true;
+    }
+}
+
+}  // namespace nc

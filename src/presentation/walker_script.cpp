@@ -1,0 +1,18 @@
+#include "presentation/walker_script.hpp"
+
+#include "scene/scene.hpp"
+
+namespace nc {
+
+WalkerScript* WalkerScript::r = nullptr;
+
+void WalkerScript::yearlyEvents() {
+    for (auto& ship : ships) {
+        if (Scene::r->random().value() <= 0.4) {
+            ship.active = true;
+            ship.shown = true;
+        }
+    }
+}
+
+}  // namespace nc

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/assets.hpp"
+#include "platform/audio.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/scheduler.hpp"
+#include "platform/settings_store.hpp"
+
+namespace nc {
+
+class TimeScript;
+class InventoryScript;
+class GlobalScript;
+class ConstructionScript;
+class CampaignMaker;
+class WorldScript;
+class NewBattleScript;
+class EventScript;
+class TutorialScript;
+class UIScript;
+class StandardColors;
+class CameraScript;
+class WalkerScript;
+class SoundScript;
+
+struct SceneOptions {
+    std::filesystem::path dataFolder;  // empty: the default data folder
+    std::filesystem::path assetsRoot;  // empty: the default assets folder
+    std::uint64_t seed = 1;
+    std::uint64_t cosmeticSeed = 1;
+    std::shared_ptr<platform::AudioDevice> audio;  // empty: silent
+    std::function<void(const std::string&)> logEcho;
+};
+
+// One played city: owns one instance of every manager and the platform services they use.
+// Constructing it registers every manager in its static `r`, runs every manager's defaults and
+// then the start steps; destroying it clears every `r`.
+class Scene {
+public:
+    static Scene* r;
+
+    explicit Scene(SceneOptions options = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Real seconds from the host: runs whatever the scheduler has due.
+    void advance(double seconds) { scheduler_.advance(seconds); }
+
+    platform::Log& log() { return log_; }
+    platform::SettingsStore& settings() { return *settings_; }
+    platform::Random& random() { return random_; }
+    platform::Random& cosmeticRandom() { return cosmeticRandom_; }
+    platform::Scheduler& scheduler() { return scheduler_; }
+    platform::Assets& assets() { return assets_; }
+    platform::AudioDevice& audio() { return *audio_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    bool dataFolderWritable() const { return dataFolderWritable_; }
+
+private:
+    platform::Log log_;
+    std::filesystem::path dataFolder_;
+    bool dataFolderWritable_ = false;
+    std::unique_ptr<platform::SettingsStore> settings_;
+    platform::Random random_;
+    platform::Random cosmeticRandom_;
+    platform::Scheduler scheduler_;
+    platform::Assets assets_;
+    std::shared_ptr<platform::AudioDevice> audio_;
+
+    // Declared in the order of the manager list; built in it, destroyed in reverse.
+    std::unique_ptr<TimeScript> time_;
+    std::unique_ptr<InventoryScript> inventory_;
+    std::unique_ptr<GlobalScript> global_;
+    std::unique_ptr<ConstructionScript> construction_;
+    std::unique_ptr<CampaignMaker> campaignMaker_;
+    std::unique_ptr<WorldScript> world_;
+    std::unique_ptr<NewBattleScript> battle_;
+    std::unique_ptr<EventScript> events_;
+    std::unique_ptr<TutorialScript> tutorial_;
+    std::unique_ptr<UIScript> ui_;
+    std::unique_ptr<StandardColors> colors_;
+    std::unique_ptr<CameraScript> camera_;
+    std::unique_ptr<WalkerScript> walkers_;
+    std::unique_ptr<SoundScript> sound_;
+};
+
+}  // namespace nc
