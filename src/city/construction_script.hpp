@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "city/building.hpp"
+#include "city/local_building.hpp"
 
 #include "presentation/view.hpp"
 
@@ -12,6 +16,9 @@ class ConstructionScript {
 public:
     static ConstructionScript* r;
 
+    std::vector<Building> bldTypes;
+    std::vector<LbRef> placedLbs;
+    std::vector<LbRef> workerPrioList;
     int selectedBld = 99;
     int currentCat = 99;
     PanelView bldCatPanel;  // the building menu
