@@ -4,7 +4,7 @@ namespace nc {
 
 // Builds campaigns by name; its content arrives with the campaigns.
 class CampaignMaker {
-public:
+  public:
     static CampaignMaker* r;
 };
 

@@ -8,7 +8,7 @@ namespace nc {
 
 // Start-up, saving and the campaign: for now the calls that the clock and the store make.
 class GlobalScript {
-public:
+  public:
     static GlobalScript* r;
 
     Episode currentEpisode;

@@ -34,7 +34,7 @@ struct CityScene {
     std::vector<DepositSite> sites;
     std::vector<GreatProjectBlock> greatProjectBlocks;
     std::vector<std::vector<Vec3>> shipRoutes;
-    Vec3 startView;  // the point the camera looks at when the city opens
+    Vec3 startView;        // the point the camera looks at when the city opens
     float startAngle = 0;  // the camera's turn about the vertical axis, in degrees
 
     // Where a ray cast straight down at (x, z) meets the terrain; nothing outside the terrain.

@@ -14,13 +14,17 @@ void ConstructionScript::updateBldPanels() {}
 void ConstructionScript::quickGive(const std::string&, int) {}
 void ConstructionScript::updateBuildReqs(int) {}
 void ConstructionScript::displayBldPanel() {}
-bool ConstructionScript::bldPanelOnManualProd() const { return false; }
+bool ConstructionScript::bldPanelOnManualProd() const {
+    return false;
+}
 
 void ConstructionScript::monthlyUpdates() {
     checkBuildings();
     updateBldPanels();
 }
 
-void ConstructionScript::closeSpecialPanels() { InventoryScript::r->throwPanel.shown = false; }
+void ConstructionScript::closeSpecialPanels() {
+    InventoryScript::r->throwPanel.shown = false;
+}
 
 }  // namespace nc

@@ -13,7 +13,7 @@ namespace nc {
 // Buildings: the catalogue, the grid, placement and the economy of the placed buildings. For now
 // the panels and hooks that the clock and the store reach.
 class ConstructionScript {
-public:
+  public:
     static ConstructionScript* r;
 
     std::vector<Building> bldTypes;

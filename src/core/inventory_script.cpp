@@ -160,7 +160,8 @@ int InventoryScript::getUnemployment(int hypothetical) const {
 
 void InventoryScript::control() {
     if (items.treasury <= 9) {
-        items.treasuryLowMonths = static_cast<std::uint8_t>(std::min(items.treasuryLowMonths + 1, 100));
+        items.treasuryLowMonths =
+            static_cast<std::uint8_t>(std::min(items.treasuryLowMonths + 1, 100));
     } else {
         items.treasuryLowMonths = 0;
     }

@@ -15,7 +15,7 @@ struct Episode;
 // The resource store: every change to gold, authority, workers, storage, goods and troops goes
 // through here, under its limits, and redraws the top bar and the storage panel.
 class InventoryScript {
-public:
+  public:
     static InventoryScript* r;
 
     struct StorageBarView {
@@ -64,7 +64,7 @@ public:
     void throwResource(const std::string& type);
     void cheat();
 
-private:
+  private:
     void refreshOpenBuildingPanels();
 };
 

@@ -15,9 +15,8 @@ namespace nc {
 TimeScript* TimeScript::r = nullptr;
 
 void TimeScript::awake() {
-    monthNames = {"",        "January",  "February", "March",  "April",
-                  "May",     "June",     "July",     "August", "September",
-                  "October", "November", "December"};
+    monthNames = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                  "July", "August",  "September", "October", "November", "December"};
     timeSpeed = normalTimeSpeed;
 }
 

@@ -11,7 +11,7 @@ namespace nc {
 // The calendar and the heartbeat: one game day per tick of a timed routine, and the fan-out to
 // the other managers at the middle of the month, the month roll, the quarter and the year roll.
 class TimeScript {
-public:
+  public:
     static TimeScript* r;
     static constexpr const char* routineName = "timeCounter";
 

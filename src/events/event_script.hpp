@@ -4,7 +4,7 @@ namespace nc {
 
 // Random city events and reminders; for now the clock's quarterly hooks.
 class EventScript {
-public:
+  public:
     static EventScript* r;
 
     void chooseRandomEvent();

@@ -44,16 +44,14 @@ bool Assets::loadImage(const std::string& name, Image& image, std::string& error
         return false;
     }
     std::string why;
-    if (!decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), image,
-                   why)) {
+    if (!decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), image, why)) {
         error = "the image \"" + name + "\" is " + why;
         return false;
     }
     return true;
 }
 
-bool Assets::loadJson(const std::string& name, rapidjson::Document& doc,
-                      std::string& error) const {
+bool Assets::loadJson(const std::string& name, rapidjson::Document& doc, std::string& error) const {
     const auto path = resolve(name, ".json");
     if (!path) {
         error = "no document may be named \"" + name + "\"";
@@ -66,9 +64,9 @@ bool Assets::loadJson(const std::string& name, rapidjson::Document& doc,
     }
     doc.Parse(text.data(), text.size());
     if (doc.HasParseError()) {
-        error = "the document \"" + name + "\" is not JSON: " +
-                rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-                std::to_string(doc.GetErrorOffset());
+        error = "the document \"" + name +
+                "\" is not JSON: " + rapidjson::GetParseError_En(doc.GetParseError()) +
+                " at byte " + std::to_string(doc.GetErrorOffset());
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ namespace nc::platform {
 // "<root>/city maps/Zawty.png", "cities/Zawty" the document "<root>/cities/Zawty.json".
 // Names are kept inside the root: a name that climbs out of it is refused.
 class Assets {
-public:
+  public:
     explicit Assets(std::filesystem::path root);
 
     // $NILECREST_ASSETS_DIR when set, else the folder the build was made from.
@@ -24,7 +24,7 @@ public:
     bool loadImage(const std::string& name, Image& image, std::string& error) const;
     bool loadJson(const std::string& name, rapidjson::Document& doc, std::string& error) const;
 
-private:
+  private:
     std::optional<std::filesystem::path> resolve(const std::string& name,
                                                  const char* extension) const;
     std::filesystem::path root_;

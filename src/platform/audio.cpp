@@ -12,7 +12,9 @@ void SilentSource::stop() {
     calls_.push_back("stop");
 }
 
-void SilentSource::playOneShot(const std::string& clip) { calls_.push_back("oneShot:" + clip); }
+void SilentSource::playOneShot(const std::string& clip) {
+    calls_.push_back("oneShot:" + clip);
+}
 
 void SilentSource::pause() {
     playing_ = false;

@@ -10,7 +10,7 @@ namespace nc::platform {
 // One audio source: a current clip that play() starts from the beginning, and one-shots that
 // mix over it. Clips are named; the host decides what a name sounds like.
 class AudioSource {
-public:
+  public:
     virtual ~AudioSource() = default;
     virtual void setClip(const std::string& clip) = 0;
     virtual const std::string& clip() const = 0;
@@ -24,7 +24,7 @@ public:
 
 // The host's sound: a music source, an effects source, and the length of each clip.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     virtual AudioSource& music() = 0;
     virtual AudioSource& effects() = 0;
@@ -34,7 +34,7 @@ public:
 
 // A source that plays nothing and remembers what it was asked, for tests and the headless driver.
 class SilentSource : public AudioSource {
-public:
+  public:
     void setClip(const std::string& clip) override { clip_ = clip; }
     const std::string& clip() const override { return clip_; }
     void play() override;
@@ -48,7 +48,7 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     bool playing() const { return playing_; }
 
-private:
+  private:
     std::string clip_;
     float volume_ = 1;
     bool playing_ = false;
@@ -56,7 +56,7 @@ private:
 };
 
 class SilentAudio : public AudioDevice {
-public:
+  public:
     // Every clip lasts `clipSeconds` unless set otherwise.
     explicit SilentAudio(double clipSeconds = 60) : defaultLength_(clipSeconds) {}
     SilentSource& music() override { return music_; }
@@ -64,7 +64,7 @@ public:
     double clipLength(const std::string& clip) const override;
     void setClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
 
-private:
+  private:
     SilentSource music_;
     SilentSource effects_;
     double defaultLength_;

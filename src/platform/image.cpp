@@ -48,8 +48,7 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& image, std::st
         error = std::string("not a readable PNG image: ") + png.message;
         return false;
     }
-    if (png.width == 0 || png.height == 0 || png.width > largestSide ||
-        png.height > largestSide) {
+    if (png.width == 0 || png.height == 0 || png.width > largestSide || png.height > largestSide) {
         png_image_free(&png);
         error = "a PNG image of an unusable size";
         return false;

@@ -7,7 +7,7 @@ namespace nc::platform {
 // A seeded random source with its own generator (xoshiro256**), so a seed gives the same
 // sequence on every compiler and standard library.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
 
     void reseed(std::uint64_t seed);
@@ -16,7 +16,7 @@ public:
     // Uniform integer in [lo, hi], both ends included; lo when hi < lo.
     int range(int lo, int hi);
 
-private:
+  private:
     std::uint64_t next();
     std::uint64_t s_[4]{};
 };

@@ -112,8 +112,8 @@ bool Scheduler::runNextDue(double until) {
     }
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         const auto& r = routines_[i];
-        if (r.due <= until && (r.due < best || (r.due == best && kind == Kind::routine &&
-                                                r.order < bestOrder))) {
+        if (r.due <= until &&
+            (r.due < best || (r.due == best && kind == Kind::routine && r.order < bestOrder))) {
             best = r.due;
             kind = Kind::routine;
             index = i;

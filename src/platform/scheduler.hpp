@@ -13,7 +13,7 @@ namespace nc::platform {
 // (50 a second) and the per-frame step. Events fall due in time order inside one advance(), so a
 // long frame runs the same steps as many short ones.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void()>;
     using Handle = std::uint64_t;
     static constexpr double fixedStep = 1.0 / 50.0;
@@ -36,11 +36,12 @@ public:
         double duration = 0;
         int loops = 1;  // -1 repeats forever
         bool pingPong = false;
-        std::string tag;  // cancelTweens(tag) stops every tween of one target
+        std::string tag;                     // cancelTweens(tag) stops every tween of one target
         std::function<void(double)> onStep;  // the eased progress 0..1 after every update
         Callback onComplete;
     };
-    Handle tweenValue(double from, double to, TweenOptions options, std::function<void(double)> apply);
+    Handle tweenValue(double from, double to, TweenOptions options,
+                      std::function<void(double)> apply);
     Handle tweenMove(Vec3 from, Vec3 to, TweenOptions options, std::function<void(Vec3)> apply);
     Handle tweenScale(Vec3 from, Vec3 to, TweenOptions options, std::function<void(Vec3)> apply);
     int cancelTweens(const std::string& tag);
@@ -50,7 +51,7 @@ public:
     void addFrameStep(const std::string& name, Callback step);
     bool removeStep(const std::string& name);
 
-private:
+  private:
     struct Routine {
         std::string name;
         std::function<double()> interval;

@@ -85,7 +85,9 @@ void SettingsStore::write() {
     lastWriteOk_ = ok;
 }
 
-bool SettingsStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool SettingsStore::hasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
     const auto it = values_.find(key);

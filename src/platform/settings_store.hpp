@@ -14,7 +14,7 @@ namespace nc::platform {
 // line, and the bad file kept aside under a new name. A failed write is logged and the values
 // stay in memory, so the game plays on.
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<int, std::string>;
     static constexpr const char* fileName = "settings.json";
 
@@ -35,7 +35,7 @@ public:
     // False after a write that failed, until one succeeds.
     bool lastWriteSucceeded() const { return lastWriteOk_; }
 
-private:
+  private:
     void load();
     void write();
 

@@ -12,7 +12,9 @@ constexpr float pixelsPerTile = 16;
 }  // namespace
 
 CameraScript::CameraScript()
-    : projection([](Vec3 p) { return ScreenPoint{{p.x * pixelsPerTile, p.z * pixelsPerTile}}; }) {}
+    : projection([](Vec3 p) {
+          return ScreenPoint{{p.x * pixelsPerTile, p.z * pixelsPerTile}};
+      }) {}
 
 // The screen settings and the starting view arrive with the camera.
 void CameraScript::start() {}

@@ -7,7 +7,7 @@ namespace nc {
 // The city camera; for now the projection that building pop-ups hang by. The host that draws
 // the city replaces it with its real camera.
 class CameraScript {
-public:
+  public:
     static CameraScript* r;
 
     Projection projection;

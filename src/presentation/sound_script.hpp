@@ -7,7 +7,7 @@ namespace nc {
 
 // Music and sound effects on the two audio sources of the host.
 class SoundScript {
-public:
+  public:
     static SoundScript* r;
 
     std::vector<std::string> played;  // the play operations so far, in order

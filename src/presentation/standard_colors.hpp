@@ -6,7 +6,7 @@ namespace nc {
 
 // The palette and the rich-text colour tags that every text of the game uses.
 class StandardColors {
-public:
+  public:
     static StandardColors* r;
 
     Color32 white32{255, 255, 255, 255};

@@ -6,7 +6,7 @@ namespace nc {
 
 // The shared feedback layer: info boxes, messages, floating changes and building pop-ups.
 class UIScript {
-public:
+  public:
     static UIScript* r;
 
     struct InfoBoxView {

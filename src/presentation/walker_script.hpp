@@ -15,7 +15,7 @@ struct Ship {
 
 // Walkers and ships; for now the speed the clock scales and the yearly sailing of the ships.
 class WalkerScript {
-public:
+  public:
     static WalkerScript* r;
 
     std::vector<Ship> ships;

@@ -43,7 +43,7 @@ struct SceneOptions {
 // Constructing it registers every manager in its static `r`, runs every manager's defaults and
 // then the start steps; destroying it clears every `r`.
 class Scene {
-public:
+  public:
     static Scene* r;
 
     explicit Scene(SceneOptions options = {});
@@ -64,7 +64,7 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     bool dataFolderWritable() const { return dataFolderWritable_; }
 
-private:
+  private:
     platform::Log log_;
     std::filesystem::path dataFolder_;
     bool dataFolderWritable_ = false;

@@ -4,7 +4,7 @@ namespace nc {
 
 // The tutorial's guided steps; for now the state the clock's pause panel reads.
 class TutorialScript {
-public:
+  public:
     static TutorialScript* r;
 
     bool tutorialActive = false;

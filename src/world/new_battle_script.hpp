@@ -4,7 +4,7 @@ namespace nc {
 
 // The turn-based battle screen; arrives with the battles.
 class NewBattleScript {
-public:
+  public:
     static NewBattleScript* r;
 };
 

@@ -4,7 +4,7 @@ namespace nc {
 
 // The foreign cities of the world map; for now the clock's hooks into it.
 class WorldScript {
-public:
+  public:
     static WorldScript* r;
 
     void midMonthlyEvents();
