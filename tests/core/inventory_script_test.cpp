@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "campaign/episode.hpp"
+#include "core/inventory_script.hpp"
+#include "presentation/sound_script.hpp"
+#include "presentation/standard_colors.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene_fixture.hpp"
+
+namespace nc {
+namespace {
+
+class InventoryTest : public test::SceneTest {
+  protected:
+    InventoryScript& store() { return *InventoryScript::r; }
+    Items& items() { return store().items; }
+    const std::vector<std::string>& log() { return scene->log().lines(); }
+};
+
+TEST_F(InventoryTest, NewItemsHaveTheirDefaults) {
+    const Items fresh;
+    EXPECT_EQ(fresh.authority, 15);
+    EXPECT_EQ(fresh.stockpileCapacity, 50);
+    EXPECT_EQ(fresh.treasury, 0);
+    EXPECT_EQ(fresh.potteryVal, 7);
+    EXPECT_EQ(fresh.sculptureVal, 30);
+}
+
+TEST_F(InventoryTest, StockpileChangesKeepTheTotalInStep) {
+    store().changeStockpile("clay", 7, true);
+    store().changeStockpile("stone", 3, false);
+    store().changeStockpile("clay", -2, true);
+    EXPECT_EQ(items().clayStockpile, 5);
+    EXPECT_EQ(items().currentStockpile, 8);
+    EXPECT_EQ(store().resourceList.text, "0\n0\n0\n5\n0\n3\n0\n0");
+}
+
+TEST_F(InventoryTest, GoldThroughTheStockpileGoesToTheTreasuryAndRedrawsTheTopBar) {
+    store().changeStockpile("clay", 4, false);
+    store().changeStockpile("gold", 25, false);
+    EXPECT_EQ(items().treasury, 25);
+    EXPECT_EQ(items().currentStockpile, 4);
+    EXPECT_EQ(store().topList.text, "25\n15\n0\n0\n");
+}
+
+TEST_F(InventoryTest, AStringThatIsNoTypeIsLoggedAndChangesNothing) {
+    items().clayStockpile = 3;  // set behind the store's back: only the total is recomputed
+    store().changeStockpile("wool", 5, false);
+    EXPECT_EQ(log().back(), "ERROR: no match on type 'wool'");
+    EXPECT_EQ(items().currentStockpile, 3);
+    EXPECT_EQ(items().clayStockpile, 3);
+}
+
+TEST_F(InventoryTest, ZeroChangesDoNothingAtAll) {
+    store().topList.text = "untouched";
+    store().changeTreasury(0, true);
+    store().changeAuthority(0, true);
+    store().changeAxemen(0);
+    store().changeStockpile("food", 0, true);
+    EXPECT_EQ(store().topList.text, "untouched");
+    EXPECT_EQ(store().resourceList.text, "");
+}
+
+TEST_F(InventoryTest, LimitsOfAuthorityWorkersAndCapacity) {
+    items().authority = 995;
+    store().changeAuthority(10, false);
+    EXPECT_EQ(items().authority, 999);
+    items().authority = -995;
+    store().changeAuthority(-10, false);
+    EXPECT_EQ(items().authority, -999);
+    // Authority moves by the amount taken as a signed byte.
+    items().authority = 0;
+    store().changeAuthority(200, false);
+    EXPECT_EQ(items().authority, -56);
+
+    store().changeWorkerSupply(-5);
+    EXPECT_EQ(items().workerSupply, 0);
+    store().changeWorkerSupply(20000);
+    EXPECT_EQ(items().workerSupply, 10000);
+    store().changeWorkerDemand(-1);
+    EXPECT_EQ(items().workerDemand, 0);
+    store().changeStockpileCap(-100, false);
+    EXPECT_EQ(items().stockpileCapacity, 0);
+    store().changeStockpileCap(5000, false);
+    EXPECT_EQ(items().stockpileCapacity, 999);
+}
+
+TEST_F(InventoryTest, LargestPossibleFitsWhatStorageAllows) {
+    items().stockpileCapacity = 100;
+    for (const auto& [stored, fits] : {std::pair{95, 5}, {100, 0}, {120, 0}, {90, 10}}) {
+        items().currentStockpile = static_cast<std::int16_t>(stored);
+        EXPECT_EQ(store().largestPossible(10), fits) << stored;
+    }
+}
+
+TEST_F(InventoryTest, CheckItemReadsTheTypesAndLogsWhatIsNoType) {
+    items().treasury = 12;
+    items().axemen = 3;
+    items().archers = 2;
+    items().linnenStockpile = 4;
+    EXPECT_EQ(store().checkItem("gold"), 12);
+    EXPECT_EQ(store().checkItem("axeman"), 3);
+    EXPECT_EQ(store().checkItem("archer"), 2);
+    EXPECT_EQ(store().checkItem("linnen"), 4);
+    EXPECT_EQ(store().checkItem(""), 0);
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(store().checkItem("axemen"), 0);
+    EXPECT_EQ(log().back(), "No match on type ' axemen ' will return 0");
+    EXPECT_EQ(store().available(10, "gold"), 10);
+    EXPECT_EQ(store().available(20, "gold"), 12);
+}
+
+TEST_F(InventoryTest, UnitValuesAndTheirErrorLine) {
+    EXPECT_EQ(items().getResourceVal("copper"), 10);
+    EXPECT_EQ(items().getResourceVal("gold"), 0);
+    EXPECT_EQ(log().back(), "ERROR: gold");
+}
+
+TEST_F(InventoryTest, Unemployment) {
+    items().workerSupply = 50;
+    items().workerDemand = 40;
+    EXPECT_EQ(store().getUnemployment(0), 20);
+    EXPECT_EQ(store().getUnemployment(20), 0);
+    items().workerSupply = 8;
+    items().workerDemand = 7;
+    EXPECT_EQ(store().getUnemployment(0), 12);  // 12.5 rounds to the even neighbour
+    items().workerSupply = 0;
+    EXPECT_EQ(store().getUnemployment(0), 0);
+}
+
+TEST_F(InventoryTest, MonthlyCountersGrowUpToAHundredAndReset) {
+    items().treasury = 9;
+    items().authority = 1;
+    for (int i = 0; i < 120; ++i) {
+        store().control();
+    }
+    EXPECT_EQ(items().treasuryLowMonths, 100);
+    EXPECT_EQ(items().authorityLowMonths, 100);
+    items().treasury = 10;
+    items().authority = 2;
+    store().control();
+    EXPECT_EQ(items().treasuryLowMonths, 0);
+    EXPECT_EQ(items().authorityLowMonths, 0);
+}
+
+TEST_F(InventoryTest, StartingInventoryOfAFirstAndOfALaterEpisode) {
+    items().clayStockpile = 40;
+    Episode first;
+    first.cityName = "Abdju";
+    first.startingGold = 80;
+    first.startingFood = 10;
+    first.startingClay = 5;
+    store().setStartingInventory(first);
+    EXPECT_EQ(items().treasury, 80);
+    EXPECT_EQ(items().stockpileCapacity, 100);
+    EXPECT_EQ(items().axemen, 1);
+    EXPECT_EQ(items().archers, 0);
+    EXPECT_EQ(items().clayStockpile, 5);
+    EXPECT_EQ(items().currentStockpile, 15);
+
+    Episode later = first;
+    later.index = 1;
+    store().setStartingInventory(later);
+    EXPECT_EQ(items().treasury, 160);
+    EXPECT_EQ(items().clayStockpile, 10);
+
+    Episode zawty;
+    zawty.cityName = "Zawty";
+    store().setStartingInventory(zawty);
+    EXPECT_EQ(items().stockpileCapacity, 250);
+}
+
+TEST_F(InventoryTest, StorageBarColourTurnsAtEightyAndAHundredPercent) {
+    items().stockpileCapacity = 100;
+    const Color32 green{140, 184, 120, 255}, orange{200, 160, 100, 255}, red{200, 115, 100, 255};
+    for (const auto& [amount, colour] :
+         {std::pair{79, green}, {80, orange}, {99, orange}, {100, red}, {130, red}}) {
+        items().clayStockpile = 0;
+        items().currentStockpile = 0;
+        store().changeStockpile("clay", amount, true);
+        EXPECT_EQ(store().storageBar.color, colour) << amount;
+        EXPECT_EQ(store().storageBar.value, amount);
+        EXPECT_EQ(store().storageBar.maxValue, 100);
+    }
+    EXPECT_EQ(store().totalStorageText.text, std::string(StandardColors::r->badRedTxt) + "130");
+}
+
+TEST_F(InventoryTest, TopBarMarksNegativeValues) {
+    store().changeTreasury(-4, false);
+    store().changeAuthority(-20, true);
+    EXPECT_EQ(store().topList.text, "<color=#CD6868>-4</color>\n<color=#CD6868>-5</color>\n0\n0\n");
+}
+
+TEST_F(InventoryTest, ThrowingGoods) {
+    store().openCloseThrowPanel();
+    ASSERT_TRUE(store().throwPanel.shown);
+    EXPECT_EQ(SoundScript::r->played.back(), "playButtonPress");
+    store().changeStockpile("clay", 3, true);
+    store().changeStockpile("stone", 12, true);
+
+    store().throwResource("clay");
+    EXPECT_EQ(items().clayStockpile, 0);
+    store().throwResource("stone");
+    EXPECT_EQ(items().stoneStockpile, 7);
+    EXPECT_EQ(SoundScript::r->played.back(), "playClosePanel");
+    EXPECT_EQ(store().throwPanel.rows[5], "7");
+    EXPECT_EQ(store().throwPanel.title,
+              "Throw resources\n<size=32><color=#877D73>43  available storage spaces");
+
+    const int boxes = UIScript::r->infoBoxView.count;
+    store().throwResource("clay");
+    EXPECT_EQ(UIScript::r->infoBoxView.text, "Nothing to throw!");
+    EXPECT_EQ(UIScript::r->infoBoxView.count, boxes + 1);
+    items().copperStockpile = -2;  // a debt is nothing to throw, never a gain
+    store().throwResource("copper");
+    EXPECT_EQ(items().copperStockpile, -2);
+
+    store().openCloseThrowPanel();
+    EXPECT_FALSE(store().throwPanel.shown);
+    EXPECT_EQ(SoundScript::r->played.back(), "playClosePanel");
+}
+
+TEST_F(InventoryTest, CheatAddsItsGoods) {
+    store().cheat();
+    EXPECT_EQ(items().treasury, 10);
+    EXPECT_EQ(items().currentStockpile, 17);
+    EXPECT_EQ(store().resourceList.text, "5\n5\n5\n1\n0\n1\n0\n0");
+    EXPECT_EQ(store().topList.text, "10\n15\n0\n0\n");
+}
+
+TEST_F(InventoryTest, GreatProjectProgressWrapsAtAByte) {
+    store().changeGreatProjProgress(250);
+    store().changeGreatProjProgress(10);
+    EXPECT_EQ(items().greatProjProgress, 4);
+}
+
+}  // namespace
+}  // namespace nc

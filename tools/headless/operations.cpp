@@ -1,0 +1,136 @@
+#include "operations.hpp"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace nc::headless {
+
+namespace {
+
+const char* kindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::integer:
+            return "int";
+        case ArgKind::real:
+            return "float";
+        case ArgKind::boolean:
+            return "bool";
+        case ArgKind::text:
+            return "string";
+    }
+    return "?";
+}
+
+ArgKind kindOf(const std::string& name) {
+    if (name == "int")
+        return ArgKind::integer;
+    if (name == "float")
+        return ArgKind::real;
+    if (name == "bool")
+        return ArgKind::boolean;
+    if (name == "string")
+        return ArgKind::text;
+    throw std::logic_error("unknown parameter kind " + name);
+}
+
+bool parsesAs(ArgKind kind, const std::string& raw) {
+    switch (kind) {
+        case ArgKind::integer: {
+            int value = 0;
+            const auto end = raw.data() + raw.size();
+            const auto [ptr, ec] = std::from_chars(raw.data(), end, value);
+            return ec == std::errc() && ptr == end;
+        }
+        case ArgKind::real: {
+            double value = 0;
+            const auto end = raw.data() + raw.size();
+            const auto [ptr, ec] = std::from_chars(raw.data(), end, value);
+            return ec == std::errc() && ptr == end && std::isfinite(value);
+        }
+        case ArgKind::boolean:
+            return raw == "true" || raw == "false";
+        case ArgKind::text:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int Args::integer(std::size_t i) const {
+    int value = 0;
+    std::from_chars(raw_.at(i).data(), raw_.at(i).data() + raw_.at(i).size(), value);
+    return value;
+}
+
+double Args::real(std::size_t i) const {
+    double value = 0;
+    std::from_chars(raw_.at(i).data(), raw_.at(i).data() + raw_.at(i).size(), value);
+    return value;
+}
+
+bool Args::boolean(std::size_t i) const {
+    return raw_.at(i) == "true";
+}
+
+void OperationRegistry::add(const std::string& name, const std::string& signature, Run run) {
+    Operation op;
+    std::istringstream in(signature);
+    std::string param;
+    while (in >> param) {
+        const auto colon = param.find(':');
+        op.paramNames.push_back(param.substr(0, colon));
+        op.params.push_back(kindOf(param.substr(colon + 1)));
+    }
+    op.run = std::move(run);
+    operations_[name] = std::move(op);
+}
+
+std::optional<std::string> OperationRegistry::call(const std::string& name,
+                                                   const std::vector<std::string>& args) const {
+    const auto it = operations_.find(name);
+    if (it == operations_.end()) {
+        throw ScriptError("unknown operation " + name);
+    }
+    const auto& op = it->second;
+    if (args.size() != op.params.size()) {
+        throw ScriptError(name + " takes " + std::to_string(op.params.size()) +
+                          " argument(s), not " + std::to_string(args.size()));
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!parsesAs(op.params[i], args[i])) {
+            throw ScriptError("argument " + op.paramNames[i] + " of " + name + " must be a " +
+                              kindName(op.params[i]) + ", not \"" + args[i] + "\"");
+        }
+    }
+    return op.run(Args(args));
+}
+
+std::vector<std::string> OperationRegistry::describe() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, op] : operations_) {
+        std::string line = name;
+        for (std::size_t i = 0; i < op.params.size(); ++i) {
+            line += " " + op.paramNames[i] + ":" + kindName(op.params[i]);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string jsonText(const std::string& text) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    return buffer.GetString();
+}
+
+std::string jsonBool(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace nc::headless

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nc::headless {
+
+// A script mistake (unknown name, wrong arguments): the driver stops with exit status 2.
+class ScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class ArgKind { integer, real, boolean, text };
+
+// The arguments of one call, converted on demand to the parameter kinds the operation declared.
+class Args {
+  public:
+    explicit Args(std::vector<std::string> raw) : raw_(std::move(raw)) {}
+    int integer(std::size_t i) const;
+    double real(std::size_t i) const;
+    bool boolean(std::size_t i) const;
+    const std::string& text(std::size_t i) const { return raw_.at(i); }
+    std::size_t size() const { return raw_.size(); }
+
+  private:
+    std::vector<std::string> raw_;
+};
+
+// What `call Manager.operation ARG...` reaches: every operation that a button, a tap, the clock
+// or another manager calls. An operation that returns a value gives it as one line of JSON.
+class OperationRegistry {
+  public:
+    using Run = std::function<std::optional<std::string>(const Args&)>;
+    struct Operation {
+        std::vector<ArgKind> params;
+        std::vector<std::string> paramNames;
+        Run run;
+    };
+
+    // `signature` names the parameters with their kinds, e.g. "amount:int updateUI:bool".
+    void add(const std::string& name, const std::string& signature, Run run);
+    // Checks the argument count and kinds, then runs the operation.
+    std::optional<std::string> call(const std::string& name,
+                                    const std::vector<std::string>& args) const;
+    // "Manager.operation param:kind ..." for every operation, in name order.
+    std::vector<std::string> describe() const;
+
+  private:
+    std::map<std::string, Operation> operations_;
+};
+
+// Wraps an operation that returns nothing.
+template <class F>
+OperationRegistry::Run act(F f) {
+    return [f](const Args& a) -> std::optional<std::string> {
+        f(a);
+        return std::nullopt;
+    };
+}
+
+// JSON spellings of results.
+std::string jsonText(const std::string& text);
+std::string jsonBool(bool value);
+
+void registerCoreOperations(OperationRegistry& registry);
+void registerPresentationOperations(OperationRegistry& registry);
+
+}  // namespace nc::headless

@@ -1,0 +1,173 @@
+#include "state_document.hpp"
+
+#include "campaign/global_script.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
+#include "scene/scene.hpp"
+#include "tutorial/tutorial_script.hpp"
+
+namespace nc::headless {
+
+namespace {
+
+using Alloc = rapidjson::Document::AllocatorType;
+
+rapidjson::Value itemsRecord(const Items& i, Alloc& alloc) {
+    JsonObject o(alloc);
+    o.add("treasury", i.treasury)
+        .add("authority", i.authority)
+        .add("workerSupply", i.workerSupply)
+        .add("workerDemand", i.workerDemand)
+        .add("stockpileCapacity", i.stockpileCapacity)
+        .add("currentStockpile", i.currentStockpile)
+        .add("foodStockpile", i.foodStockpile)
+        .add("linnenStockpile", i.linnenStockpile)
+        .add("potteryStockpile", i.potteryStockpile)
+        .add("clayStockpile", i.clayStockpile)
+        .add("brickStockpile", i.brickStockpile)
+        .add("stoneStockpile", i.stoneStockpile)
+        .add("copperStockpile", i.copperStockpile)
+        .add("sculptureStockpile", i.sculptureStockpile)
+        .add("axemen", i.axemen)
+        .add("archers", i.archers)
+        .add("treasuryDefMonths", i.treasuryDefMonths)
+        .add("treasuryLowMonths", i.treasuryLowMonths)
+        .add("authorityLowMonths", i.authorityLowMonths)
+        .add("greatProjProgress", i.greatProjProgress)
+        .add("foodVal", i.foodVal)
+        .add("linnenVal", i.linnenVal)
+        .add("potteryVal", i.potteryVal)
+        .add("clayVal", i.clayVal)
+        .add("brickVal", i.brickVal)
+        .add("stoneVal", i.stoneVal)
+        .add("copperVal", i.copperVal)
+        .add("sculptureVal", i.sculptureVal);
+    return o.take();
+}
+
+rapidjson::Value buildingType(const Building& b, Alloc& alloc) {
+    JsonObject o(alloc);
+    o.add("type", b.type)
+        .add("bldName", b.bldName)
+        .add("constTime", b.constTime)
+        .add("constMoney", b.constMoney)
+        .add("constClay", b.constClay)
+        .add("constBrick", b.constBrick)
+        .add("constStone", b.constStone)
+        .add("constSculptures", b.constSculptures)
+        .add("width", b.width)
+        .add("depth", b.depth)
+        .add("height", b.height)
+        .add("roadVal", b.roadVal)
+        .add("coastal", b.coastal)
+        .add("ringRoad", b.ringRoad)
+        .add("outputType", b.outputType)
+        .add("outputAmount", b.outputAmount)
+        .add("outputStorageLimit", b.outputStorageLimit)
+        .add("manualProd", b.manualProd)
+        .add("inputAmountA", b.inputAmountA)
+        .add("inputAmountB", b.inputAmountB)
+        .add("inputTypeA", b.inputTypeA)
+        .add("inputTypeB", b.inputTypeB)
+        .add("outputCooldown", b.outputCooldown)
+        .add("inputCooldown", b.inputCooldown)
+        .add("authorityIncr", b.authorityIncr)
+        .add("workerSupply", b.workerSupply)
+        .add("workerDemand", b.workerDemand)
+        .add("storageIncr", b.storageIncr)
+        .add("zoneType", b.zoneType)
+        .add("zoneSize", b.zoneSize)
+        .add("zoneReq", b.zoneReq);
+    return o.take();
+}
+
+rapidjson::Value timeRecord(Alloc& alloc) {
+    const auto& t = *TimeScript::r;
+    JsonObject o(alloc);
+    o.add("totalDays", t.totalDays)
+        .add("totalMonths", t.totalMonths)
+        .add("totalYears", t.totalYears)
+        .add("currentMonth", t.currentMonth)
+        .add("currentDay", t.currentDay)
+        .add("play", t.play)
+        .add("oldPlay", t.oldPlay)
+        .add("forced", t.forced)
+        .add("timeSpeed", t.timeSpeed);
+    return o.take();
+}
+
+rapidjson::Value saveRecord(Alloc& alloc) {
+    JsonObject o(alloc);
+    o.add("totalDays", TimeScript::r->totalDays)
+        .add("placedLbs", rapidjson::Value(rapidjson::kArrayType))
+        .add("workerPrioList", rapidjson::Value(rapidjson::kArrayType))
+        .add("items", itemsRecord(InventoryScript::r->items, alloc))
+        .add("freeMode", GlobalScript::r->freeMode);
+    return o.take();
+}
+
+rapidjson::Value constructionRecord(Alloc& alloc) {
+    const auto& c = *ConstructionScript::r;
+    JsonObject o(alloc);
+    o.add("selectedBld", c.selectedBld).add("currentCat", c.currentCat);
+    return o.take();
+}
+
+rapidjson::Value catalogue(Alloc& alloc) {
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const auto& b : ConstructionScript::r->bldTypes) {
+        list.PushBack(buildingType(b, alloc), alloc);
+    }
+    return list;
+}
+
+rapidjson::Value settingsRecord(Alloc& alloc) {
+    JsonObject o(alloc);
+    for (const auto& [key, value] : Scene::r->settings().entries()) {
+        if (const int* number = std::get_if<int>(&value)) {
+            o.add(key.c_str(), *number);
+        } else {
+            o.add(key.c_str(), std::get<std::string>(value));
+        }
+    }
+    return o.take();
+}
+
+}  // namespace
+
+void buildStateDocument(rapidjson::Document& doc) {
+    doc.SetObject();
+    auto& alloc = doc.GetAllocator();
+    JsonObject root(alloc);
+    JsonObject global(alloc);
+    global.add("freeMode", GlobalScript::r->freeMode)
+        .add("selectedCamp", GlobalScript::r->selectedCamp)
+        .add("checkFps", GlobalScript::r->checkFps);
+    JsonObject tutorial(alloc);
+    tutorial.add("tutorialActive", TutorialScript::r->tutorialActive)
+        .add("currentStep", TutorialScript::r->currentStep)
+        .add("indStep", TutorialScript::r->indStep);
+    JsonObject ui(alloc);
+    addFeedback(ui);
+    JsonObject panels(alloc);
+    addPanels(panels);
+    ui.add("panels", panels);
+    JsonObject audio(alloc);
+    addAudio(audio);
+    root.add("save", saveRecord(alloc))
+        .add("time", timeRecord(alloc))
+        .add("catalogue", catalogue(alloc))
+        .add("construction", constructionRecord(alloc))
+        .add("global", global)
+        .add("world", rapidjson::Value(rapidjson::kObjectType))
+        .add("tutorial", tutorial)
+        .add("ui", ui)
+        .add("audio", audio)
+        .add("settings", settingsRecord(alloc))
+        .add("log", Scene::r->log().lines());
+    rapidjson::Value built = root.take();
+    static_cast<rapidjson::Value&>(doc).Swap(built);
+}
+
+}  // namespace nc::headless
