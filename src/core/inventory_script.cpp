@@ -232,7 +232,10 @@ void InventoryScript::updateStorageUI() {
     }
     std::string amounts;
     for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        amounts += (i ? "\n" : "") + std::to_string(*items.stockpileOf(storedGoods[i]));
+        if (i > 0) {
+            amounts += '\n';
+        }
+        amounts += std::to_string(*items.stockpileOf(storedGoods[i]));
     }
     resourceList.text = amounts;
     refreshOpenBuildingPanels();

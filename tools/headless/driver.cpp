@@ -106,8 +106,9 @@ int Driver::run(std::istream& script) {
 
 int Driver::runLine(const std::string& line, int lineNumber) {
     std::vector<std::string> tokens;
+    std::vector<bool> quoted;
     std::string error;
-    if (!tokenizeLine(line, tokens, error)) {
+    if (!tokenizeLine(line, tokens, error, &quoted)) {
         err_ << "error: line " << lineNumber << ": " << error << "\n";
         return scriptError;
     }
@@ -117,7 +118,7 @@ int Driver::runLine(const std::string& line, int lineNumber) {
     try {
         if (tokens[0] == "expect") {
             std::string failure;
-            if (!expect(tokens, failure)) {
+            if (!expect(tokens, quoted.size() > 2 && quoted[2], failure)) {
                 err_ << "expect failed: line " << lineNumber << ": " << failure << "\n";
                 return expectFailed;
             }
@@ -184,13 +185,22 @@ void Driver::dump(const std::vector<std::string>& tokens) {
     out_ << toJson(*value) << "\n";
 }
 
-bool Driver::expect(const std::vector<std::string>& tokens, std::string& failure) {
+bool Driver::expect(const std::vector<std::string>& tokens, bool quotedValue,
+                    std::string& failure) {
     argumentCount(tokens, 2, 2, "expect POINTER VALUE");
     scene("expect");
+    // A quoted value is a text; anything else is a JSON literal (12, -2000, true, null).
     rapidjson::Document wanted;
-    wanted.Parse(tokens[2].c_str(), tokens[2].size());
-    if (wanted.HasParseError()) {
-        throw ScriptError("\"" + tokens[2] + "\" is not a JSON literal");
+    std::string shown = tokens[2];
+    if (quotedValue) {
+        wanted.SetString(tokens[2].c_str(), static_cast<rapidjson::SizeType>(tokens[2].size()),
+                         wanted.GetAllocator());
+        shown = toJson(wanted);
+    } else {
+        wanted.Parse(tokens[2].c_str(), tokens[2].size());
+        if (wanted.HasParseError()) {
+            throw ScriptError("\"" + tokens[2] + "\" is not a JSON literal");
+        }
     }
     rapidjson::Document doc;
     buildStateDocument(doc);
@@ -199,7 +209,7 @@ bool Driver::expect(const std::vector<std::string>& tokens, std::string& failure
         return true;
     }
     failure = tokens[1] + " is " + (actual ? toJson(*actual) : std::string("missing")) +
-              ", expected " + tokens[2];
+              ", expected " + shown;
     return false;
 }
 

@@ -45,7 +45,7 @@ class Driver {
     Scene& scene(const std::string& command);
     void setting(const std::string& key, const std::string& value);
     void dump(const std::vector<std::string>& tokens);
-    bool expect(const std::vector<std::string>& tokens, std::string& failure);
+    bool expect(const std::vector<std::string>& tokens, bool quotedValue, std::string& failure);
 
     DriverOptions options_;
     std::ostream& out_;

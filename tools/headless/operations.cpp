@@ -25,6 +25,10 @@ const char* kindName(ArgKind kind) {
     return "?";
 }
 
+const char* article(ArgKind kind) {
+    return kind == ArgKind::integer ? "an" : "a";
+}
+
 ArgKind kindOf(const std::string& name) {
     if (name == "int")
         return ArgKind::integer;
@@ -103,8 +107,9 @@ std::optional<std::string> OperationRegistry::call(const std::string& name,
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!parsesAs(op.params[i], args[i])) {
-            throw ScriptError("argument " + op.paramNames[i] + " of " + name + " must be a " +
-                              kindName(op.params[i]) + ", not \"" + args[i] + "\"");
+            throw ScriptError("argument " + op.paramNames[i] + " of " + name + " must be " +
+                              article(op.params[i]) + " " + kindName(op.params[i]) + ", not \"" +
+                              args[i] + "\"");
         }
     }
     return op.run(Args(args));

@@ -2,8 +2,12 @@
 
 namespace nc::headless {
 
-bool tokenizeLine(const std::string& line, std::vector<std::string>& tokens, std::string& error) {
+bool tokenizeLine(const std::string& line, std::vector<std::string>& tokens, std::string& error,
+                  std::vector<bool>* quoted) {
     tokens.clear();
+    if (quoted) {
+        quoted->clear();
+    }
     std::size_t i = 0;
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (i < line.size()) {
@@ -14,7 +18,11 @@ bool tokenizeLine(const std::string& line, std::vector<std::string>& tokens, std
             break;
         }
         std::string token;
-        if (line[i] == '"') {
+        const bool isQuoted = line[i] == '"';
+        if (quoted) {
+            quoted->push_back(isQuoted);
+        }
+        if (isQuoted) {
             ++i;
             bool closed = false;
             while (i < line.size()) {

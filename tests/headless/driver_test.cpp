@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "driver.hpp"
+#include "scene_fixture.hpp"
+#include "script_tokens.hpp"
+
+namespace nc::headless {
+namespace {
+
+TEST(ScriptTokens, BlanksQuotesEscapesAndComments) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> tokens;
+    };
+    const Case cases[] = {
+        {"tick 31", {"tick", "31"}},
+        {"  call  UIScript.infoBox \"Not enough gold!\" 0 0  ",
+         {"call", "UIScript.infoBox", "Not enough gold!", "0", "0"}},
+        {"tap \"12 40\" # a hut", {"tap", "12 40"}},
+        {"expect /ui/infoBox/text \"say \\\"hi\\\" \\\\\"",
+         {"expect", "/ui/infoBox/text", "say \"hi\" \\"}},
+        {"call X.y \"a#b\"", {"call", "X.y", "a#b"}},
+        {"# only a comment", {}},
+        {"", {}},
+        {"call X.y \"\"", {"call", "X.y", ""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> tokens;
+        std::string error;
+        ASSERT_TRUE(tokenizeLine(c.line, tokens, error)) << c.line << ": " << error;
+        EXPECT_EQ(tokens, c.tokens) << c.line;
+    }
+    for (const char* bad : {"call X.y \"open", "call X.y \"bad \\n escape\"", "x \"a\"b"}) {
+        std::vector<std::string> tokens;
+        std::string error;
+        EXPECT_FALSE(tokenizeLine(bad, tokens, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class DriverTest : public ::testing::Test {
+  protected:
+    int run(const std::string& script) {
+        out.str("");
+        err.str("");
+        DriverOptions options;
+        options.dataFolder = folder.path();
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        Driver driver(options, out, err);
+        std::istringstream in(script);
+        return driver.run(in);
+    }
+
+    test::TempFolder folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(DriverTest, PlaysTheClockAndTheStore) {
+    const int status = run(R"(
+start
+call TimeScript.loadTime 0
+call TimeScript.pausePlay
+tick 40
+expect /time/totalDays 0
+expect /ui/panels/pausePanel/shown true
+call TimeScript.pausePlay
+tick 31
+expect /time/totalMonths 1
+expect /time/currentMonth 2
+call TimeScript.changeSpeed
+expect /time/timeSpeed 0.075
+expect /ui/panels/timeButton/speedText "Fast speed"
+call TimeScript.loadTime 375
+expect /time/totalYears 1
+expect /time/currentDay 15
+call InventoryScript.changeStockpile "clay" 12 true
+call InventoryScript.checkItem "clay"
+call InventoryScript.checkItem "axemen"
+expect /save/items/clayStockpile 12
+expect /ui/panels/storagePanel/totalText "12"
+call InventoryScript.throwResource "food"
+expect /ui/infoBox/text "Nothing to throw!"
+expect /audio/played/0 "playInfoBox"
+expect /log/0 "No match on type ' axemen ' will return 0"
+call TimeScript.getMonthName 11
+)");
+    EXPECT_EQ(status, Driver::finished) << err.str();
+    EXPECT_EQ(out.str(), "12\n0\n\"December\"\n");
+}
+
+TEST_F(DriverTest, SettingsBeforeStartAreFoundByTheGame) {
+    EXPECT_EQ(run("settings musicOff 1\nsettings recentSave \"Abdju_0.sav\"\nstart\n"
+                  "expect /settings/musicOff 1\nexpect /settings/recentSave \"Abdju_0.sav\"\n"),
+              Driver::finished)
+        << err.str();
+    // A new run on the same folder still has them.
+    EXPECT_EQ(run("start\nexpect /settings/musicOff 1\n"), Driver::finished) << err.str();
+}
+
+TEST_F(DriverTest, AFailedExpectStopsWithItsLineAndBothValues) {
+    EXPECT_EQ(run("start\nexpect /time/totalDays 3\ntick\n"), Driver::expectFailed);
+    EXPECT_EQ(err.str(), "expect failed: line 2: /time/totalDays is 0, expected 3\n");
+    EXPECT_EQ(run("start\nexpect /time/nothing 3\n"), Driver::expectFailed);
+    EXPECT_EQ(err.str(), "expect failed: line 2: /time/nothing is missing, expected 3\n");
+}
+
+TEST_F(DriverTest, ScriptErrorsStopWithStatusTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tick\n", "error: line 1: tick needs a started game: put \"start\" before it"},
+        {"start\nfly away\n", "error: line 2: unknown command fly"},
+        {"start\ncall TimeScript.fly\n", "error: line 2: unknown operation TimeScript.fly"},
+        {"start\ncall TimeScript.loadTime\n",
+         "error: line 2: TimeScript.loadTime takes 1 argument(s), not 0"},
+        {"start\ncall TimeScript.loadTime ten\n",
+         "error: line 2: argument tDays of TimeScript.loadTime must be an int, not \"ten\""},
+        {"start\ntick -3\n", "error: line 2: the tick count must not be negative"},
+        {"start\nexpect /time/play yes\n", "error: line 2: \"yes\" is not a JSON literal"},
+        {"start\ndump time\n", "error: line 2: \"time\" is not a JSON pointer"},
+        {"start\ncall X.y \"open\n", "error: line 2: a quoted token is not closed"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(run(script), Driver::scriptError) << script;
+        EXPECT_EQ(err.str(), std::string(message) + "\n") << script;
+    }
+}
+
+TEST_F(DriverTest, DumpPrintsOneLineOfJson) {
+    ASSERT_EQ(run("start\ndump /time\ndump\n"), Driver::finished) << err.str();
+    const std::string text = out.str();
+    const auto firstLine = text.substr(0, text.find('\n'));
+    EXPECT_EQ(
+        firstLine,
+        "{\"totalDays\":0,\"totalMonths\":0,\"totalYears\":0,\"currentMonth\":1,"
+        "\"currentDay\":1,\"play\":true,\"oldPlay\":true,\"forced\":false,\"timeSpeed\":0.3}");
+    EXPECT_NE(text.find("\"audio\":{\"played\":"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nc::headless
