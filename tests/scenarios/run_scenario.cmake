@@ -1,0 +1,25 @@
+# Runs one scenario script through the headless driver and compares everything it printed with
+# the reviewed expectation next to it. With REGENERATE set, writes the expectation instead.
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(
+  COMMAND ${DRIVER} --data-dir ${WORK_DIR} ${SCRIPT}
+  OUTPUT_VARIABLE printed
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+file(REMOVE_RECURSE ${WORK_DIR})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} stopped with status ${status}:\n${errors}")
+endif()
+if(REGENERATE)
+  file(WRITE ${EXPECTED} "${printed}")
+  return()
+endif()
+file(READ ${EXPECTED} wanted)
+if(NOT printed STREQUAL wanted)
+  file(WRITE ${EXPECTED}.actual "${printed}")
+  message(FATAL_ERROR "${SCRIPT} printed something else than ${EXPECTED}; "
+                      "what it printed is in ${EXPECTED}.actual (diff them, and regenerate with "
+                      "tools/regen-scenarios.sh when the change is meant)")
+endif()
