@@ -7,10 +7,14 @@
 #include "city/building.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/local_building.hpp"
+#include "city/tile.hpp"
+#include "platform/image.hpp"
 
 #include "presentation/view.hpp"
 
 namespace nc {
+
+struct CityScene;
 
 // Buildings: the catalogue, the grid, placement and the economy of the placed buildings.
 class ConstructionScript {
@@ -27,6 +31,12 @@ class ConstructionScript {
     int palaceUpgradeCostsMoney = 15;
     int palaceUpgradeCostsstone = 10;
 
+    // Indexed [x][z], gridSize tiles a side. Empty until a map is read; a map that cannot be
+    // read leaves it empty with gridSize 0.
+    std::vector<std::vector<Tile>> tileGrid;
+    int gridSize = 100;
+    platform::Image cityMap;  // the map image of the city being entered
+
     int selectedBld = 99;
     int currentCat = 99;
     PanelView bldCatPanel;  // the building menu
@@ -35,6 +45,16 @@ class ConstructionScript {
     void start();
     // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
     void defineBuildingTypes();
+
+    // Builds the grid from `cityMap` and measures the tile heights on the city's terrain.
+    // False, with the reason logged, when the map cannot be used; there is then no grid.
+    bool gridSetup(const CityScene& cityScene);
+    // Builds a new grid from a map image; false (logged, grid emptied, gridSize 0) when the image
+    // cannot hold the map it declares.
+    bool readGridImg(const platform::Image& img);
+    // The tile at (x, z); null outside the grid.
+    Tile* tileAt(int x, int z);
+    const Tile* tileAt(int x, int z) const;
 
     void monthlyUpdates();
     void checkBuildings();
