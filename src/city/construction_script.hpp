@@ -1,30 +1,61 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "city/building.hpp"
+#include "city/catalogue_models.hpp"
 #include "city/local_building.hpp"
+#include "city/tile.hpp"
+#include "platform/image.hpp"
 
 #include "presentation/view.hpp"
 
 namespace nc {
 
-// Buildings: the catalogue, the grid, placement and the economy of the placed buildings. For now
-// the panels and hooks that the clock and the store reach.
+struct CityScene;
+
+// Buildings: the catalogue, the grid, placement and the economy of the placed buildings.
 class ConstructionScript {
   public:
     static ConstructionScript* r;
 
     std::vector<Building> bldTypes;
+    // The model of each type, in catalogue order; loaded once when the scene starts.
+    std::vector<BuildingModel> buildingObjs;
+    std::vector<std::int16_t> nrOfBlds;
+    std::vector<std::int16_t> nrOfBldsCompl;
     std::vector<LbRef> placedLbs;
     std::vector<LbRef> workerPrioList;
+    int palaceUpgradeCostsMoney = 15;
+    int palaceUpgradeCostsstone = 10;
+
+    // Indexed [x][z], gridSize tiles a side. Empty until a map is read; a map that cannot be
+    // read leaves it empty with gridSize 0.
+    std::vector<std::vector<Tile>> tileGrid;
+    int gridSize = 100;
+    platform::Image cityMap;  // the map image of the city being entered
+
     int selectedBld = 99;
     int currentCat = 99;
     PanelView bldCatPanel;  // the building menu
     PanelView bldPanel;     // the details panel of a placed building
 
     void start();
+    // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
+    void defineBuildingTypes();
+
+    // Builds the grid from `cityMap` and measures the tile heights on the city's terrain.
+    // False, with the reason logged, when the map cannot be used; there is then no grid.
+    bool gridSetup(const CityScene& cityScene);
+    // Builds a new grid from a map image; false (logged, grid emptied, gridSize 0) when the image
+    // cannot hold the map it declares.
+    bool readGridImg(const platform::Image& img);
+    // The tile at (x, z); null outside the grid.
+    Tile* tileAt(int x, int z);
+    const Tile* tileAt(int x, int z) const;
+
     void monthlyUpdates();
     void checkBuildings();
     void updateBldPanels();

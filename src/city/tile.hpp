@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nc {
+
+// One cell of the city grid. Not saved: the grid is rebuilt from the map image for every city.
+struct Tile {
+    std::uint8_t roadVal = 0;
+    bool hasRoad = false;
+    float height = 0;
+    bool clear = true;
+    bool alwaysBlocked = false;
+    bool building = false;
+    std::uint8_t resource = 99;
+    std::int8_t marketAccess = 0;
+    std::int8_t wellAccess = 0;
+    std::int8_t fancyAccess = 0;
+
+    bool operator==(const Tile&) const = default;
+};
+
+}  // namespace nc
