@@ -110,7 +110,18 @@ rapidjson::Value saveRecord(Alloc& alloc) {
 rapidjson::Value constructionRecord(Alloc& alloc) {
     const auto& c = *ConstructionScript::r;
     JsonObject o(alloc);
-    o.add("selectedBld", c.selectedBld).add("currentCat", c.currentCat);
+    const auto counts = [&](const std::vector<std::int16_t>& perType) {
+        rapidjson::Value list(rapidjson::kArrayType);
+        for (const int n : perType) {
+            list.PushBack(n, alloc);
+        }
+        return list;
+    };
+    o.add("nrOfBlds", counts(c.nrOfBlds))
+        .add("nrOfBldsCompl", counts(c.nrOfBldsCompl))
+        .add("selectedBld", c.selectedBld)
+        .add("currentCat", c.currentCat)
+        .add("gridSize", c.gridSize);
     return o.take();
 }
 
