@@ -1,26 +1,266 @@
 #include "presentation/sound_script.hpp"
 
+#include "city/local_building.hpp"
 #include "scene/scene.hpp"
 
 namespace nc {
 
 SoundScript* SoundScript::r = nullptr;
 
-void SoundScript::start() {}
+namespace {
+
+constexpr const char* musicOffLabel = "Music   OFF";
+constexpr const char* musicOnLabel = "Music   ON";
+constexpr const char* uiOffLabel = "Sound effects   OFF";
+constexpr const char* uiOnLabel = "Sound effects   ON";
+
+}  // namespace
+
+void SoundScript::start() {
+    auto& audio = Scene::r->audio();
+    auto& settings = Scene::r->settings();
+    audio.music().setVolume(musicStandVol);
+    audio.effects().setVolume(uiStandVol);
+    if (settings.getInt(musicOffKey) == 1) {
+        audio.music().setVolume(0);
+        musicSettingText = musicOffLabel;
+    }
+    if (settings.getInt(uiOffKey) == 1) {
+        audio.effects().setVolume(0);
+        uiSettingText = uiOffLabel;
+    }
+    musicLoop();
+}
+
+void SoundScript::musicLoop() {
+    auto& audio = Scene::r->audio();
+    auto& scheduler = Scene::r->scheduler();
+    if (pendingLoop_ != 0) {
+        scheduler.cancel(pendingLoop_);  // a second loop would play the track twice
+    }
+    audio.music().setClip(musicTrack);
+    audio.music().play();
+    pendingLoop_ = scheduler.delay(audio.clipLength(musicTrack) + musicPause, [this] {
+        pendingLoop_ = 0;
+        musicLoop();
+    });
+}
+
+void SoundScript::turnOnOffMusic() {
+    auto& music = Scene::r->audio().music();
+    if (music.volume() != 0) {
+        music.setVolume(0);
+        Scene::r->settings().setInt(musicOffKey, 1);
+        musicSettingText = musicOffLabel;
+    } else {
+        music.setVolume(musicStandVol);
+        Scene::r->settings().setInt(musicOffKey, 0);
+        musicSettingText = musicOnLabel;
+    }
+}
+
+void SoundScript::turnOnOffUi() {
+    auto& effects = Scene::r->audio().effects();
+    if (effects.volume() != 0) {
+        effects.setVolume(0);
+        Scene::r->settings().setInt(uiOffKey, 1);
+        uiSettingText = uiOffLabel;
+    } else {
+        effects.setVolume(uiStandVol);
+        Scene::r->settings().setInt(uiOffKey, 0);
+        uiSettingText = uiOnLabel;
+    }
+}
+
+void SoundScript::effect(const char* operation, const char* clip, Cut cut) {
+    played.emplace_back(operation);
+    auto& effects = Scene::r->audio().effects();
+    if (cut == Cut::stopFirst) {
+        effects.stop();
+    }
+    effects.playOneShot(clip);
+}
+
+std::string SoundScript::bldSelectionClip(const LocalBuilding& lb) {
+    if (!lb.constCompleted) {
+        return "building construction";
+    }
+    switch (lb.type) {
+        case 0:
+        case 1:
+        case 2:
+        case 33:
+            return "door opening";
+        case 3:
+            return "market";
+        case 4:
+        case 26:
+        case 27:
+            return "city hall";
+        case 6:
+        case 7:
+            return "farm";
+        case 10:
+            return "second door opening";
+        case 11:
+        case 22:
+            return "mystical bells";
+        case 12:
+            return "palace";
+        case 13:
+            return "clay pit";
+        case 14:
+        case 19:
+            return "mine";
+        case 15:
+            return "brickyard";
+        case 16:
+            return "fishery";
+        case 17:
+            return "potter";
+        case 18:
+            return "sculpting";
+        case 20:
+            return "trade station";
+        case 21:
+            return "well";
+        case 23:
+            return "barracks";
+        case 24:
+            return "archery range";
+        case 25:
+            return "chatter";
+        case 30:
+            return "workshop";
+        case 32:
+            return "shovel";
+        case 34:
+            return "expedition base";
+        default:
+            return "birds";
+    }
+}
+
+void SoundScript::playBldSelection(const LocalBuilding& lb) {
+    effect("playBldSelection", bldSelectionClip(lb).c_str(), Cut::stopFirst);
+}
 
 void SoundScript::playButtonPress() {
-    played.push_back("playButtonPress");
-    Scene::r->audio().effects().playOneShot("button press");
+    effect("playButtonPress", "button press");
 }
-
 void SoundScript::playClosePanel() {
-    played.push_back("playClosePanel");
-    Scene::r->audio().effects().playOneShot("close panel");
+    effect("playClosePanel", "close panel");
 }
-
+void SoundScript::playCancel() {
+    effect("playCancel", "close panel");
+}
+void SoundScript::playCitySelection() {
+    effect("playCitySelection", "button press");
+}
+void SoundScript::playBldPlacement() {
+    effect("playBldPlacement", "building placement");
+}
+void SoundScript::playBldConstr() {
+    effect("playBldConstr", "building construction", Cut::stopFirst);
+}
+void SoundScript::playBldProd() {
+    effect("playBldProd", "add production");
+}
+void SoundScript::playBuySell() {
+    effect("playBuySell", "coins", Cut::stopFirst);
+}
+void SoundScript::playHireAdvisor() {
+    effect("playHireAdvisor", "coins");
+}
+void SoundScript::playExtraTax() {
+    effect("playExtraTax", "extra tax");
+}
+void SoundScript::playCollectTax() {
+    effect("playCollectTax", "collect");
+}
+void SoundScript::playCollectResource() {
+    effect("playCollectResource", "collect");
+}
+void SoundScript::playGreatProjCollect() {
+    effect("playGreatProjCollect", "great-project collect");
+}
+void SoundScript::playGreatProjComplete() {
+    effect("playGreatProjComplete", "great-project complete");
+}
+void SoundScript::playGreatProjClick() {
+    effect("playGreatProjClick", "shovel");
+}
+void SoundScript::playMysticalBells() {
+    effect("playMysticalBells", "mystical bells");
+}
+void SoundScript::playBirds() {
+    effect("playBirds", "birds");
+}
+void SoundScript::playOcean() {
+    effect("playOcean", "fishery");
+}
+void SoundScript::playDemolish() {
+    effect("playDemolish", "demolish");
+}
 void SoundScript::playInfoBox() {
-    played.push_back("playInfoBox");
-    Scene::r->audio().effects().playOneShot("info box");
+    effect("playInfoBox", "info box");
+}
+void SoundScript::playHelpBox() {
+    effect("playHelpBox", "help box");
+}
+void SoundScript::playMessage() {
+    effect("playMessage", "message");
+}
+void SoundScript::playCityHallPanel() {
+    effect("playCityHallPanel", "city-hall panel");
+}
+void SoundScript::playCommandsPanel() {
+    effect("playCommandsPanel", "commands panel");
+}
+void SoundScript::playStartCampaign() {
+    effect("playStartCampaign", "campaign start");
+}
+void SoundScript::playStartEpisode() {
+    effect("playStartEpisode", "episode start");
+}
+void SoundScript::playEpisodeComplete() {
+    effect("playEpisodeComplete", "episode complete");
+}
+void SoundScript::playEpisodePanel() {
+    effect("playEpisodePanel", "paper");
+}
+void SoundScript::playGameOver() {
+    effect("playGameOver", "defeat");
+}
+void SoundScript::playNextTut() {
+    effect("playNextTut", "next tutorial step");
+}
+void SoundScript::playDispatch() {
+    effect("playDispatch", "dispatch");
+}
+void SoundScript::playSendExpedition() {
+    effect("playSendExpedition", "send expedition");
+}
+void SoundScript::playBattlePopup() {
+    effect("playBattlePopup", "battle pop-up");
+}
+void SoundScript::playBattleWin() {
+    effect("playBattleWin", "battle win");
+}
+void SoundScript::playBattleLoose() {
+    effect("playBattleLoose", "defeat");
+}
+void SoundScript::playAxeHit() {
+    effect("playAxeHit", "battle axe");
+}
+void SoundScript::playArrowHit() {
+    effect("playArrowHit", "battle arrow");
+}
+void SoundScript::playPalaceUpgrade() {
+    effect("playPalaceUpgrade", "palace upgrade");
+}
+void SoundScript::playPalace() {
+    effect("playPalace", "palace");
 }
 
 }  // namespace nc

@@ -1,19 +1,311 @@
 #include "presentation/ui_script.hpp"
 
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "city/construction_script.hpp"
+#include "city/local_building.hpp"
+#include "platform/atomic_file.hpp"
+#include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
+#include "presentation/standard_colors.hpp"
+#include "scene/scene.hpp"
 
 namespace nc {
 
 UIScript* UIScript::r = nullptr;
 
+namespace {
+
+constexpr float boxRise = 60;       // the box sits this far above the pointer
+constexpr float floatingRise = 60;  // and so does a floating change
+constexpr double messageSoundGap = 1;
+constexpr double delayedMessageWait = 2.3;
+constexpr double infoPanelTweenSeconds = 0.2;
+constexpr float infoPanelClosedX = 57;
+constexpr float infoPanelOpenX = 195;
+constexpr Color32 infoBackground{255, 186, 162, 255};
+constexpr Color32 helpBackground{255, 255, 255, 255};
+
+double now() {
+    return Scene::r->scheduler().now();
+}
+
+// One line of a floating change: colour, sign, amount and the resource's icon.
+std::string changeLine(const std::string& type, int amount, bool beneficial) {
+    const auto* colors = StandardColors::r;
+    std::string line = beneficial ? colors->lightGreenTxt : colors->lightRedTxt;
+    if (amount >= 1) {
+        line += "+";
+    }
+    return line + std::to_string(amount) + " " + UIScript::r->getTxtSprite(type);
+}
+
+}  // namespace
+
+void UIScript::showBox(const std::string& t, Vec2 offset, Color32 background) {
+    const Vec2 at = pointerPoint();
+    infoBoxView.shown = true;
+    infoBoxView.text = t;
+    infoBoxView.position = {at.x + offset.x, at.y + offset.y};
+    infoBoxView.background = background;
+    ++infoBoxView.showings;
+}
+
 void UIScript::infoBox(const std::string& t, int xAdj, int yAdj) {
     SoundScript::r->playInfoBox();
-    infoBoxView.text = t;
     infoBoxView.xAdj = xAdj;
     infoBoxView.yAdj = yAdj;
+    showBox(t, {static_cast<float>(xAdj), static_cast<float>(yAdj) + boxRise}, infoBackground);
     ++infoBoxView.count;
 }
 
-void UIScript::monthlyEvents() {}
+void UIScript::helpBox(const std::string& t) {
+    SoundScript::r->playHelpBox();
+    constexpr int helpYAdj = 60;
+    infoBoxView.xAdj = 0;
+    infoBoxView.yAdj = helpYAdj;
+    showBox(t, {0, helpYAdj + boxRise}, helpBackground);
+}
+
+void UIScript::invChange(const std::string& typeA, int amountA, bool beneficialA,
+                         const std::string& typeB, int amountB, bool beneficialB) {
+    std::string text = changeLine(typeA, amountA, beneficialA);
+    if (amountB != 0) {
+        text += "</color>\n" + changeLine(typeB, amountB, beneficialB);
+    }
+    const Vec2 at = pointerPoint();
+    floatingChanges.push_back({std::move(text), {at.x, at.y + floatingRise}, now()});
+}
+
+void UIScript::monthlyEvents() {
+    floatingChanges.clear();
+}
+
+void UIScript::message(const std::string& title, const std::string& message, int indicatorType,
+                       const std::string& effect, bool delay) {
+    MessageCard card;
+    card.id = nextCardId_++;
+    card.title = title;
+    card.message = message;
+    card.indicatorType = indicatorType;
+    card.effect = effect;
+    card.text = "<b>" + title + "</b><size=34>\n" + message;
+    card.effectText = "<b>" + effect;
+    card.shown = !delay;
+    messages.insert(messages.begin(), std::move(card));
+    if (delay) {
+        Scene::r->scheduler().delay(delayedMessageWait, [this] { delayedMessageActivation(); });
+        return;
+    }
+    if (now() - lastMessageTime >= messageSoundGap) {
+        lastMessageTime = now();
+        SoundScript::r->playMessage();
+    }
+}
+
+void UIScript::delayedMessageActivation() {
+    for (auto& card : messages) {
+        card.shown = true;
+    }
+    lastMessageTime = now();
+    SoundScript::r->playMessage();
+    SoundScript::r->playGreatProjComplete();
+}
+
+void UIScript::destroyMessage(int cardId) {
+    std::erase_if(messages, [&](const MessageCard& c) { return c.id == cardId; });
+}
+
+void UIScript::removeAllMessages() {
+    messages.clear();
+}
+
+void UIScript::announcement(const std::string& t) {
+    announcementView.shown = true;
+    announcementView.text = t;
+    ++announcementView.showings;
+}
+
+void UIScript::openClose(PanelView& panel) {
+    if (panel.shown) {
+        panel.shown = false;
+        SoundScript::r->playClosePanel();
+    } else {
+        panel.shown = true;
+        SoundScript::r->playButtonPress();
+    }
+}
+
+void UIScript::openCloseInfoPanel() {
+    auto& scheduler = Scene::r->scheduler();
+    scheduler.cancelTweens(infoPanelTweenTag);
+    const float target = infoPanelOpen ? infoPanelClosedX : infoPanelOpenX;
+    infoPanelOpen = !infoPanelOpen;
+    platform::Scheduler::TweenOptions options;
+    options.duration = infoPanelTweenSeconds;
+    options.tag = infoPanelTweenTag;
+    scheduler.tweenValue(infoPanelX, target, options,
+                         [this](double x) { infoPanelX = static_cast<float>(x); });
+}
+
+std::string UIScript::getTxtSprite(const std::string& type) const {
+    static const std::map<std::string, std::string, std::less<>> tags = {
+        {"food", "<sprite=0>"},     {"linnen", "<sprite=1>"},
+        {"pottery", "<sprite=2>"},  {"clay", "<sprite=3>"},
+        {"brick", "<sprite=4>"},    {"stone", "<sprite=5>"},
+        {"copper", "<sprite=6>"},   {"sculpture", "<sprite=7>"},
+        {"gold", "<sprite=8>"},     {"authority", "<sprite=9>"},
+        {"axeman", "<sprite=10>"},  {"archer", "<sprite=11>"},
+        {"defense", "<sprite=12>"}, {"greatProjProgress", " <sprite=13>"},
+    };
+    const auto it = tags.find(type);
+    return it == tags.end() ? "" : it->second;
+}
+
+std::string UIScript::getResourceSprite(const std::string& type) const {
+    const std::pair<std::string_view, const std::string*> images[] = {
+        {"food", &foodImg},       {"linnen", &linnenImg},
+        {"pottery", &potteryImg}, {"clay", &clayImg},
+        {"stone", &stoneImg},     {"copper", &copperImg},
+        {"brick", &brickImg},     {"sculpture", &sculptureImg},
+        {"gold", &moneyImg},      {"axeman", &axemanImg},
+        {"archer", &archerImg},   {"greatProjProgress", &greatProjProgressImg},
+        {"unknown", &unknownImg},
+    };
+    for (const auto& [name, image] : images) {
+        if (name == type) {
+            return *image;
+        }
+    }
+    return emptyImg;
+}
+
+bool UIScript::overUI(Vec2 pos) const {
+    // A hidden layer catches no ray.
+    return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
+}
+
+BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
+    for (auto& pop : activeBldPops) {
+        if (pop.id == lb.id) {
+            return pop;
+        }
+    }
+    BldPop pop;
+    pop.id = lb.id;
+    pop.x = lb.xPos + lb.width / 2.0f;
+    pop.z = lb.zPos + lb.depth / 2.0f;
+    pop.y = lb.yPos;
+    return activeBldPops.emplace_back(std::move(pop));
+}
+
+void UIScript::newCollectPop(const LocalBuilding& lb) {
+    const auto& types = ConstructionScript::r->bldTypes;
+    BldPop& pop = getBldPop(lb);
+    pop.collectShown = true;
+    pop.collectIcon =
+        lb.type < types.size() ? getResourceSprite(types[lb.type].outputType) : emptyImg;
+    pop.amount = lb.storedProduce;
+    moveBldPops();
+}
+
+void UIScript::dropPopIfEmpty(const std::string& id) {
+    std::erase_if(activeBldPops,
+                  [&](const BldPop& p) { return p.id == id && !p.collectShown && !p.alertShown; });
+}
+
+void UIScript::removeCollectPop(const LocalBuilding& lb) {
+    for (auto& pop : activeBldPops) {
+        if (pop.id == lb.id) {
+            pop.collectShown = false;
+        }
+    }
+    dropPopIfEmpty(lb.id);
+}
+
+void UIScript::newAlertPop(const LocalBuilding& lb) {
+    getBldPop(lb).alertShown = true;
+    moveBldPops();
+}
+
+void UIScript::removeAlertPop(const LocalBuilding& lb) {
+    for (auto& pop : activeBldPops) {
+        if (pop.id == lb.id) {
+            pop.alertShown = false;
+        }
+    }
+    dropPopIfEmpty(lb.id);
+}
+
+void UIScript::moveBldPops() {
+    for (auto& pop : activeBldPops) {
+        const ScreenPoint seen = CameraScript::r->worldToScreen({pop.x, pop.y, pop.z});
+        pop.screenPos = seen.pos;
+        pop.onScreen = seen.inFront;
+    }
+}
+
+void UIScript::removeAllBldPops() {
+    activeBldPops.clear();
+}
+
+void UIScript::openScreenshotUI() {
+    mainUi.shown = false;
+    screenshotUi.shown = true;
+    SoundScript::r->playButtonPress();
+}
+
+void UIScript::returnFromScreenshot() {
+    mainUi.shown = true;
+    screenshotUi.shown = false;
+    SoundScript::r->playButtonPress();
+}
+
+void UIScript::saveScreenshot(const std::filesystem::path& folder) {
+    auto& log = Scene::r->log();
+    if (!captureScreen) {
+        log.write("No screen capture is installed: no screenshot was taken.");
+        return;
+    }
+    // The capture must not show the screenshot buttons themselves.
+    screenshotUi.shown = false;
+    const platform::Image image = captureScreen();
+    screenshotUi.shown = true;
+
+    std::vector<std::uint8_t> png;
+    std::string error;
+    if (!platform::encodePng(image, png, error)) {
+        log.write("The screenshot could not be encoded: " + error);
+        return;
+    }
+    std::error_code ec;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+    }
+    const auto file = folder / (std::string(screenshotName) + ".png");
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (!platform::writeFileAtomically(file, bytes, error)) {
+        log.write("The screenshot could not be written to " + file.string() + ": " + error);
+        return;
+    }
+    log.write("Screenshot written to " + file.string());
+}
+
+void UIScript::takeScreenshot() {
+    saveScreenshot({});
+    SoundScript::r->playButtonPress();
+}
+
+void UIScript::takeScreenshot2() {
+    saveScreenshot(Scene::r->dataFolder());
+    SoundScript::r->playButtonPress();
+}
+
+void UIScript::takeScreenshot3() {
+    saveScreenshot(Scene::r->dataFolder() / "screenshots");
+    SoundScript::r->playButtonPress();
+}
 
 }  // namespace nc

@@ -1,23 +1,142 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/geometry.hpp"
+#include "platform/image.hpp"
+#include "presentation/bld_pop.hpp"
+#include "presentation/view.hpp"
 
 namespace nc {
 
-// The shared feedback layer: info boxes, messages, floating changes and building pop-ups.
+struct LocalBuilding;
+
+// The shared feedback layer: info and help boxes, floating changes, message cards, the
+// announcement banner, the side info panel, building pop-ups, resource icons and the screenshot
+// mode. Screen points are in pixels with y growing upwards, as touches and the camera give them.
 class UIScript {
   public:
     static UIScript* r;
 
+    // The one box that answers refused taps and help buttons.
     struct InfoBoxView {
+        bool shown = false;
         std::string text;
         int xAdj = 0;
         int yAdj = 0;
-        int count = 0;
-    } infoBoxView;
+        Vec2 position;  // pointer point + (xAdj, yAdj + 60)
+        Color32 textColor{70, 70, 70, 255};
+        Color32 background{255, 186, 162, 255};
+        int count = 0;     // info boxes shown so far
+        int showings = 0;  // every (re)show, help boxes too: the appear animation restarts on it
+    };
+    // A floating gain or loss; its own animation rises and fades it from createdAt on.
+    struct FloatingChange {
+        std::string text;
+        Vec2 position;
+        double createdAt = 0;
+    };
+    struct MessageCard {
+        int id = 0;  // what the card's close button hands to destroyMessage
+        std::string title;
+        std::string message;
+        int indicatorType = 0;  // 1 the threat marker, 2 the request marker, 0 none
+        std::string effect;
+        std::string text;        // "<b>" + title + "</b><size=34>\n" + message
+        std::string effectText;  // "<b>" + effect
+        bool shown = false;
+    };
+    struct AnnouncementView {
+        bool shown = false;
+        std::string text;
+        int showings = 0;  // the banner's animation restarts on every change
+    };
+
+    // The pointer the host feeds: the first touch while a finger is down, else the mouse.
+    std::optional<Vec2> touchPoint;
+    Vec2 mousePoint;
+    // Installed by the host: whether a point lies over an element of the main interface layer.
+    std::function<bool(Vec2)> mainUiHitTest;
+    // Installed by the host: the current screen as an image.
+    std::function<platform::Image()> captureScreen;
+
+    InfoBoxView infoBoxView;
+    std::vector<FloatingChange> floatingChanges;
+    std::vector<MessageCard> messages;  // top first
+    AnnouncementView announcementView;
+    std::vector<BldPop> activeBldPops;
+    double lastMessageTime = -1e9;  // scheduler seconds of the last message sound
+    bool infoPanelOpen = true;
+    float infoPanelX = 195;  // the side info panel's anchored x
+    PanelView mainUi{true};
+    PanelView screenshotUi;
+
+    // Icon names of the resource images; the empty name is the empty image.
+    std::string foodImg = "food";
+    std::string linnenImg = "linnen";
+    std::string potteryImg = "pottery";
+    std::string clayImg = "clay";
+    std::string stoneImg = "stone";
+    std::string copperImg = "copper";
+    std::string brickImg = "brick";
+    std::string sculptureImg = "sculpture";
+    std::string moneyImg = "gold";
+    std::string axemanImg = "axeman";
+    std::string archerImg = "archer";
+    std::string greatProjProgressImg = "greatProjProgress";
+    std::string unknownImg = "unknown";
+    std::string emptyImg;
+
+    static constexpr const char* infoPanelTweenTag = "infoPanel";
+    static constexpr const char* screenshotName = "test123";
+
+    Vec2 pointerPoint() const { return touchPoint.value_or(mousePoint); }
 
     void infoBox(const std::string& t, int xAdj, int yAdj);
+    void helpBox(const std::string& t);
+    void invChange(const std::string& typeA, int amountA, bool beneficialA,
+                   const std::string& typeB, int amountB, bool beneficialB);
     void monthlyEvents();
+
+    void message(const std::string& title, const std::string& message, int indicatorType,
+                 const std::string& effect, bool delay);
+    void delayedMessageActivation();
+    void destroyMessage(int cardId);
+    void removeAllMessages();
+    void announcement(const std::string& t);
+
+    void openClose(PanelView& panel);
+    void openCloseInfoPanel();
+
+    std::string getTxtSprite(const std::string& type) const;
+    std::string getResourceSprite(const std::string& type) const;
+    bool overUI(Vec2 pos) const;
+
+    // The returned pop-up stays valid until a pop-up is added or dropped.
+    BldPop& getBldPop(const LocalBuilding& lb);
+    void newCollectPop(const LocalBuilding& lb);
+    void removeCollectPop(const LocalBuilding& lb);
+    void newAlertPop(const LocalBuilding& lb);
+    void removeAlertPop(const LocalBuilding& lb);
+    void moveBldPops();
+    void removeAllBldPops();
+
+    void openScreenshotUI();
+    void returnFromScreenshot();
+    void takeScreenshot();   // into the working directory
+    void takeScreenshot2();  // into the data folder
+    void takeScreenshot3();  // into the data folder's "screenshots" folder
+
+  private:
+    void showBox(const std::string& t, Vec2 offset, Color32 background);
+    void dropPopIfEmpty(const std::string& id);
+    void saveScreenshot(const std::filesystem::path& folder);
+
+    int nextCardId_ = 1;
 };
 
 }  // namespace nc
