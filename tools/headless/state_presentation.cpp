@@ -2,6 +2,7 @@
 #include "core/time_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
 #include "state_document.hpp"
 
 namespace nc::headless {
@@ -22,6 +23,10 @@ const std::vector<std::string>& panelDescriptions() {
         "topBar        text (treasury, authority, axemen, archers, a line each)",
         "storagePanel  totalText resourceList barValue barMax barColor",
         "throwPanel    shown title rows (the eight goods in display order)",
+        "infoPanel     open x (the side info panel and its anchored x)",
+        "mainUi        shown (the main interface layer)",
+        "screenshotUi  shown (the screenshot mode's layer)",
+        "soundSettings musicSettingText uiSettingText musicVolume uiVolume",
     };
     return lines;
 }
@@ -57,23 +62,82 @@ void addPanels(JsonObject& panels) {
         .add("title", store.throwPanel.title)
         .add("rows", rowsOf(store.throwPanel.rows));
 
+    const auto& ui = *UIScript::r;
+    JsonObject infoPanel(alloc);
+    infoPanel.add("open", ui.infoPanelOpen).add("x", ui.infoPanelX);
+    JsonObject mainUi(alloc);
+    mainUi.add("shown", ui.mainUi.shown);
+    JsonObject screenshotUi(alloc);
+    screenshotUi.add("shown", ui.screenshotUi.shown);
+    const auto& sound = *SoundScript::r;
+    auto& audio = Scene::r->audio();
+    JsonObject soundSettings(alloc);
+    soundSettings.add("musicSettingText", sound.musicSettingText)
+        .add("uiSettingText", sound.uiSettingText)
+        .add("musicVolume", audio.music().volume())
+        .add("uiVolume", audio.effects().volume());
+
     panels.add("timeButton", timeButton)
         .add("pausePanel", pausePanel)
         .add("daySlider", daySlider)
         .add("topBar", topBar)
         .add("storagePanel", storage)
-        .add("throwPanel", throwPanel);
+        .add("throwPanel", throwPanel)
+        .add("infoPanel", infoPanel)
+        .add("mainUi", mainUi)
+        .add("screenshotUi", screenshotUi)
+        .add("soundSettings", soundSettings);
 }
 
 void addFeedback(JsonObject& ui) {
     auto& alloc = ui.allocator();
-    const auto& box = UIScript::r->infoBoxView;
+    const auto& feedback = *UIScript::r;
+    const auto& box = feedback.infoBoxView;
     JsonObject infoBox(alloc);
     infoBox.add("text", box.text)
         .add("xAdj", box.xAdj)
         .add("yAdj", box.yAdj)
-        .add("count", box.count);
-    ui.add("infoBox", infoBox);
+        .add("count", box.count)
+        .add("shown", box.shown)
+        .add("position", box.position)
+        .add("textColor", box.textColor)
+        .add("background", box.background)
+        .add("showings", box.showings);
+
+    rapidjson::Value messages(rapidjson::kArrayType);
+    for (const auto& card : feedback.messages) {
+        JsonObject m(alloc);
+        m.add("id", card.id)
+            .add("title", card.title)
+            .add("message", card.message)
+            .add("indicatorType", card.indicatorType)
+            .add("effect", card.effect)
+            .add("shown", card.shown)
+            .add("text", card.text)
+            .add("effectText", card.effectText);
+        messages.PushBack(m.take(), alloc);
+    }
+    rapidjson::Value pops(rapidjson::kArrayType);
+    for (const auto& pop : feedback.activeBldPops) {
+        JsonObject p(alloc);
+        p.add("id", pop.id)
+            .add("collectShown", pop.collectShown)
+            .add("amount", pop.amount)
+            .add("alertShown", pop.alertShown)
+            .add("collectIcon", pop.collectIcon)
+            .add("screenPos", pop.screenPos)
+            .add("onScreen", pop.onScreen);
+        pops.PushBack(p.take(), alloc);
+    }
+    std::vector<std::string> floating;
+    for (const auto& change : feedback.floatingChanges) {
+        floating.push_back(change.text);
+    }
+    ui.add("infoBox", infoBox)
+        .add("announcement", feedback.announcementView.text)
+        .add("messages", std::move(messages))
+        .add("bldPops", std::move(pops))
+        .add("floating", floating);
 }
 
 void addAudio(JsonObject& audio) {
