@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "driver.hpp"
 #include "scene_fixture.hpp"
 #include "script_tokens.hpp"
+#include "state_document.hpp"
 
 namespace nc::headless {
 namespace {
@@ -136,6 +138,29 @@ TEST_F(DriverTest, DumpPrintsOneLineOfJson) {
         "{\"totalDays\":0,\"totalMonths\":0,\"totalYears\":0,\"currentMonth\":1,"
         "\"currentDay\":1,\"play\":true,\"oldPlay\":true,\"forced\":false,\"timeSpeed\":0.3}");
     EXPECT_NE(text.find("\"audio\":{\"played\":"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nc::headless
+
+namespace nc::headless {
+namespace {
+
+TEST(StateDocument, HelpListsEveryPanelRecord) {
+    test::TempFolder folder;
+    Scene scene(test::sceneOptions(folder.path()));
+    rapidjson::Document doc;
+    buildStateDocument(doc);
+    const auto& panels = doc["ui"]["panels"];
+    ASSERT_TRUE(panels.IsObject());
+    for (auto it = panels.MemberBegin(); it != panels.MemberEnd(); ++it) {
+        const std::string name = it->name.GetString();
+        const auto& help = panelDescriptions();
+        const bool listed = std::any_of(help.begin(), help.end(), [&](const std::string& line) {
+            return line.rfind(name + " ", 0) == 0;
+        });
+        EXPECT_TRUE(listed) << name << " is missing from --help";
+    }
 }
 
 }  // namespace
