@@ -37,6 +37,17 @@ class ConstructionScript {
     int gridSize = 100;
     platform::Image cityMap;  // the map image of the city being entered
 
+    // Placement: the ghost being placed and the state of its checks.
+    bool constructing = false;
+    LbRef instLb;  // the ghost's record while a ghost exists
+    int instBldTypeNr = 0;
+    bool canConfirm = false;
+    bool upDownGrading = false;  // a replacement is being placed: costs and checks are waived
+    bool hasBuiltWarehouse = false;
+
+    // Service zones.
+    TextView accessText;  // the ghost house's access to markets, wells and fancy buildings
+
     int selectedBld = 99;
     int currentCat = 99;
     PanelView bldCatPanel;  // the building menu
@@ -55,6 +66,14 @@ class ConstructionScript {
     // The tile at (x, z); null outside the grid.
     Tile* tileAt(int x, int z);
     const Tile* tileAt(int x, int z) const;
+
+    // Service zones: counted per tile, so overlapping zones add up.
+    void changeAccess(const LocalBuilding& lb, std::int8_t amount);
+    bool checkAccess(const LocalBuilding& lb, const std::string& type);
+    void updateAccessText();
+    void displayZone(std::uint8_t zoneType, bool blink, bool affectBlds);
+    void displayZoneLiveUpdate(const LocalBuilding& lb);
+    void clearZone();
 
     void monthlyUpdates();
     void checkBuildings();

@@ -11,6 +11,9 @@ class CameraScript {
     static CameraScript* r;
 
     Projection projection;
+    // The centre of the view on the ground (the camera rig's position): where a ghost stands.
+    Vec3 viewCentre{50, 0, 50};
+    bool dontMove = false;  // a pressed ghost holds the camera still
 
     CameraScript();
     ScreenPoint worldToScreen(Vec3 point) const { return projection(point); }
