@@ -1,0 +1,423 @@
+// The nine city maps and their scenes, checked against what the campaigns played on them need.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "city/city_scene.hpp"
+#include "platform/assets.hpp"
+
+namespace nc {
+namespace {
+
+const char* const cities[] = {"Zawty", "Abdju",     "Lahun",      "Qoseir", "Djanet",
+                              "Abu",   "Men-nefer", "Kher Neter", "Waset"};
+
+// Tile resource codes as the grid reads them from the red channel of a map pixel.
+constexpr int dry = 99, stone = 2, copper = 3, water = 4, moist = 11, wet = 12, blocked = -1;
+
+int codeOfRed(std::uint8_t red) {
+    switch (red) {
+        case 220:
+            return dry;
+        case 160:
+            return moist;
+        case 50:
+            return wet;
+        case 60:
+            return water;
+        case 200:
+            return blocked;
+        case 210:
+            return stone;
+        case 190:
+            return copper;
+        default:
+            return -2;
+    }
+}
+
+// The tile grid of a city as the placement rules see it: codes from the map, heights from the
+// scene's terrain as the grid measures them.
+struct Grid {
+    int size = 0;
+    std::vector<int> code;
+    std::vector<float> height;
+
+    int at(int x, int z) const { return code[static_cast<std::size_t>(z) * size + x]; }
+    float heightAt(int x, int z) const { return height[static_cast<std::size_t>(z) * size + x]; }
+    bool usable(int x, int z) const { return at(x, z) != water && at(x, z) != blocked; }
+};
+
+struct City {
+    platform::Image map;
+    CityScene scene;
+    Grid grid;
+};
+
+City loadCity(const std::string& name) {
+    City city;
+    const platform::Assets assets(NILECREST_TEST_ASSETS_DIR);
+    std::string error;
+    EXPECT_TRUE(assets.loadImage("city maps/" + name, city.map, error)) << error;
+    EXPECT_TRUE(loadCityScene(assets, name, city.scene, error)) << error;
+    auto& g = city.grid;
+    g.size = city.map.width;
+    for (int z = 0; z < g.size; ++z) {
+        for (int x = 0; x < g.size; ++x) {
+            g.code.push_back(codeOfRed(city.map.pixel(x, z).r));
+            float h = 0;
+            if (g.code.back() != water && g.code.back() != blocked) {
+                const auto hit = city.scene.castDown(x + 0.5f, z + 0.5f);
+                h = hit ? std::nearbyint((*hit - 0.01f) * 1000) / 1000 : 0;
+            }
+            g.height.push_back(h);
+        }
+    }
+    return city;
+}
+
+// A building type as the placement rules test it. The footprints are sizes we expect the
+// catalogue's models to have (fishery and park are fixed): generous rather than tight.
+struct Need {
+    const char* type;
+    int width;
+    int depth;
+    int zoneReq;  // 99 none
+    bool coastal;
+    int count;
+};
+
+const Need farm{"Grain farm", 3, 3, wet, false, 1};
+const Need clayPit{"Clay pit", 2, 2, wet, false, 1};
+const Need quarry{"Stone quarry", 2, 2, stone, false, 1};
+const Need fishery{"Fishery", 2, 2, water, true, 1};
+const Need well{"Well", 1, 1, moist, false, 1};
+const Need park{"Park", 5, 4, moist, false, 1};
+const Need civicCenter{"Civic center", 5, 5, dry, false, 1};
+const Need temple{"Temple", 6, 6, dry, false, 1};
+const Need palace{"Palace", 6, 6, dry, false, 1};
+const Need camp{"Construction camp", 3, 3, dry, false, 1};
+const Need market{"Market", 2, 2, dry, false, 1};
+const Need smallBuilding{"Trade station, barracks, base", 3, 3, dry, false, 1};
+const Need house{"Hut or abode", 1, 1, dry, false, 1};
+const Need grandHouse{"Residence or mansion", 2, 2, dry, false, 1};
+const Need decoration{"Monument or obelisk", 1, 1, dry, false, 1};
+
+Need times(Need need, int count) {
+    need.count = count;
+    return need;
+}
+
+// Marks used tiles so that the buildings of one city never overlap.
+class Placer {
+  public:
+    explicit Placer(const Grid& grid)
+        : grid_(grid), used_(static_cast<std::size_t>(grid.size) * grid.size, false) {}
+
+    // Finds a free place for one building of the need, takes it, and says whether there was one.
+    bool place(const Need& need) {
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const bool turned = rotation % 2 == 1;
+            const int w = turned ? need.depth : need.width;
+            const int d = turned ? need.width : need.depth;
+            for (int z = 1; z + d <= grid_.size - 1; ++z) {
+                for (int x = 1; x + w <= grid_.size - 1; ++x) {
+                    if (fits(need, rotation, x, z, w, d)) {
+                        take(x, z, w, d);
+                        return true;
+                    }
+                }
+            }
+            if (!need.coastal && need.width == need.depth) {
+                break;  // turning changes nothing
+            }
+        }
+        return false;
+    }
+
+  private:
+    // Clear, usable, level land under the footprint, and the type's ground requirement.
+    bool fits(const Need& need, int rotation, int x, int z, int w, int d) const {
+        const float level = grid_.heightAt(x, z);
+        bool resource = need.zoneReq == dry;
+        for (int j = z; j < z + d; ++j) {
+            for (int i = x; i < x + w; ++i) {
+                if (!grid_.usable(i, j) || used_[j * grid_.size + i] ||
+                    grid_.heightAt(i, j) != level) {
+                    return false;
+                }
+                const int c = grid_.at(i, j);
+                resource = resource || c == need.zoneReq || (need.zoneReq == moist && c == wet);
+            }
+        }
+        if (!need.coastal) {
+            return resource;
+        }
+        // The rectangle one tile in front must hold water.
+        const int dx[] = {0, -1, 0, 1};
+        const int dz[] = {-1, 0, 1, 0};
+        const int fx = x + dx[rotation], fz = z + dz[rotation];
+        if (fx < 0 || fz < 0 || fx + w > grid_.size || fz + d > grid_.size) {
+            return false;
+        }
+        for (int j = fz; j < fz + d; ++j) {
+            for (int i = fx; i < fx + w; ++i) {
+                if (grid_.at(i, j) == water) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void take(int x, int z, int w, int d) {
+        for (int j = z; j < z + d; ++j) {
+            for (int i = x; i < x + w; ++i) {
+                used_[j * grid_.size + i] = true;
+            }
+        }
+    }
+
+    const Grid& grid_;
+    std::vector<bool> used_;
+};
+
+struct CityNeeds {
+    const char* city;
+    std::vector<Need> needs;  // scarce ground first, so the plain land is taken last
+};
+
+// What the goals of each city's campaign ask for, with the farms, clay pits, wells and markets
+// that feed and house the people the goals count.
+const CityNeeds cityNeeds[] = {
+    {"Zawty",
+     {farm, clayPit, well, park, civicCenter, camp, market, times(smallBuilding, 4),
+      times(house, 6)}},
+    {"Abdju",
+     {times(farm, 2), clayPit, well, civicCenter, temple, camp, market, times(smallBuilding, 3),
+      times(house, 5)}},
+    {"Lahun",
+     {quarry, times(clayPit, 2), times(farm, 2), well, camp, market, times(house, 6),
+      times(decoration, 2)}},
+    {"Qoseir",
+     {fishery, farm, clayPit, well, civicCenter, market, times(smallBuilding, 2), times(house, 3),
+      times(decoration, 2)}},
+    {"Djanet",
+     {times(farm, 2), times(clayPit, 2), times(well, 2), civicCenter, palace, temple,
+      times(market, 2), times(smallBuilding, 3), times(grandHouse, 4), times(house, 10)}},
+    {"Abu",
+     {farm, clayPit, well, civicCenter, temple, market, times(smallBuilding, 3), times(house, 5),
+      times(decoration, 3)}},
+    {"Men-nefer",
+     {times(farm, 2), clayPit, times(park, 2), well, civicCenter, palace, camp, market,
+      smallBuilding, times(grandHouse, 4), times(house, 5), times(decoration, 2)}},
+    {"Kher Neter",
+     {quarry, farm, clayPit, well, civicCenter, times(camp, 2), market, times(smallBuilding, 2),
+      times(grandHouse, 2), times(decoration, 2)}},
+    {"Waset",
+     {times(farm, 2), clayPit, well, civicCenter, palace, camp, market, times(smallBuilding, 3),
+      times(grandHouse, 4), times(house, 12)}},
+};
+
+TEST(CityMaps, EveryMapIsAWholeGridOfKnownColours) {
+    for (const char* name : cities) {
+        const City city = loadCity(name);
+        ASSERT_EQ(city.map.width, 100) << name;
+        ASSERT_EQ(city.map.height, 100) << name;
+        int unknown = 0, land = 0;
+        for (int i = 0; i < 100 * 100; ++i) {
+            unknown += city.grid.code[i] == -2;
+            land += city.grid.usable(i % 100, i / 100);
+        }
+        EXPECT_EQ(unknown, 0) << name;
+        EXPECT_GT(land, 5000) << name;
+        EXPECT_EQ(city.scene.terrainSize, 100) << name;
+    }
+}
+
+TEST(CityMaps, TheTerrainKeepsBuildingLandLevelAndWaterLow) {
+    for (const char* name : cities) {
+        const City city = loadCity(name);
+        std::set<float> plains;
+        for (int z = 0; z < 100; ++z) {
+            for (int x = 0; x < 100; ++x) {
+                if (city.grid.usable(x, z)) {
+                    plains.insert(*city.scene.castDown(x + 0.5f, z + 0.5f));
+                }
+            }
+        }
+        // Open water lies below all land: a corner with water on all four sides is low.
+        int open = 0;
+        for (int j = 1; j < 100; ++j) {
+            for (int i = 1; i < 100; ++i) {
+                const auto& g = city.grid;
+                if (g.at(i - 1, j - 1) == water && g.at(i, j - 1) == water &&
+                    g.at(i - 1, j) == water && g.at(i, j) == water) {
+                    ++open;
+                    EXPECT_LT(city.scene.cornerHeights[j * 101 + i], *plains.begin())
+                        << name << " corner " << i << " " << j;
+                }
+            }
+        }
+        EXPECT_GT(open, 100) << name;
+        // The plain and at least one terrace; land heights are plain numbers the grid rounds
+        // cleanly.
+        EXPECT_EQ(*plains.begin(), 0.5f) << name;
+        EXPECT_TRUE(plains.count(1.5f)) << name;
+        for (const float h : plains) {
+            EXPECT_EQ(h * 8, std::floor(h * 8)) << name << " " << h;
+        }
+        const auto& view = city.scene.startView;
+        EXPECT_FLOAT_EQ(city.grid.heightAt(int(view.x), int(view.z)), view.y - 0.01f) << name;
+    }
+}
+
+TEST(CityMaps, TheStartingViewLooksAtBuildingLand) {
+    for (const char* name : cities) {
+        const City city = loadCity(name);
+        const int vx = static_cast<int>(city.scene.startView.x);
+        const int vz = static_cast<int>(city.scene.startView.z);
+        int land = 0;
+        for (int z = vz - 6; z <= vz + 6; ++z) {
+            for (int x = vx - 6; x <= vx + 6; ++x) {
+                land += city.grid.usable(x, z);
+            }
+        }
+        EXPECT_TRUE(city.grid.usable(vx, vz)) << name;
+        EXPECT_GT(land, 13 * 13 * 3 / 4) << name;
+    }
+}
+
+TEST(CityMaps, SitesStandOnTheirGroundAndDepositsHaveOneSiteEach) {
+    for (const char* name : cities) {
+        const City city = loadCity(name);
+        std::set<std::string> kinds;
+        int stoneSites = 0, copperSites = 0;
+        for (const auto& site : city.scene.sites) {
+            kinds.insert(site.kind);
+            const int code = city.grid.at(int(site.position.x), int(site.position.z));
+            const std::string where = std::string(name) + " " + site.name;
+            const std::map<std::string, int> ground = {{"fertile", wet},
+                                                       {"stone", stone},
+                                                       {"copper", copper},
+                                                       {"fish", water},
+                                                       {"greatProject", blocked}};
+            if (ground.count(site.kind)) {
+                EXPECT_EQ(code, ground.at(site.kind)) << where;
+            } else {
+                EXPECT_TRUE(code == wet || code == moist) << where;  // a grove
+            }
+            stoneSites += site.kind == "stone";
+            copperSites += site.kind == "copper";
+        }
+        EXPECT_TRUE(kinds.count("fertile") && kinds.count("fish")) << name;
+        const bool desert = std::string(name) == "Djanet";
+        EXPECT_EQ(stoneSites == 0, desert) << name;
+        if (desert) {
+            EXPECT_EQ(copperSites, 0);
+            for (const int code : city.grid.code) {
+                EXPECT_TRUE(code != stone && code != copper) << "the delta has no stone or copper";
+            }
+        }
+        // Every stone site is a place where one quarry fits on its deposit.
+        Placer placer(city.grid);
+        for (int i = 0; i < stoneSites; ++i) {
+            EXPECT_TRUE(placer.place(quarry)) << name << " quarry " << i;
+        }
+        for (int i = 0; i < copperSites; ++i) {
+            EXPECT_TRUE(placer.place({"Copper mine", 2, 2, copper, false, 1}))
+                << name << " mine " << i;
+        }
+    }
+}
+
+TEST(CityMaps, GreatProjectsStandOnTheirOwnBlockedGround) {
+    const std::map<std::string, std::size_t> blocks = {
+        {"Zawty", 3}, {"Abdju", 9},  {"Lahun", 9},  {"Men-nefer", 9}, {"Kher Neter", 13},
+        {"Waset", 9}, {"Qoseir", 0}, {"Djanet", 0}, {"Abu", 0}};
+    for (const char* name : cities) {
+        const City city = loadCity(name);
+        EXPECT_EQ(city.scene.greatProjectBlocks.size(), blocks.at(name)) << name;
+        int sites = 0;
+        for (const auto& site : city.scene.sites) {
+            sites += site.kind == "greatProject";
+        }
+        EXPECT_EQ(sites, blocks.at(name) ? 1 : 0) << name;
+        // Nothing can be built into the monument: the ground under every block is blocked.
+        for (const auto& b : city.scene.greatProjectBlocks) {
+            for (float z = b.position.z - b.size.z / 2 + 0.05f; z < b.position.z + b.size.z / 2;
+                 z += 0.5f) {
+                for (float x = b.position.x - b.size.x / 2 + 0.05f; x < b.position.x + b.size.x / 2;
+                     x += 0.5f) {
+                    EXPECT_EQ(city.grid.at(int(x), int(z)), blocked)
+                        << name << " " << x << " " << z;
+                }
+            }
+        }
+    }
+}
+
+TEST(CityMaps, TheTilesAFinishedMonumentTakesAreOpenLandBesideIt) {
+    std::vector<std::pair<int, int>> abdju = {
+        {18, 20}, {18, 21}, {18, 22}, {18, 23}, {19, 23}, {20, 23}, {21, 23}, {22, 23},
+        {23, 23}, {24, 23}, {25, 23}, {25, 22}, {25, 21}, {25, 20}, {25, 19}, {25, 18},
+        {25, 17}, {25, 16}, {25, 15}, {26, 15}, {27, 15}, {27, 14}, {27, 13}, {27, 12}};
+    std::vector<std::pair<int, int>> menNefer = {{40, 28}, {41, 28}, {42, 28}, {43, 28}};
+    for (int z = 23; z <= 33; ++z) {
+        menNefer.emplace_back(35, z);
+    }
+    for (const auto& [name, tiles] :
+         {std::pair{"Abdju", abdju}, std::pair{"Men-nefer", menNefer}}) {
+        const City city = loadCity(name);
+        for (const auto& [x, z] : tiles) {
+            EXPECT_TRUE(city.grid.usable(x, z)) << name << " " << x << " " << z;
+        }
+        // The project's ground touches the path.
+        int touching = 0;
+        for (const auto& [x, z] : tiles) {
+            for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                touching += city.grid.at(x + dx, z + dz) == blocked;
+            }
+        }
+        EXPECT_GT(touching, 4) << name;
+    }
+}
+
+TEST(CityMaps, ShipsSailOnWater) {
+    for (const char* name : cities) {
+        const City city = loadCity(name);
+        EXPECT_FALSE(city.scene.shipRoutes.empty()) << name;
+        for (const auto& route : city.scene.shipRoutes) {
+            for (std::size_t i = 1; i < route.size(); ++i) {
+                for (float t = 0; t <= 1; t += 0.05f) {
+                    const float x = route[i - 1].x + (route[i].x - route[i - 1].x) * t;
+                    const float z = route[i - 1].z + (route[i].z - route[i - 1].z) * t;
+                    EXPECT_EQ(city.grid.at(std::min(int(x), 99), std::min(int(z), 99)), water)
+                        << name << " " << x << " " << z;
+                }
+            }
+        }
+    }
+}
+
+TEST(CityMaps, EveryCampaignGoalHasGroundToBeBuiltOn) {
+    for (const auto& city : cityNeeds) {
+        const City loaded = loadCity(city.city);
+        Placer placer(loaded.grid);
+        for (const auto& need : city.needs) {
+            for (int i = 0; i < need.count; ++i) {
+                EXPECT_TRUE(placer.place(need)) << city.city << ": no room for " << need.type << " "
+                                                << i + 1 << " of " << need.count;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nc
