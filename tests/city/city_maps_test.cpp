@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "city/city_scene.hpp"
+#include "city/construction_script.hpp"
 #include "platform/assets.hpp"
+#include "scene_fixture.hpp"
 
 namespace nc {
 namespace {
@@ -82,10 +84,10 @@ City loadCity(const std::string& name) {
     return city;
 }
 
-// A building type as the placement rules test it. The footprints are sizes we expect the
-// catalogue's models to have (fishery and park are fixed): generous rather than tight.
+// A building type as the placement rules test it, with its footprint from the game's own
+// catalogue.
 struct Need {
-    const char* type;
+    std::string type;
     int width;
     int depth;
     int zoneReq;  // 99 none
@@ -93,25 +95,19 @@ struct Need {
     int count;
 };
 
-const Need farm{"Grain farm", 3, 3, wet, false, 1};
-const Need clayPit{"Clay pit", 2, 2, wet, false, 1};
-const Need quarry{"Stone quarry", 2, 2, stone, false, 1};
-const Need fishery{"Fishery", 2, 2, water, true, 1};
-const Need well{"Well", 1, 1, moist, false, 1};
-const Need park{"Park", 5, 4, moist, false, 1};
-const Need civicCenter{"Civic center", 5, 5, dry, false, 1};
-const Need temple{"Temple", 6, 6, dry, false, 1};
-const Need palace{"Palace", 6, 6, dry, false, 1};
-const Need camp{"Construction camp", 3, 3, dry, false, 1};
-const Need market{"Market", 2, 2, dry, false, 1};
-const Need smallBuilding{"Trade station, barracks, base", 3, 3, dry, false, 1};
-const Need house{"Hut or abode", 1, 1, dry, false, 1};
-const Need grandHouse{"Residence or mansion", 2, 2, dry, false, 1};
-const Need decoration{"Monument or obelisk", 1, 1, dry, false, 1};
+// The catalogue exactly as a starting scene builds it.
+const std::vector<Building>& catalogue() {
+    static const std::vector<Building> types = [] {
+        test::TempFolder folder;
+        Scene scene(test::sceneOptions(folder.path()));
+        return ConstructionScript::r->bldTypes;
+    }();
+    return types;
+}
 
-Need times(Need need, int count) {
-    need.count = count;
-    return need;
+Need need(int type, int count = 1) {
+    const Building& b = catalogue().at(static_cast<std::size_t>(type));
+    return {b.bldName, b.width, b.depth, b.zoneReq, b.coastal, count};
 }
 
 // Marks used tiles so that the buildings of one city never overlap.
@@ -195,35 +191,36 @@ struct CityNeeds {
 
 // What the goals of each city's campaign ask for, with the farms, clay pits, wells and markets
 // that feed and house the people the goals count.
-const CityNeeds cityNeeds[] = {
-    {"Zawty",
-     {farm, clayPit, well, park, civicCenter, camp, market, times(smallBuilding, 4),
-      times(house, 6)}},
-    {"Abdju",
-     {times(farm, 2), clayPit, well, civicCenter, temple, camp, market, times(smallBuilding, 3),
-      times(house, 5)}},
-    {"Lahun",
-     {quarry, times(clayPit, 2), times(farm, 2), well, camp, market, times(house, 6),
-      times(decoration, 2)}},
-    {"Qoseir",
-     {fishery, farm, clayPit, well, civicCenter, market, times(smallBuilding, 2), times(house, 3),
-      times(decoration, 2)}},
-    {"Djanet",
-     {times(farm, 2), times(clayPit, 2), times(well, 2), civicCenter, palace, temple,
-      times(market, 2), times(smallBuilding, 3), times(grandHouse, 4), times(house, 10)}},
-    {"Abu",
-     {farm, clayPit, well, civicCenter, temple, market, times(smallBuilding, 3), times(house, 5),
-      times(decoration, 3)}},
-    {"Men-nefer",
-     {times(farm, 2), clayPit, times(park, 2), well, civicCenter, palace, camp, market,
-      smallBuilding, times(grandHouse, 4), times(house, 5), times(decoration, 2)}},
-    {"Kher Neter",
-     {quarry, farm, clayPit, well, civicCenter, times(camp, 2), market, times(smallBuilding, 2),
-      times(grandHouse, 2), times(decoration, 2)}},
-    {"Waset",
-     {times(farm, 2), clayPit, well, civicCenter, palace, camp, market, times(smallBuilding, 3),
-      times(grandHouse, 4), times(house, 12)}},
-};
+std::vector<CityNeeds> cityNeeds() {
+    return {
+        {"Zawty",
+         {need(6), need(13), need(21), need(8), need(4), need(32), need(3), need(20, 4),
+          need(0, 6)}},
+        {"Abdju",
+         {need(6, 2), need(13), need(21), need(4), need(22), need(32), need(3), need(20, 3),
+          need(0, 5)}},
+        {"Lahun",
+         {need(14), need(13, 2), need(6, 2), need(21), need(32), need(3), need(0, 6), need(9, 2)}},
+        {"Qoseir",
+         {need(16), need(6), need(13), need(21), need(4), need(3), need(20, 2), need(0, 3),
+          need(9, 2)}},
+        {"Djanet",
+         {need(6, 2), need(13, 2), need(21, 2), need(4), need(12), need(22), need(3, 2),
+          need(20, 3), need(2, 4), need(0, 10)}},
+        {"Abu",
+         {need(6), need(13), need(21), need(4), need(22), need(3), need(20, 3), need(0, 5),
+          need(9, 3)}},
+        {"Men-nefer",
+         {need(6, 2), need(13), need(8, 2), need(21), need(4), need(12), need(32), need(3),
+          need(20), need(2, 4), need(0, 5), need(9, 2)}},
+        {"Kher Neter",
+         {need(14), need(6), need(13), need(21), need(4), need(32, 2), need(3), need(20, 2),
+          need(2, 2), need(9, 2)}},
+        {"Waset",
+         {need(6, 2), need(13), need(21), need(4), need(12), need(32), need(3), need(20, 3),
+          need(2, 4), need(0, 12)}},
+    };
+}
 
 TEST(CityMaps, EveryMapIsAWholeGridOfKnownColours) {
     for (const char* name : cities) {
@@ -328,11 +325,10 @@ TEST(CityMaps, SitesStandOnTheirGroundAndDepositsHaveOneSiteEach) {
         // Every stone site is a place where one quarry fits on its deposit.
         Placer placer(city.grid);
         for (int i = 0; i < stoneSites; ++i) {
-            EXPECT_TRUE(placer.place(quarry)) << name << " quarry " << i;
+            EXPECT_TRUE(placer.place(need(14))) << name << " quarry " << i;
         }
         for (int i = 0; i < copperSites; ++i) {
-            EXPECT_TRUE(placer.place({"Copper mine", 2, 2, copper, false, 1}))
-                << name << " mine " << i;
+            EXPECT_TRUE(placer.place(need(19))) << name << " mine " << i;
         }
     }
 }
@@ -407,7 +403,7 @@ TEST(CityMaps, ShipsSailOnWater) {
 }
 
 TEST(CityMaps, EveryCampaignGoalHasGroundToBeBuiltOn) {
-    for (const auto& city : cityNeeds) {
+    for (const auto& city : cityNeeds()) {
         const City loaded = loadCity(city.city);
         Placer placer(loaded.grid);
         for (const auto& need : city.needs) {
