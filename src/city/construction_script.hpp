@@ -6,6 +6,7 @@
 
 #include "city/building.hpp"
 #include "city/catalogue_models.hpp"
+#include "city/city_scene.hpp"
 #include "city/local_building.hpp"
 #include "city/tile.hpp"
 #include "platform/image.hpp"
@@ -13,8 +14,6 @@
 #include "presentation/view.hpp"
 
 namespace nc {
-
-struct CityScene;
 
 // Buildings: the catalogue, the grid, placement and the economy of the placed buildings.
 class ConstructionScript {
@@ -63,6 +62,12 @@ class ConstructionScript {
     // Builds a new grid from a map image; false (logged, grid emptied, gridSize 0) when the image
     // cannot hold the map it declares.
     bool readGridImg(const platform::Image& img);
+    // Enters a city: its map image ("city maps/<name>") and scene ("cities/<name>") are loaded
+    // and the grid rebuilt from them. False, with the reason logged, when either cannot be used;
+    // the city then has no grid.
+    bool enterCity(const std::string& mapName);
+    CityScene cityScene;  // the scene of the city entered last
+
     // The tile at (x, z); null outside the grid.
     Tile* tileAt(int x, int z);
     const Tile* tileAt(int x, int z) const;

@@ -9,6 +9,7 @@
 #include <istream>
 #include <ostream>
 
+#include "city/construction_script.hpp"
 #include "core/time_script.hpp"
 #include "platform/settings_store.hpp"
 #include "script_tokens.hpp"
@@ -78,6 +79,7 @@ const std::vector<std::string>& Driver::commandHelp() {
         "advance SECONDS            advance real time through the scheduler",
         "settings KEY VALUE         set a settings key (a whole number or a text)",
         "seed N                     reseed the game's random source",
+        "tile X Z                   print the tile at (X, Z) as JSON",
         "dump [POINTER]             print the state document, or a part of it, as JSON",
         "expect POINTER VALUE       compare a part of the state document with a JSON literal",
     };
@@ -88,6 +90,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
     registerCoreOperations(registry_);
     registerPresentationOperations(registry_);
+    registerCityOperations(registry_);
 }
 
 Driver::~Driver() = default;
@@ -252,6 +255,17 @@ void Driver::execute(const std::vector<std::string>& tokens) {
         if (scene_) {
             scene_->random().reseed(options_.seed);
         }
+    } else if (command == "tile") {
+        argumentCount(tokens, 2, 2, "tile X Z");
+        const long long x = wholeNumber(tokens[1], "x");
+        const long long z = wholeNumber(tokens[2], "z");
+        scene("tile");
+        const Tile* tile = ConstructionScript::r->tileAt(static_cast<int>(x), static_cast<int>(z));
+        if (!tile) {
+            throw ScriptError("(" + tokens[1] + ", " + tokens[2] + ") is not a tile of the grid");
+        }
+        rapidjson::Document doc;
+        out_ << toJson(tileRecord(*tile, doc.GetAllocator())) << "\n";
     } else if (command == "dump") {
         dump(tokens);
     } else {

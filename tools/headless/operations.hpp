@@ -69,5 +69,6 @@ std::string jsonBool(bool value);
 
 void registerCoreOperations(OperationRegistry& registry);
 void registerPresentationOperations(OperationRegistry& registry);
+void registerCityOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

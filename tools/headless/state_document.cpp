@@ -147,6 +147,21 @@ rapidjson::Value settingsRecord(Alloc& alloc) {
 
 }  // namespace
 
+rapidjson::Value tileRecord(const Tile& t, Alloc& alloc) {
+    JsonObject o(alloc);
+    o.add("roadVal", t.roadVal)
+        .add("hasRoad", t.hasRoad)
+        .add("height", t.height)
+        .add("clear", t.clear)
+        .add("alwaysBlocked", t.alwaysBlocked)
+        .add("building", t.building)
+        .add("resource", t.resource)
+        .add("marketAccess", t.marketAccess)
+        .add("wellAccess", t.wellAccess)
+        .add("fancyAccess", t.fancyAccess);
+    return o.take();
+}
+
 void buildStateDocument(rapidjson::Document& doc) {
     doc.SetObject();
     auto& alloc = doc.GetAllocator();

@@ -1,0 +1,24 @@
+#include "city/construction_script.hpp"
+#include "scene/scene.hpp"
+
+namespace nc {
+
+bool ConstructionScript::enterCity(const std::string& mapName) {
+    auto& log = Scene::r->log();
+    std::string error;
+    platform::Image map;
+    CityScene scene;
+    const bool mapRead = Scene::r->assets().loadImage("city maps/" + mapName, map, error);
+    const bool sceneRead = mapRead && loadCityScene(Scene::r->assets(), mapName, scene, error);
+    if (!mapRead || !sceneRead) {
+        log.write("The city " + mapName + " cannot be entered: " + error);
+        tileGrid.clear();
+        gridSize = 0;
+        return false;
+    }
+    cityMap = std::move(map);
+    cityScene = std::move(scene);
+    return gridSetup(cityScene);
+}
+
+}  // namespace nc
