@@ -29,8 +29,8 @@ Campaign CampaignMaker::zawty() const {
         .episodes =
             {
                 {"Tutorial",
-                 "Welcome, overseer. This scroll carries the orders of the court and the goals you "
-                 "must reach. Your work is saved by the scribes as you go.",
+                 "Welcome, overseer. This panel carries the orders of the court and the goals you "
+                 "must reach. Your progress is saved automatically as you go.",
                  {Goal(finishTut, 0, "Finish tutorial")},
                  {},
                  false},
@@ -38,7 +38,7 @@ Campaign CampaignMaker::zawty() const {
         .endText = "The court is pleased, overseer: your training is complete. When you are "
                    "ready to serve the pharaoh in earnest, begin a new campaign with the button "
                    "below. You may also stay and go on building Zawty as you wish. Every building "
-                   "is now open to you, and a new city, Lahun, has appeared on the world map.\n\n" +
+                   "is now unlocked, and a new city, Lahun, has appeared on the world map.\n\n" +
                    content::sandboxLine("Zawty"),
     });
 }
