@@ -2,14 +2,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "campaign/episode_modifier.hpp"
+#include "campaign/goal.hpp"
 
 namespace nc {
 
-// One episode of a campaign: what the store and the calendar read of it so far.
+// One episode of a campaign: its story, its goals, its scripted events and what it starts with.
 struct Episode {
     std::uint8_t index = 0;
     std::string epName;
     std::string descText;
+    std::vector<Goal> goals;
+    std::vector<EpisodeModifier> modifiers;
     std::string cityName;
     int startingGold = 0;
     std::uint8_t startingFood = 0;
@@ -21,6 +27,8 @@ struct Episode {
     std::string worldMap;
     int epStartMonth = 0;
     bool canBeAttacked = false;
+
+    bool operator==(const Episode&) const = default;
 };
 
 }  // namespace nc

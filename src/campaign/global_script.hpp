@@ -2,19 +2,27 @@
 
 #include <string>
 
+#include "campaign/campaign.hpp"
 #include "campaign/episode.hpp"
 
 namespace nc {
 
-// Start-up, saving and the campaign: for now the calls that the clock and the store make.
+// Start-up, saving and the campaign: the current campaign and episode, and the calls that the
+// clock and the store make.
 class GlobalScript {
   public:
     static GlobalScript* r;
 
-    Episode currentEpisode;
+    Campaign currentCampaign;
     bool freeMode = false;
     std::string selectedCamp;
     bool checkFps = false;
+
+    // The episode being played: the very element episodes[currentEpisodeIndex] of the current
+    // campaign, so that changes to it are saved with the campaign. Without a campaign (or with
+    // an index past the list) it is an empty episode, fresh at every call.
+    Episode& currentEpisode();
+    const Episode& currentEpisode() const;
 
     void start();
     void save(int version);
@@ -24,6 +32,12 @@ class GlobalScript {
     void checkChallenges();
     void checkEpisodeModifiers();
     void updateGreatProject(bool fromLoad);
+
+    void readCampaign(const std::string& campName, int eNr);
+    void applyEpisode(bool fromLoad);
+
+  private:
+    Episode noEpisode_;
 };
 
 }  // namespace nc
