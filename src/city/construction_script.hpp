@@ -9,6 +9,8 @@
 #include "city/city_scene.hpp"
 #include "city/local_building.hpp"
 #include "city/tile.hpp"
+#include "city/zone_view.hpp"
+#include "platform/geometry.hpp"
 #include "platform/image.hpp"
 
 #include "presentation/view.hpp"
@@ -79,6 +81,26 @@ class ConstructionScript {
     void displayZone(std::uint8_t zoneType, bool blink, bool affectBlds);
     void displayZoneLiveUpdate(const LocalBuilding& lb);
     void clearZone();
+
+    // Zone overlays: the view records of the zones shown on the map, and their blinking.
+    ZoneContainer zoneContainer;   // the zone display
+    ZoneContainer zoneContainerB;  // the ghost's own zone, drawn above the display
+    int lastZoneTile = -1;         // index in zoneContainer.tiles of the piece made last; -1 none
+    int lastZoneTileLive = -1;     // the same in zoneContainerB
+    int zoneFlash = 0;             // fixed steps to the next blink; 0 when not blinking
+    bool zoneFlashOn = false;
+    Color32 tintedBldMaterial{255, 255, 255, 255};  // tint of the buildings a shown zone serves
+    std::vector<std::string> zoneTintedBlds;        // ids of those buildings, in placedLbs order
+    Color32 marketZoneCol{230, 160, 0, 70};
+    Color32 fireStationZoneCol{90, 225, 255, 70};  // wells
+    Color32 fancyZoneCol{200, 120, 255, 255};
+    Color32 redColor{255, 129, 129, 255};
+    // A new display piece on tile (x, z), which becomes the last piece.
+    void instZoneTile(int x, int z, ZoneModel model);
+    // Stretches the last display piece by one tile along z.
+    void extendZoneTile();
+    // One fixed step of a blinking display.
+    void blinkZone();
 
     void monthlyUpdates();
     void checkBuildings();
