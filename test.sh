@@ -6,3 +6,6 @@ cd "$(dirname "$0")"
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug --parallel "$(nproc)"
+# The optimised build is what ./run.sh and the benchmarks use: it must build too.
+cmake --preset release
+cmake --build --preset release
