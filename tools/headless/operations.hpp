@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "city/local_building.hpp"
+
 namespace nc::headless {
 
 // A script mistake (unknown name, wrong arguments): the driver stops with exit status 2.
@@ -62,6 +64,9 @@ OperationRegistry::Run act(F f) {
         return std::nullopt;
     };
 }
+
+// The placed building a per-building operation names by its id; a script error when none has it.
+LocalBuilding& buildingById(const std::string& id);
 
 // JSON spellings of results.
 std::string jsonText(const std::string& text);

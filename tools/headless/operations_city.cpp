@@ -1,12 +1,44 @@
+#include <algorithm>
+
 #include "city/construction_script.hpp"
 #include "operations.hpp"
 
 namespace nc::headless {
 
+namespace {
+
+ConstructionScript& city() {
+    return *ConstructionScript::r;
+}
+
+}  // namespace
+
+LocalBuilding& buildingById(const std::string& id) {
+    const auto& placed = city().placedLbs;
+    const auto it =
+        std::find_if(placed.begin(), placed.end(), [&](const LbRef& lb) { return lb->id == id; });
+    if (it == placed.end()) {
+        throw ScriptError("no building has the id \"" + id + "\"");
+    }
+    return **it;
+}
+
 void registerCityOperations(OperationRegistry& reg) {
     reg.add("ConstructionScript.enterCity", "mapName:string", [](const Args& a) {
-        return std::optional<std::string>(jsonBool(ConstructionScript::r->enterCity(a.text(0))));
+        return std::optional<std::string>(jsonBool(city().enterCity(a.text(0))));
     });
+    reg.add("ConstructionScript.checkAccess", "id:string type:string", [](const Args& a) {
+        return std::optional<std::string>(
+            jsonBool(city().checkAccess(buildingById(a.text(0)), a.text(1))));
+    });
+    reg.add("ConstructionScript.displayZone", "zoneType:int blink:bool affectBlds:bool",
+            act([](const Args& a) {
+                city().displayZone(static_cast<std::uint8_t>(a.integer(0)), a.boolean(1),
+                                   a.boolean(2));
+            }));
+    reg.add("ConstructionScript.clearZone", "", act([](const Args&) { city().clearZone(); }));
+    reg.add("ConstructionScript.updateAccessText", "",
+            act([](const Args&) { city().updateAccessText(); }));
 }
 
 }  // namespace nc::headless

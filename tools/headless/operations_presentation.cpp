@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "city/construction_script.hpp"
@@ -14,17 +13,6 @@ using R = std::optional<std::string>;
 
 UIScript& ui() {
     return *UIScript::r;
-}
-
-// The placed building a per-building operation names by its id.
-const LocalBuilding& building(const std::string& id) {
-    const auto& placed = ConstructionScript::r->placedLbs;
-    const auto it =
-        std::find_if(placed.begin(), placed.end(), [&](const LbRef& lb) { return lb->id == id; });
-    if (it == placed.end()) {
-        throw ScriptError("no building has the id \"" + id + "\"");
-    }
-    return **it;
 }
 
 void registerFeedback(OperationRegistry& reg) {
@@ -63,13 +51,13 @@ void registerFeedback(OperationRegistry& reg) {
 
 void registerPops(OperationRegistry& reg) {
     reg.add("UIScript.newCollectPop", "id:string",
-            act([](const Args& a) { ui().newCollectPop(building(a.text(0))); }));
+            act([](const Args& a) { ui().newCollectPop(buildingById(a.text(0))); }));
     reg.add("UIScript.removeCollectPop", "id:string",
-            act([](const Args& a) { ui().removeCollectPop(building(a.text(0))); }));
+            act([](const Args& a) { ui().removeCollectPop(buildingById(a.text(0))); }));
     reg.add("UIScript.newAlertPop", "id:string",
-            act([](const Args& a) { ui().newAlertPop(building(a.text(0))); }));
+            act([](const Args& a) { ui().newAlertPop(buildingById(a.text(0))); }));
     reg.add("UIScript.removeAlertPop", "id:string",
-            act([](const Args& a) { ui().removeAlertPop(building(a.text(0))); }));
+            act([](const Args& a) { ui().removeAlertPop(buildingById(a.text(0))); }));
     reg.add("UIScript.moveBldPops", "", act([](const Args&) { ui().moveBldPops(); }));
     reg.add("UIScript.removeAllBldPops", "", act([](const Args&) { ui().removeAllBldPops(); }));
 }
@@ -134,7 +122,7 @@ void registerSound(OperationRegistry& reg) {
                 act([play = play](const Args&) { (SoundScript::r->*play)(); }));
     }
     reg.add("SoundScript.playBldSelection", "id:string",
-            act([](const Args& a) { SoundScript::r->playBldSelection(building(a.text(0))); }));
+            act([](const Args& a) { SoundScript::r->playBldSelection(buildingById(a.text(0))); }));
 }
 
 }  // namespace

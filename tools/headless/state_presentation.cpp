@@ -1,3 +1,4 @@
+#include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "presentation/sound_script.hpp"
@@ -11,6 +12,42 @@ namespace {
 
 std::vector<std::string> rowsOf(const std::array<std::string, 8>& rows) {
     return {rows.begin(), rows.end()};
+}
+
+const char* modelName(ZoneModel model) {
+    switch (model) {
+        case ZoneModel::marketZone:
+            return "marketZone";
+        case ZoneModel::wellZone:
+            return "wellZone";
+        case ZoneModel::fancyZone:
+            return "fancyZone";
+        case ZoneModel::resourceZone:
+            return "resourceZone";
+        case ZoneModel::marketWellZone:
+            return "marketWellZone";
+        case ZoneModel::marketFancyZone:
+            return "marketFancyZone";
+        case ZoneModel::wellFancyZone:
+            return "wellFancyZone";
+        case ZoneModel::marketWellFancyZone:
+            return "marketWellFancyZone";
+    }
+    return "";
+}
+
+rapidjson::Value zonePieces(const ZoneContainer& container,
+                            rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const auto& piece : container.tiles) {
+        JsonObject p(alloc);
+        p.add("x", piece.x)
+            .add("z", piece.z)
+            .add("length", piece.length)
+            .add("model", modelName(piece.model));
+        list.PushBack(p.take(), alloc);
+    }
+    return list;
 }
 
 }  // namespace
@@ -27,6 +64,9 @@ const std::vector<std::string>& panelDescriptions() {
         "mainUi        shown (the main interface layer)",
         "screenshotUi  shown (the screenshot mode's layer)",
         "soundSettings musicSettingText uiSettingText musicVolume uiVolume",
+        "accessText    text (a ghost house's access to market, well and fancy zones)",
+        "zoneOverlay   shown pieces ghostPieces (x z length model) zoneFlash zoneFlashOn "
+        "tint tintedBlds",
     };
     return lines;
 }
@@ -77,6 +117,18 @@ void addPanels(JsonObject& panels) {
         .add("musicVolume", audio.music().volume())
         .add("uiVolume", audio.effects().volume());
 
+    const auto& city = *ConstructionScript::r;
+    JsonObject accessText(alloc);
+    accessText.add("text", city.accessText.text);
+    JsonObject zoneOverlay(alloc);
+    zoneOverlay.add("shown", city.zoneContainer.shown)
+        .add("pieces", zonePieces(city.zoneContainer, alloc))
+        .add("ghostPieces", zonePieces(city.zoneContainerB, alloc))
+        .add("zoneFlash", city.zoneFlash)
+        .add("zoneFlashOn", city.zoneFlashOn)
+        .add("tint", city.tintedBldMaterial)
+        .add("tintedBlds", city.zoneTintedBlds);
+
     panels.add("timeButton", timeButton)
         .add("pausePanel", pausePanel)
         .add("daySlider", daySlider)
@@ -86,7 +138,9 @@ void addPanels(JsonObject& panels) {
         .add("infoPanel", infoPanel)
         .add("mainUi", mainUi)
         .add("screenshotUi", screenshotUi)
-        .add("soundSettings", soundSettings);
+        .add("soundSettings", soundSettings)
+        .add("accessText", accessText)
+        .add("zoneOverlay", zoneOverlay);
 }
 
 void addFeedback(JsonObject& ui) {
