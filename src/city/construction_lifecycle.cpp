@@ -1,5 +1,8 @@
 #include "city/construction_lifecycle.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"

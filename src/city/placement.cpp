@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "campaign/global_script.hpp"
