@@ -17,8 +17,7 @@ bool ConstructionScript::enterCity(const std::string& mapName) {
         return false;
     }
     cityMap = std::move(map);
-    cityScene = std::move(scene);
-    return gridSetup(cityScene);
+    return gridSetup(scene);
 }
 
 }  // namespace nc

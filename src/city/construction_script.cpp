@@ -19,10 +19,13 @@ void ConstructionScript::start() {
     workerPrioList.clear();
 }
 
-// The placed buildings and their panels arrive with the city; until then the store's and the
-// clock's calls find no building to act on.
-void ConstructionScript::checkBuildings() {}
+// The panels, the workforce and the extra tax arrive with the economy; until then the calls of
+// the store, the clock and the construction find nothing of theirs to act on.
 void ConstructionScript::updateBldPanels() {}
+void ConstructionScript::assignWorkers() {}
+void ConstructionScript::updateExtraTaxAmount() {}
+void ConstructionScript::updateBldPops() {}
+void ConstructionScript::selectBld(int) {}
 void ConstructionScript::quickGive(const std::string&, int) {}
 void ConstructionScript::updateBuildReqs(int) {}
 void ConstructionScript::displayBldPanel() {}

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "city/building.hpp"
+#include "city/building_placement_script.hpp"
+#include "city/building_view.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/city_scene.hpp"
 #include "city/local_building.hpp"
@@ -46,6 +50,27 @@ class ConstructionScript {
     bool upDownGrading = false;  // a replacement is being placed: costs and checks are waived
     bool hasBuiltWarehouse = false;
 
+    // Placement: the ghost's object, its checker and the interface around it.
+    std::optional<BuildingObjectView> instBld;
+    std::unique_ptr<BuildingPlacementScript> instBps;
+    float xOffset = 0;  // half the ghost's current (turned) width and depth
+    float zOffset = 0;
+    PanelView placementControls;  // confirm, rotate and cancel
+    Color32 cornerElementTint{255, 255, 255, 255};
+    Vec3 pausePanelLowPos{-132.3f, 239, 0};
+    Vec3 pausePanelHighPos{-132.3f, 265, 0};
+    Vec3 pausePanelPos = pausePanelLowPos;
+
+    // The placed buildings' objects, renderers and the road pieces. Object i and renderer i
+    // belong to placedLbs[i].
+    std::vector<BuildingObjectView> buildingContainer;
+    std::vector<BldMaterial> bldRenderers;
+    std::vector<RoadPieceView> roadContainer;
+    // The city hall and its level 0..2 (types 4, 26, 27).
+    std::string palaceId;
+    LbRef palaceLb;
+    int palaceLevel = 0;
+
     // Service zones.
     TextView accessText;  // the ghost house's access to markets, wells and fancy buildings
 
@@ -68,7 +93,8 @@ class ConstructionScript {
     // and the grid rebuilt from them. False, with the reason logged, when either cannot be used;
     // the city then has no grid.
     bool enterCity(const std::string& mapName);
-    CityScene cityScene;  // the scene of the city entered last
+    // The scene of the city entered last; its terrain answers the ghost's height ray.
+    CityScene cityScene;
 
     // The tile at (x, z); null outside the grid.
     Tile* tileAt(int x, int z);
@@ -101,6 +127,40 @@ class ConstructionScript {
     void extendZoneTile();
     // One fixed step of a blinking display.
     void blinkZone();
+    // Placement: the build button, the ghost and its buttons.
+    void build();
+    void instantiateBld(int type);
+    void rotateBld();
+    void confirmBld();
+    void cancelBld();
+    void endBuild();
+
+    // The life of a placed building.
+    // Completes a building site: the first thing the monthly pass does for a building whose
+    // completion month has come.
+    void completeConstruction(LocalBuilding& lb);
+    void applyImmidiateBldEffects(LocalBuilding& lb, bool bldCreation);
+    void reverseImmidiateBldEffects(LocalBuilding& lb, bool bldRemoval);
+    // Rebuilds every building object, road and zone from saved records, in their order.
+    void insertBlds(const std::vector<LbRef>& lbs);
+    void createBld(const LbRef& lb);
+    void onOffBldVisuals(const LocalBuilding& lb, bool turnOn);
+    void normalizeBldMaterials();
+    void finishAllConst();
+    // The end of a building's rise: its construction visuals go.
+    void removeConsModel(const std::string& id);
+    // The position of a building in placedLbs; none when it is not placed.
+    std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
+
+    // Roads: every building adds its road value around itself; the pieces follow the sums.
+    void changeRoadVals(const LocalBuilding& lb, bool add);
+    void makeRoads();
+
+    // Workers, the extra tax, pop-ups and the building menu's type information.
+    void assignWorkers();
+    void updateExtraTaxAmount();
+    void updateBldPops();
+    void selectBld(int type);
 
     void monthlyUpdates();
     void checkBuildings();

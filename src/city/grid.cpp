@@ -118,6 +118,7 @@ bool ConstructionScript::gridSetup(const CityScene& cityScene) {
     if (!readGridImg(cityMap)) {
         return false;
     }
+    this->cityScene = cityScene;
     for (int x = 0; x < gridSize; ++x) {
         for (int z = 0; z < gridSize; ++z) {
             auto& tile = tileGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];

@@ -14,6 +14,7 @@ class CameraScript {
     // The centre of the view on the ground (the camera rig's position): where a ghost stands.
     Vec3 viewCentre{50, 0, 50};
     bool dontMove = false;  // a pressed ghost holds the camera still
+    float buildSlow = 1;    // drag and pan factor: slower while a building is being placed
 
     CameraScript();
     ScreenPoint worldToScreen(Vec3 point) const { return projection(point); }

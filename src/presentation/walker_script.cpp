@@ -6,6 +6,9 @@ namespace nc {
 
 WalkerScript* WalkerScript::r = nullptr;
 
+// The walkers themselves arrive with their routine; until then a new house sends nobody out.
+void WalkerScript::newWalker(const LocalBuilding&) {}
+
 void WalkerScript::yearlyEvents() {
     for (auto& ship : ships) {
         if (Scene::r->random().value() <= 0.4) {

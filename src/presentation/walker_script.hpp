@@ -6,6 +6,8 @@
 
 namespace nc {
 
+struct LocalBuilding;
+
 struct Ship {
     bool active = false;
     bool shown = false;
@@ -22,6 +24,7 @@ class WalkerScript {
     float walkSpeed = 1.2f;
 
     void yearlyEvents();
+    void newWalker(const LocalBuilding& lb);
 };
 
 }  // namespace nc

@@ -4,7 +4,9 @@ namespace nc {
 
 TutorialScript* TutorialScript::r = nullptr;
 
-// The steps and their checks arrive with the tutorial.
+// The steps, their checks and their indicators arrive with the tutorial.
 void TutorialScript::checkStep() {}
+void TutorialScript::listen(int) {}
+void TutorialScript::clearInds() {}
 
 }  // namespace nc

@@ -12,6 +12,8 @@ class TutorialScript {
     int indStep = 0;
 
     void checkStep();
+    void listen(int newIndStep);
+    void clearInds();
 };
 
 }  // namespace nc

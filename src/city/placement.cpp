@@ -1,0 +1,201 @@
+#include <string>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
+#include "tutorial/tutorial_script.hpp"
+
+namespace nc {
+
+namespace {
+
+bool isBldType(int type) {
+    return type >= 0 && type < static_cast<int>(ConstructionScript::r->bldTypes.size());
+}
+
+bool isFirstWarehouse(int type) {
+    return type == 10 && !ConstructionScript::r->hasBuiltWarehouse;
+}
+
+// The zone overlay a ghost shows: a display code and whether it blinks; none for code 0.
+struct ZoneOverlay {
+    std::uint8_t code = 0;
+    bool blink = false;
+};
+
+ZoneOverlay ghostOverlay(const Building& type, bool upDownGrading) {
+    if (type.type == 0 || type.type == 1) {
+        return {static_cast<std::uint8_t>(upDownGrading ? 0 : 9)};
+    }
+    if (type.type == 2 || type.type == 33) {
+        return {static_cast<std::uint8_t>(upDownGrading ? 0 : 10)};
+    }
+    if (type.type == 21) {
+        return {7};
+    }
+    if (type.type == 3) {
+        return {6};
+    }
+    if (type.zoneType == "fancy") {
+        return {8};
+    }
+    if (type.zoneReq == 2 || type.zoneReq == 3) {
+        return {type.zoneReq, true};
+    }
+    return {};
+}
+
+// The quarter turns a new ghost starts with, so that it faces the city's river.
+int defaultFacing(const std::string& city) {
+    for (const char* name : {"Zawty", "Abdju", "Zawty sandbox", "Abdju sandbox"}) {
+        if (city == name) {
+            return 3;
+        }
+    }
+    for (const char* name : {"Abu", "Waset", "Abu sandbox", "Waset sandbox"}) {
+        if (city == name) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void ConstructionScript::build() {
+    if (!isBldType(selectedBld)) {
+        return;
+    }
+    const Building& type = bldTypes[static_cast<std::size_t>(selectedBld)];
+    if (!GlobalScript::r->freeMode && !isFirstWarehouse(selectedBld)) {
+        const auto& store = *InventoryScript::r;
+        if (store.checkItem("gold") < type.constMoney) {
+            UIScript::r->infoBox("Not enough gold!", 0, 0);
+            return;
+        }
+        if (store.checkItem("clay") < type.constClay ||
+            store.checkItem("stone") < type.constStone ||
+            store.checkItem("brick") < type.constBrick ||
+            store.checkItem("sculpture") < type.constSculptures) {
+            UIScript::r->infoBox("Not enough resources!", 0, 0);
+            return;
+        }
+    }
+    bldCatPanel.shown = false;
+    placementControls.shown = true;
+    instantiateBld(selectedBld);
+    if (isHousehold(selectedBld)) {
+        accessText.shown = true;
+    }
+    cornerElementTint = {220, 220, 220, 255};
+    pausePanelPos = pausePanelHighPos;
+    CameraScript::r->buildSlow = 0.8f;
+    TutorialScript::r->listen(3);
+}
+
+void ConstructionScript::instantiateBld(int type) {
+    if (constructing || !isBldType(type)) {
+        return;
+    }
+    const Building& bt = bldTypes[static_cast<std::size_t>(type)];
+    const BuildingModel& model = buildingObjs[static_cast<std::size_t>(type)];
+    instBldTypeNr = type;
+    instLb = std::make_shared<LocalBuilding>();
+    instLb->type = bt.type;
+    instLb->constructionCompletionMonth = -1;
+    instLb->width = bt.width;
+    instLb->depth = bt.depth;
+    xOffset = bt.width / 2.0f;
+    zOffset = bt.depth / 2.0f;
+
+    BuildingObjectView ghost;
+    ghost.type = bt.type;
+    ghost.partsPosition = {xOffset, 0, zOffset};
+    ghost.tapBox = {{xOffset, bt.height / 2, zOffset},
+                    {bt.width - 0.1f, bt.height, bt.depth - 0.1f}};
+    if (model.looks > 1 && !keepsOneLook(type)) {
+        const auto look = static_cast<std::uint8_t>(nrOfBlds[static_cast<std::size_t>(type)] % 2);
+        ghost.look = look;
+        instLb->variant = look;
+    }
+    if (const auto overlay = ghostOverlay(bt, upDownGrading); overlay.code != 0) {
+        displayZone(overlay.code, overlay.blink, false);
+    }
+
+    ghost.shown = true;
+    instBps = std::make_unique<BuildingPlacementScript>(instLb, type);
+    const TilePos anchor = instBps->anchor();
+    const Vec3 centre = CameraScript::r->viewCentre;
+    ghost.position = {static_cast<float>(anchor.x), centre.y, static_cast<float>(anchor.z)};
+    instBld = ghost;
+    Scene::r->scheduler().addFrameStep(BuildingPlacementScript::frameStepName, [] {
+        if (auto* bps = ConstructionScript::r->instBps.get()) {
+            bps->update();
+        }
+    });
+    updateAccessText();
+
+    if (!upDownGrading) {
+        for (int turn = defaultFacing(GlobalScript::r->currentEpisode().cityName); turn > 0; --turn) {
+            rotateBld();
+        }
+    }
+    constructing = true;
+}
+
+void ConstructionScript::rotateBld() {
+    if (!instBld || !instLb) {
+        return;
+    }
+    const Building& bt = bldTypes[static_cast<std::size_t>(instBldTypeNr)];
+    instBld->quarterTurns = (instBld->quarterTurns + 1) % 4;
+    instLb->rotation = static_cast<std::uint8_t>((instLb->rotation + 1) % 4);
+    if (bt.width != bt.depth) {
+        const bool across = instLb->rotation % 2 == 1;
+        instLb->width = across ? bt.depth : bt.width;
+        instLb->depth = across ? bt.width : bt.depth;
+        xOffset = instLb->width / 2.0f;
+        zOffset = instLb->depth / 2.0f;
+        instBld->partsPosition = {xOffset, instBld->partsPosition.y, zOffset};
+        instBld->tapBox = {{xOffset, bt.height / 2, zOffset},
+                           {instLb->width - 0.1f, bt.height, instLb->depth - 0.1f}};
+    }
+    if (!bt.zoneType.empty()) {
+        displayZoneLiveUpdate(*instLb);
+    }
+    if (!upDownGrading) {
+        instBps->check();
+    }
+}
+
+void ConstructionScript::cancelBld() {
+    if (!constructing) {
+        return;
+    }
+    Scene::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
+    instBld.reset();
+    instBps.reset();
+    instLb.reset();
+    constructing = false;
+    clearZone();
+    endBuild();
+}
+
+void ConstructionScript::endBuild() {
+    bldCatPanel.shown = true;
+    placementControls.shown = false;
+    accessText.shown = false;
+    cornerElementTint = {255, 255, 255, 255};
+    pausePanelPos = pausePanelLowPos;
+    CameraScript::r->buildSlow = 1;
+    if (selectedBld == 10) {
+        selectBld(10);
+    }
+    TutorialScript::r->clearInds();
+}
+
+}  // namespace nc

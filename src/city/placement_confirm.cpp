@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <string>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/rounding.hpp"
+#include "core/time_script.hpp"
+#include "presentation/sound_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
+#include "tutorial/tutorial_script.hpp"
+
+namespace nc {
+
+namespace {
+
+// Why the ghost may not be placed whatever the ground; empty when it may.
+std::string oneOfAKindRefusal(int type) {
+    const auto& count = ConstructionScript::r->nrOfBlds;
+    if (type == 12 && count[12] > 0) {
+        return "Can only have one palace!";
+    }
+    if (type == 4 && count[4] + count[26] + count[27] > 0) {
+        return "Can only have one city hall!";
+    }
+    return {};
+}
+
+std::string groundRefusal(const BuildingPlacementScript& bps, const Building& type) {
+    if (!bps.groundOK) {
+        return "Needs clear land";
+    }
+    switch (type.zoneReq) {
+        case 11:
+        case 12:
+            return "Needs more ground water";
+        case 4:
+            return "Needs water access";
+        case 3:
+            return "Needs copper deposit";
+        case 2:
+            return "Needs stone deposit";
+        default:
+            return "Needs clear land";
+    }
+}
+
+void pay(const Building& type) {
+    auto& store = *InventoryScript::r;
+    store.changeTreasury(-type.constMoney, true);
+    store.changeStockpile("clay", -type.constClay, true);
+    store.changeStockpile("brick", -type.constBrick, true);
+    store.changeStockpile("stone", -type.constStone, true);
+    store.changeStockpile("sculpture", -type.constSculptures, true);
+}
+
+}  // namespace
+
+void ConstructionScript::confirmBld() {
+    if (!constructing || !instBld || !instLb || !instBps) {
+        return;
+    }
+    const int typeNr = instBldTypeNr;
+    const Building& type = bldTypes[static_cast<std::size_t>(typeNr)];
+    const BuildingModel& model = buildingObjs[static_cast<std::size_t>(typeNr)];
+    if (const auto why = oneOfAKindRefusal(typeNr); !why.empty()) {
+        UIScript::r->infoBox(why, 0, 0);
+        return;
+    }
+    if (!canConfirm && !upDownGrading) {
+        UIScript::r->infoBox(groundRefusal(*instBps, type), 0, 0);
+        return;
+    }
+    LocalBuilding& lb = *instLb;
+    const auto& tutorial = *TutorialScript::r;
+    if (tutorial.tutorialActive && tutorial.currentStep == 3 && typeNr == 0 &&
+        !checkAccess(lb, "market")) {
+        UIScript::r->infoBox("Build in market zone!", 0, 0);
+        return;
+    }
+
+    BuildingObjectView& obj = *instBld;
+    const int totalMonths = TimeScript::r->totalMonths;
+    lb.placed = true;
+    lb.yPos = obj.position.y;
+    lb.xPos = static_cast<std::uint8_t>(std::clamp(roundHalfEven(obj.position.x), 0, 255));
+    lb.zPos = static_cast<std::uint8_t>(std::clamp(roundHalfEven(obj.position.z), 0, 255));
+    lb.id = std::to_string(lb.xPos) + " " + std::to_string(lb.zPos);
+    obj.name = lb.id;
+
+    obj.finishedShown = false;
+    obj.finishedDrop = siteDrop;
+    obj.constructionShown = true;
+    obj.tapBox = siteTapBox(lb, type);
+
+    if (type.constTime == 0) {
+        // Finished at once: it rises straight away.
+        obj.finishedShown = true;
+        obj.rising = true;
+        const float ring = type.ringRoad ? 2.0f : 0.0f;
+        obj.tapBox = {{xOffset, type.height, zOffset},
+                      {lb.width - ring - 0.1f, type.height, lb.depth - ring - 0.1f}};
+        lb.nextProduction =
+            type.outputAmount == 0 || type.manualProd ? 0 : totalMonths + type.outputCooldown;
+        lb.constCompleted = true;
+        ++nrOfBldsCompl[static_cast<std::size_t>(typeNr)];
+        applyImmidiateBldEffects(lb, true);
+    }
+
+    if (!upDownGrading && !GlobalScript::r->freeMode && !(typeNr == 10 && !hasBuiltWarehouse)) {
+        pay(type);
+    }
+
+    obj.scaffoldingShown = true;
+    lb.constructionCompletionMonth = totalMonths + type.constTime;
+
+    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
+        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
+            if (Tile* tile = tileAt(x, z)) {
+                tile->clear = false;
+                tile->building = true;
+                tile->hasRoad = false;
+            }
+        }
+    }
+    const TilePos access = markerTile(lb, model.accessPoint);
+    lb.accessX = static_cast<std::uint8_t>(access.x);
+    lb.accessZ = static_cast<std::uint8_t>(access.z);
+    for (const Vec3& marker : model.roads) {
+        const TilePos at = markerTile(lb, marker);
+        if (typeNr == 3 || typeNr == 8) {
+            // The market and the park pave their own ground once they stand.
+            obj.pavingAtCompletion.push_back(at);
+        } else if (Tile* tile = tileAt(at.x, at.z)) {
+            tile->hasRoad = true;
+        }
+    }
+    if (typeNr == 4) {
+        palaceId = lb.id;
+        palaceLb = instLb;
+    }
+    if (typeNr == 10) {
+        hasBuiltWarehouse = true;
+    }
+
+    Scene::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
+    // A replacement placed with its checks waived is still drawn as a working building.
+    bldRenderers.push_back(BldMaterial::normal);
+    obj.material = BldMaterial::normal;
+    obj.dustPlaying = true;
+    obj.dustScale = {static_cast<float>(lb.width), 1, static_cast<float>(lb.depth)};
+
+    changeRoadVals(lb, true);
+    makeRoads();
+
+    buildingContainer.push_back(std::move(obj));
+    placedLbs.push_back(instLb);
+    workerPrioList.push_back(instLb);
+    ++nrOfBlds[static_cast<std::size_t>(typeNr)];
+
+    endBuild();
+    instBld.reset();
+    instBps.reset();
+    instLb.reset();
+    constructing = false;
+    clearZone();
+
+    if (upDownGrading) {
+        return;
+    }
+    SoundScript::r->playBldPlacement();
+    GlobalScript::r->checkgoals();
+    GlobalScript::r->save(0);
+    updateBuildReqs(selectedBld);
+    selectBld(selectedBld);
+}
+
+}  // namespace nc
