@@ -11,6 +11,7 @@
 
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
+#include "placement_commands.hpp"
 #include "platform/settings_store.hpp"
 #include "script_tokens.hpp"
 #include "state_document.hpp"
@@ -79,6 +80,9 @@ const std::vector<std::string>& Driver::commandHelp() {
         "advance SECONDS            advance real time through the scheduler",
         "settings KEY VALUE         set a settings key (a whole number or a text)",
         "seed N                     reseed the game's random source",
+        "place TYPE X Z [ROTATIONS] choose a type (number or name), build, rotate, move the "
+        "ghost's anchor to (X, Z) and confirm",
+        "ghost X Z                  move the view so the ghost's anchor is tile (X, Z)",
         "tile X Z                   print the tile at (X, Z) as JSON",
         "dump [POINTER]             print the state document, or a part of it, as JSON",
         "expect POINTER VALUE       compare a part of the state document with a JSON literal",
@@ -255,6 +259,15 @@ void Driver::execute(const std::vector<std::string>& tokens) {
         if (scene_) {
             scene_->random().reseed(options_.seed);
         }
+    } else if (command == "place") {
+        scene("place");
+        placeBuilding(tokens);
+    } else if (command == "ghost") {
+        argumentCount(tokens, 2, 2, "ghost X Z");
+        const long long x = wholeNumber(tokens[1], "x");
+        const long long z = wholeNumber(tokens[2], "z");
+        scene("ghost");
+        moveGhost(x, z);
     } else if (command == "tile") {
         argumentCount(tokens, 2, 2, "tile X Z");
         const long long x = wholeNumber(tokens[1], "x");

@@ -27,6 +27,17 @@ void registerCityOperations(OperationRegistry& reg) {
     reg.add("ConstructionScript.enterCity", "mapName:string", [](const Args& a) {
         return std::optional<std::string>(jsonBool(city().enterCity(a.text(0))));
     });
+    reg.add("ConstructionScript.build", "", act([](const Args&) { city().build(); }));
+    reg.add("ConstructionScript.instantiateBld", "type:int",
+            act([](const Args& a) { city().instantiateBld(a.integer(0)); }));
+    reg.add("ConstructionScript.rotateBld", "", act([](const Args&) { city().rotateBld(); }));
+    reg.add("ConstructionScript.confirmBld", "", act([](const Args&) { city().confirmBld(); }));
+    reg.add("ConstructionScript.cancelBld", "", act([](const Args&) { city().cancelBld(); }));
+    reg.add("ConstructionScript.finishAllConst", "",
+            act([](const Args&) { city().finishAllConst(); }));
+    reg.add("ConstructionScript.makeRoads", "", act([](const Args&) { city().makeRoads(); }));
+    reg.add("ConstructionScript.monthlyUpdates", "",
+            act([](const Args&) { city().monthlyUpdates(); }));
     reg.add("ConstructionScript.checkAccess", "id:string type:string", [](const Args& a) {
         return std::optional<std::string>(
             jsonBool(city().checkAccess(buildingById(a.text(0)), a.text(1))));

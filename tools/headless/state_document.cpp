@@ -121,7 +121,12 @@ rapidjson::Value constructionRecord(Alloc& alloc) {
         .add("nrOfBldsCompl", counts(c.nrOfBldsCompl))
         .add("selectedBld", c.selectedBld)
         .add("currentCat", c.currentCat)
-        .add("gridSize", c.gridSize);
+        .add("constructing", c.constructing)
+        .add("canConfirm", c.canConfirm)
+        .add("palaceId", c.palaceId)
+        .add("palaceLevel", c.palaceLevel)
+        .add("gridSize", c.gridSize)
+        .add("roadPieces", static_cast<int>(c.roadContainer.size()));
     return o.take();
 }
 

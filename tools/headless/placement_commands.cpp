@@ -1,0 +1,69 @@
+#include "placement_commands.hpp"
+
+#include "city/construction_script.hpp"
+#include "driver.hpp"
+#include "operations.hpp"
+#include "presentation/camera_script.hpp"
+
+namespace nc::headless {
+
+namespace {
+
+int buildingType(const std::string& token) {
+    const auto& types = ConstructionScript::r->bldTypes;
+    for (const auto& type : types) {
+        if (type.bldName == token) {
+            return type.type;
+        }
+    }
+    const long long number = wholeNumber(token, "the building type");
+    if (number < 0 || number >= static_cast<long long>(types.size())) {
+        throw ScriptError("there is no building type " + token);
+    }
+    return static_cast<int>(number);
+}
+
+}  // namespace
+
+void moveGhost(long long x, long long z) {
+    auto& city = *ConstructionScript::r;
+    if (!city.constructing || !city.instBps) {
+        throw ScriptError("there is no ghost to move: press build first");
+    }
+    auto& camera = *CameraScript::r;
+    camera.viewCentre.x = static_cast<float>(x) + city.instBps->xOffset;
+    camera.viewCentre.z = static_cast<float>(z) + city.instBps->zOffset;
+    city.instBps->update();
+}
+
+void placeBuilding(const std::vector<std::string>& tokens) {
+    if (tokens.size() < 4 || tokens.size() > 5) {
+        throw ScriptError("usage: place TYPE X Z [ROTATIONS]");
+    }
+    auto& city = *ConstructionScript::r;
+    const int type = buildingType(tokens[1]);
+    const long long x = wholeNumber(tokens[2], "x");
+    const long long z = wholeNumber(tokens[3], "z");
+    const long long turns = tokens.size() == 5 ? wholeNumber(tokens[4], "the rotations") : 0;
+    if (turns < 0) {
+        throw ScriptError("the rotations must not be negative");
+    }
+    if (city.constructing) {
+        throw ScriptError(
+            "a ghost is already being placed: move it with ghost X Z and confirm it, or call "
+            "ConstructionScript.cancelBld");
+    }
+    city.selectedBld = type;
+    city.selectBld(type);
+    city.build();
+    if (!city.constructing) {
+        return;  // refused at the build button; the info box says why
+    }
+    for (long long i = 0; i < turns; ++i) {
+        city.rotateBld();
+    }
+    moveGhost(x, z);
+    city.confirmBld();
+}
+
+}  // namespace nc::headless
