@@ -27,7 +27,8 @@ void SettingsStore::load() {
     std::map<std::string, Value> read;
     if (ok) {
         rapidjson::Document doc;
-        doc.Parse(content.data(), content.size());
+        // Iterative, so that deep nesting in a damaged file cannot exhaust the stack.
+        doc.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
         if (doc.HasParseError()) {
             ok = false;
             error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
