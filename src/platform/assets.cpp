@@ -9,6 +9,24 @@
 
 namespace nc::platform {
 
+namespace {
+
+// "is missing" or "cannot be read", with the reason.
+bool readAsset(const std::filesystem::path& path, std::string& content, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "is missing: there is no " + path.string();
+        return false;
+    }
+    if (!readWholeFile(path, content, error)) {
+        error = "cannot be read: " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::filesystem::path Assets::defaultRoot() {
@@ -21,7 +39,8 @@ std::filesystem::path Assets::defaultRoot() {
 
 std::optional<std::filesystem::path> Assets::resolve(const std::string& name,
                                                      const char* extension) const {
-    if (name.empty()) {
+    // A NUL would cut the name short when the file is opened, past the check below.
+    if (name.empty() || name.find('\0') != std::string::npos) {
         return std::nullopt;
     }
     auto path = root_ / name;
@@ -39,8 +58,8 @@ bool Assets::loadImage(const std::string& name, Image& image, std::string& error
         return false;
     }
     std::string bytes;
-    if (!readWholeFile(*path, bytes, error)) {
-        error = "the image \"" + name + "\" is missing: " + error;
+    if (!readAsset(*path, bytes, error)) {
+        error = "the image \"" + name + "\" " + error;
         return false;
     }
     std::string why;
@@ -58,11 +77,12 @@ bool Assets::loadJson(const std::string& name, rapidjson::Document& doc, std::st
         return false;
     }
     std::string text;
-    if (!readWholeFile(*path, text, error)) {
-        error = "the document \"" + name + "\" is missing: " + error;
+    if (!readAsset(*path, text, error)) {
+        error = "the document \"" + name + "\" " + error;
         return false;
     }
-    doc.Parse(text.data(), text.size());
+    // Iterative, so that deep nesting in a hostile file cannot exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (doc.HasParseError()) {
         error = "the document \"" + name +
                 "\" is not JSON: " + rapidjson::GetParseError_En(doc.GetParseError()) +

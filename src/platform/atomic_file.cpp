@@ -4,12 +4,31 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace nc::platform {
+
+namespace {
+
+// The rename itself lives in the folder; without this a power cut may still forget it. Only a
+// matter of durability: the rename has already happened, so a failure here changes nothing.
+void syncFolderOf(const std::filesystem::path& file) {
+    auto folder = file.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error) {
@@ -25,9 +44,12 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     bool ok = true;
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            if (written == 0) {
+                errno = EIO;
             }
             ok = false;
             break;
@@ -52,14 +74,21 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     if (!ok) {
         std::error_code ec;
         std::filesystem::remove(temp, ec);
+        return false;
     }
-    return ok;
+    syncFolderOf(file);
+    return true;
 }
 
 bool readWholeFile(const std::filesystem::path& file, std::string& content, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file.string() + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "cannot open " + file.string();
+        error = "cannot open " + file.string() + ": " + std::strerror(errno);
         return false;
     }
     std::ostringstream buffer;
@@ -74,16 +103,19 @@ bool readWholeFile(const std::filesystem::path& file, std::string& content, std:
 
 std::filesystem::path keepAside(const std::filesystem::path& file) {
     std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        return {};
+    }
+    for (long n = 1;; ++n) {
         auto aside = file;
         aside += n == 1 ? std::string(".bad") : ".bad" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) {
+        // A dangling link is a name in use as well.
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
             continue;
         }
         std::filesystem::rename(file, aside, ec);
         return ec ? std::filesystem::path() : aside;
     }
-    return {};
 }
 
 }  // namespace nc::platform

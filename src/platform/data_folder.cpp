@@ -20,13 +20,20 @@ std::filesystem::path defaultDataFolder() {
     if (const char* dir = nonEmptyEnv("NILECREST_DATA_DIR")) {
         return dir;
     }
-    if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME")) {
+    // A relative XDG folder is invalid by the XDG rules and is passed over.
+    if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME");
+        xdg && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "nilecrest";
     }
     if (const char* home = nonEmptyEnv("HOME")) {
         return std::filesystem::path(home) / ".local" / "share" / "nilecrest";
     }
-    return std::filesystem::current_path() / "nilecrest-data";
+    std::error_code ec;
+    auto here = std::filesystem::current_path(ec);
+    if (ec) {
+        here = std::filesystem::temp_directory_path(ec);
+    }
+    return here / "nilecrest-data";
 }
 
 bool prepareDataFolder(const std::filesystem::path& folder, std::string& error) {
@@ -45,28 +52,37 @@ bool prepareDataFolder(const std::filesystem::path& folder, std::string& error) 
     return true;
 }
 
-bool insideFolder(const std::filesystem::path& folder, const std::filesystem::path& candidate) {
+namespace {
+
+// Absolute, with every link and "." or ".." resolved as far as the path exists, and no
+// trailing separator; empty when that cannot be worked out.
+std::filesystem::path resolved(const std::filesystem::path& path) {
     std::error_code ec;
-    const auto base = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+    auto result = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
     if (ec) {
+        return {};
+    }
+    result = result.lexically_normal();
+    if (!result.has_filename() && result.has_relative_path()) {
+        result = result.parent_path();
+    }
+    return result;
+}
+
+}  // namespace
+
+bool insideFolder(const std::filesystem::path& folder, const std::filesystem::path& candidate) {
+    if (folder.empty() || candidate.empty()) {
         return false;
     }
-    const auto target =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(candidate, ec), ec);
-    if (ec) {
+    const auto base = resolved(folder);
+    const auto target = resolved(candidate);
+    if (base.empty() || target.empty()) {
         return false;
     }
-    auto b = base.begin();
-    auto t = target.begin();
-    for (; b != base.end(); ++b, ++t) {
-        if (b->empty()) {
-            continue;  // a trailing separator
-        }
-        if (t == target.end() || *b != *t) {
-            return false;
-        }
-    }
-    return t != target.end();
+    // Compared component by component, so "/data2" is not inside "/data".
+    const auto relative = target.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "." && *relative.begin() != "..";
 }
 
 }  // namespace nc::platform

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace nc::platform {
@@ -10,12 +11,56 @@ namespace {
 
 // Far above any map or icon; keeps a hostile header from asking for gigabytes.
 constexpr png_uint_32 largestSide = 8192;
+// Deflate never expands data by more than this, so a file this many times smaller than the
+// pixels its header declares cannot hold them.
+constexpr std::uint64_t deflateMaxRatio = 1032;
 
 std::size_t offsetOf(const Image& image, int x, int y) {
     return (static_cast<std::size_t>(y) * image.width + x) * 4;
 }
 
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
+}
+
+// The fewest bytes of pixel data the header asks for: each row's samples plus its filter byte.
+// The header chunk is the first one (libpng has checked it by the time this runs).
+std::uint64_t declaredDataSize(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t headerEnd = 8 + 8 + 13;
+    if (size < headerEnd) {
+        return 0;
+    }
+    const std::uint64_t width = bigEndian32(data + 16);
+    const std::uint64_t height = bigEndian32(data + 20);
+    const std::uint64_t bitDepth = data[24];
+    std::uint64_t channels = 1;
+    switch (data[25]) {
+        case 2:
+            channels = 3;
+            break;
+        case 4:
+            channels = 2;
+            break;
+        case 6:
+            channels = 4;
+            break;
+        default:
+            break;
+    }
+    return height * ((width * channels * bitDepth + 7) / 8 + 1);
+}
+
 }  // namespace
+
+Image::Image(int w, int h)
+    : width(std::max(0, w)),
+      height(std::max(0, h)),
+      rgba(static_cast<std::size_t>(width) * height * 4, 0) {}
+
+bool Image::contains(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height && offsetOf(*this, x, y) + 4 <= rgba.size();
+}
 
 Color32 Image::pixel(int x, int y) const {
     if (!contains(x, y)) {
@@ -48,9 +93,16 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& image, std::st
         error = std::string("not a readable PNG image: ") + png.message;
         return false;
     }
+    const std::string declared = std::to_string(png.width) + "x" + std::to_string(png.height);
     if (png.width == 0 || png.height == 0 || png.width > largestSide || png.height > largestSide) {
         png_image_free(&png);
-        error = "a PNG image of an unusable size";
+        error = "a PNG image of an unusable size (" + declared + ")";
+        return false;
+    }
+    if (declaredDataSize(data, size) / deflateMaxRatio > size) {
+        png_image_free(&png);
+        error = "a PNG image whose declared size (" + declared + ") does not fit in its " +
+                std::to_string(size) + " bytes";
         return false;
     }
     png.format = PNG_FORMAT_RGBA;

@@ -16,9 +16,11 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+    // A negative side counts as 0.
+    Image(int w, int h);
 
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // Inside the image and backed by pixels (the fields are public, so they may disagree).
+    bool contains(int x, int y) const;
     // Reading or writing outside the image is refused: pixel() gives transparent black.
     Color32 pixel(int x, int y) const;
     void setPixel(int x, int y, Color32 c);

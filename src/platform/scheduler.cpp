@@ -10,9 +10,22 @@ namespace {
 
 // A routine that asks for no wait at all would never let time move on.
 constexpr double shortestWait = 1e-3;
+// Frame lengths summed in floating point miss a due time by a hair; an event that falls due
+// within this of the end of a frame runs in it, so the frame rate never changes what runs.
+constexpr double timeTolerance = 1e-6;
 
 double waitOf(const std::function<double()>& interval) {
     return std::max(shortestWait, interval());
+}
+
+// Exact at both ends, so a tween lands on its target.
+double lerp(double a, double b, double t) {
+    return (1 - t) * a + t * b;
+}
+
+Vec3 lerp(Vec3 a, Vec3 b, double t) {
+    const auto mix = [t](float p, float q) { return static_cast<float>(lerp(p, q, t)); };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z)};
 }
 
 }  // namespace
@@ -56,17 +69,8 @@ Scheduler::Handle Scheduler::tween(TweenOptions options, std::function<void(doub
 Scheduler::Handle Scheduler::tweenValue(double from, double to, TweenOptions options,
                                         std::function<void(double)> apply) {
     return tween(std::move(options),
-                 [from, to, apply = std::move(apply)](double t) { apply(from + (to - from) * t); });
+                 [from, to, apply = std::move(apply)](double t) { apply(lerp(from, to, t)); });
 }
-
-namespace {
-
-Vec3 lerp(Vec3 a, Vec3 b, double t) {
-    const auto mix = [t](float p, float q) { return static_cast<float>(p + (q - p) * t); };
-    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z)};
-}
-
-}  // namespace
 
 Scheduler::Handle Scheduler::tweenMove(Vec3 from, Vec3 to, TweenOptions options,
                                        std::function<void(Vec3)> apply) {
@@ -100,19 +104,42 @@ bool Scheduler::removeStep(const std::string& name) {
     return removed > 0;
 }
 
+double Scheduler::nextFixedTime() const {
+    // A multiple of the step rather than a running sum, which would drift.
+    return static_cast<double>(fixedTicks_ + 1) * fixedStep;
+}
+
+void Scheduler::runSteps(const std::vector<Step>& steps) {
+    // A step may add or remove steps: one removed by an earlier step does not run any more.
+    std::vector<std::string> names;
+    names.reserve(steps.size());
+    for (const auto& s : steps) {
+        names.push_back(s.name);
+    }
+    for (const auto& name : names) {
+        const auto it =
+            std::find_if(steps.begin(), steps.end(), [&](const Step& s) { return s.name == name; });
+        if (it != steps.end()) {
+            const Callback step = it->step;
+            step();
+        }
+    }
+}
+
 bool Scheduler::runNextDue(double until) {
     // Earliest first; at equal times the fixed step, then routines, then delays in creation order.
+    const double limit = until + timeTolerance;
     double best = std::numeric_limits<double>::infinity();
     enum class Kind { none, fixed, routine, delayed } kind = Kind::none;
     std::size_t index = 0;
     std::uint64_t bestOrder = 0;
-    if (!fixedSteps_.empty() && nextFixed_ <= until) {
-        best = nextFixed_;
+    if (!fixedSteps_.empty() && nextFixedTime() <= limit) {
+        best = nextFixedTime();
         kind = Kind::fixed;
     }
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         const auto& r = routines_[i];
-        if (r.due <= until &&
+        if (r.due <= limit &&
             (r.due < best || (r.due == best && kind == Kind::routine && r.order < bestOrder))) {
             best = r.due;
             kind = Kind::routine;
@@ -122,7 +149,7 @@ bool Scheduler::runNextDue(double until) {
     }
     for (std::size_t i = 0; i < delayed_.size(); ++i) {
         const auto& d = delayed_[i];
-        if (d.due <= until && d.due < best) {
+        if (d.due <= limit && d.due < best) {
             best = d.due;
             kind = Kind::delayed;
             index = i;
@@ -131,23 +158,20 @@ bool Scheduler::runNextDue(double until) {
     if (kind == Kind::none) {
         return false;
     }
+    // Events run at their own due time, however the frames are cut, so what follows from them
+    // (the next wait of a routine, a delay made by a callback) is the same at any frame rate.
     now_ = std::max(now_, best);
     switch (kind) {
-        case Kind::fixed: {
-            nextFixed_ += fixedStep;
-            const auto steps = fixedSteps_;  // a step may add or remove steps
-            for (const auto& s : steps) {
-                s.step();
-            }
+        case Kind::fixed:
+            ++fixedTicks_;
+            runSteps(fixedSteps_);
             break;
-        }
         case Kind::routine: {
-            const std::string name = routines_[index].name;
             const auto step = routines_[index].step;
             step();
             // The step may have stopped or restarted its own routine.
             for (auto& r : routines_) {
-                if (r.name == name && r.order == bestOrder) {
+                if (r.order == bestOrder) {
                     r.due = now_ + waitOf(r.interval);
                 }
             }
@@ -184,8 +208,8 @@ void Scheduler::updateTweens() {
         const int loops = std::max(1, o.loops);
         bool done = false;
         double progress = 1;
-        if (o.duration <= 0) {
-            done = finite;
+        if (!(o.duration > 0 && std::isfinite(o.duration))) {
+            done = finite;  // no length to run over: straight to the end
         } else {
             const double cycles = elapsed / o.duration;
             if (finite && cycles >= loops) {
@@ -194,7 +218,7 @@ void Scheduler::updateTweens() {
             } else {
                 const double whole = std::floor(cycles);
                 progress = cycles - whole;
-                if (o.pingPong && static_cast<long long>(whole) % 2 == 1) {
+                if (o.pingPong && std::fmod(whole, 2) == 1) {
                     progress = 1 - progress;
                 }
             }
@@ -203,29 +227,28 @@ void Scheduler::updateTweens() {
         if (o.onStep) {
             o.onStep(progress);
         }
-        if (done) {
-            std::erase_if(tweens_, [&](const Tween& t) { return t.handle == handle; });
-            if (o.onComplete) {
-                o.onComplete();
-            }
+        // A tween that its own callbacks cancelled does not complete.
+        if (done &&
+            std::erase_if(tweens_, [&](const Tween& t) { return t.handle == handle; }) > 0 &&
+            o.onComplete) {
+            o.onComplete();
         }
     }
 }
 
 void Scheduler::advance(double seconds) {
-    const double until = now_ + std::max(0.0, seconds);
+    // A frame of no length, of negative length or of no number at all moves nothing on.
+    const double until = now_ + (std::isfinite(seconds) && seconds > 0 ? seconds : 0);
     while (runNextDue(until)) {
     }
-    now_ = until;
+    now_ = std::max(now_, until);
     if (fixedSteps_.empty()) {
         // No fixed step to run: keep its clock in step so adding one later does not catch up.
-        nextFixed_ = std::max(nextFixed_, until - std::fmod(until, fixedStep) + fixedStep);
+        const auto passed = static_cast<std::uint64_t>((now_ + timeTolerance) / fixedStep);
+        fixedTicks_ = std::max(fixedTicks_, passed);
     }
     updateTweens();
-    const auto steps = frameSteps_;
-    for (const auto& s : steps) {
-        s.step();
-    }
+    runSteps(frameSteps_);
 }
 
 }  // namespace nc::platform

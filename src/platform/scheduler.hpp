@@ -36,9 +36,10 @@ class Scheduler {
         double duration = 0;
         int loops = 1;  // -1 repeats forever
         bool pingPong = false;
-        std::string tag;                     // cancelTweens(tag) stops every tween of one target
-        std::function<void(double)> onStep;  // the eased progress 0..1 after every update
-        Callback onComplete;
+        // Initialised so that designated initialisers may leave any of them out.
+        std::string tag{};                     // cancelTweens(tag) stops every tween of one target
+        std::function<void(double)> onStep{};  // the progress 0..1 after every update
+        Callback onComplete{};
     };
     Handle tweenValue(double from, double to, TweenOptions options,
                       std::function<void(double)> apply);
@@ -76,11 +77,13 @@ class Scheduler {
     };
 
     Handle tween(TweenOptions options, std::function<void(double)> apply);
+    double nextFixedTime() const;
+    void runSteps(const std::vector<Step>& steps);
     bool runNextDue(double until);
     void updateTweens();
 
     double now_ = 0;
-    double nextFixed_ = fixedStep;
+    std::uint64_t fixedTicks_ = 0;  // fixed steps whose time has passed
     std::uint64_t nextOrder_ = 1;
     Handle nextHandle_ = 1;
     std::vector<Routine> routines_;

@@ -27,7 +27,8 @@ void SettingsStore::load() {
     std::map<std::string, Value> read;
     if (ok) {
         rapidjson::Document doc;
-        doc.Parse(content.data(), content.size());
+        // Iterative, so that deep nesting in a damaged file cannot exhaust the stack.
+        doc.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
         if (doc.HasParseError()) {
             ok = false;
             error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
@@ -36,12 +37,14 @@ void SettingsStore::load() {
             ok = false;
             error = "not an object of keys";
         } else {
-            for (auto it = doc.MemberBegin(); ok && it != doc.MemberEnd(); ++it) {
-                const std::string key(it->name.GetString(), it->name.GetStringLength());
-                if (it->value.IsInt()) {
-                    read[key] = it->value.GetInt();
-                } else if (it->value.IsString()) {
-                    read[key] = std::string(it->value.GetString(), it->value.GetStringLength());
+            for (rapidjson::SizeType i = 0; ok && i < doc.MemberCount(); ++i) {
+                const auto& member = doc.MemberBegin()[i];
+                const std::string key(member.name.GetString(), member.name.GetStringLength());
+                if (member.value.IsInt()) {
+                    read[key] = member.value.GetInt();
+                } else if (member.value.IsString()) {
+                    read[key] =
+                        std::string(member.value.GetString(), member.value.GetStringLength());
                 } else {
                     ok = false;
                     error = "the key \"" + key + "\" holds neither a whole number nor a text";
