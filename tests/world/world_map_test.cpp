@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "driver.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "scene_fixture.hpp"
@@ -293,6 +295,35 @@ TEST_F(WorldMapTest, DefencesAreATenthOfTheCompletedBuildings) {
         completed[23] = static_cast<std::int16_t>(perType / 2);
         EXPECT_EQ(world().getPlayerDefenses(), defences) << perType;
     }
+}
+
+TEST_F(WorldMapTest, DriverTapsIconsAndShowsTheMap) {
+    std::ostringstream out, err;
+    headless::Driver driver({.dataFolder = folder.path(), .assetsRoot = NILECREST_TEST_ASSETS_DIR},
+                            out, err);
+    const auto run = [&](const std::string& line) { return driver.runLine(line, 1); };
+    scene.reset();
+    ASSERT_EQ(run("start"), -1);
+    GlobalScript::r->currentCampaign = *CampaignMaker::r->make("Abdju campaign");
+    for (const char* line : {
+             "call WorldScript.setWorldMap Abdju",
+             "call WorldScript.createCities",
+             "call WorldScript.openWorld",
+             "call WorldScriptLocal.tap 2",
+             "expect /world/currentCityIndex 2",
+             "expect /world/worldOpen true",
+             "expect /world/icons/2/selectionRingShown true",
+             "expect /world/icons/5/picture \"undiscovered\"",
+             "expect /ui/panels/worldMap/mapPicture \"world maps/Abdju\"",
+             "expect /audio/played/0 \"playCitySelection\"",
+             "call WorldScript.getPlayerDefenses",
+             "call WorldScript.playerIsImperial",
+         }) {
+        EXPECT_EQ(run(line), -1) << line << ": " << err.str();
+    }
+    EXPECT_EQ(out.str(), "0\ntrue\n");
+    EXPECT_EQ(run("call WorldScriptLocal.tap 7"), headless::Driver::scriptError);  // hidden
+    EXPECT_EQ(run("call WorldScriptLocal.tap 8"), headless::Driver::scriptError);
 }
 
 }  // namespace
