@@ -1,16 +1,98 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "presentation/view.hpp"
+#include "world/city.hpp"
+#include "world/world_map_view.hpp"
+
 namespace nc {
 
-// The foreign cities of the world map; for now the clock's hooks into it.
+// Sits on the world screen's fading layer and answers the end of its animation.
+struct WorldOpenCloseScript {
+    void open() const;   // the fade-in has ended
+    void close() const;  // the fade-out has ended
+};
+
+// The world map and its cities: the screen, one icon per city, the selected city and the small
+// queries the other rules ask of the world.
 class WorldScript {
   public:
     static WorldScript* r;
+
+    // The fading layers' animation takes this long either way.
+    static constexpr double fadeSeconds = 0.5;
+    // Opening or closing the map is ignored this soon after the last one.
+    static constexpr double openCloseGuardSeconds = 0.7;
+    static constexpr const char* fadeTweenTag = "worldFade";
+
+    WorldScreenView world;
+    PanelView cityPanel;
+    PanelView requestPanel;
+    PanelView cityInterFrame;  // the frame that holds the city panel's interaction panel
+    CornerButtonsView cornerUI;
+
+    // Icon pictures by culture, distant land and exploration.
+    std::string egyptianIcon = "egyptian";
+    std::string oasisIcon = "oasis";
+    std::string nubianIcon = "nubian";
+    std::string canaaniteIcon = "canaanite";
+    std::string egyptianOccupiedIcon = "egyptianOccupied";
+    std::string distantNorthIcon = "distantNorth";
+    std::string distantSouthIcon = "distantSouth";
+    std::string distantSouthEastIcon = "distantSouthEast";
+    std::string distantNorthWestIcon = "distantNorthWest";
+    std::string undiscoveredIcon = "undiscovered";
+
+    std::vector<CityIconView> citiesContainer;  // icon i shows cities()[i]
+
+    double pressTime = -1;  // scheduler seconds of the last opening or closing
+    bool worldOpen = false;
+    std::uint8_t currentCityIndex = 0;
+    int savedGiftCostResourceA = 0;
+    int savedGiftCostResourceB = 0;
+    int savedGiftCostSilver = 0;
+    int explorationGoldCost = -20;
+    int explorationFoodCost = -10;
+    int tempType = 99;
+    bool thanksFromEmperor = false;
+    int lastAiAttack = -1;
+
+    // The campaign's own city list: the world never holds a copy of it.
+    std::vector<City>& cities();
+    const std::vector<City>& cities() const;
+    // The selected city; none while the list has no city at currentCityIndex.
+    City* currentCity();
+
+    void setWorldMap(const std::string& map);
+    // Makes `cs` the city list (the campaign's list takes its content unless it is that very
+    // list) and rebuilds every icon.
+    void createCities(const std::vector<City>& cs);
+    // The picture an icon of this city shows.
+    std::string iconPicture(const City& city) const;
+
+    void openWorld();
+    void openCity();
+    void openCityPanel(int index);
+    void cityOnOff(bool on, int index, bool showMessage);
+
+    // The first city of type 0; none when there is none.
+    City* getPlayerCity();
+    // No city, shown or hidden, is an overlord of the player.
+    bool playerIsImperial() const;
+    // A tenth of the completed buildings, rounded down.
+    int getPlayerDefenses() const;
 
     void midMonthlyEvents();
     void monthlyEvents();
     void quarterlyEvents();
     void yearlyEvents();
+
+  private:
+    bool guarded() const;
+    void fadeTo(float target);
 };
 
 }  // namespace nc

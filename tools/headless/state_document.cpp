@@ -191,7 +191,7 @@ void buildStateDocument(rapidjson::Document& doc) {
         .add("catalogue", catalogue(alloc))
         .add("construction", constructionRecord(alloc))
         .add("global", global)
-        .add("world", rapidjson::Value(rapidjson::kObjectType))
+        .add("world", worldRecord(alloc))
         .add("tutorial", tutorial)
         .add("ui", ui)
         .add("audio", audio)

@@ -7,6 +7,7 @@
 
 #include "city/tile.hpp"
 #include "json_builder.hpp"
+#include "world/city.hpp"
 
 namespace nc::headless {
 
@@ -14,6 +15,11 @@ namespace nc::headless {
 void buildStateDocument(rapidjson::Document& doc);
 
 rapidjson::Value tileRecord(const Tile& tile, rapidjson::Document::AllocatorType& alloc);
+
+// The world: /world with the city icons, one city record, and the world map's panel record.
+rapidjson::Value worldRecord(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value cityRecord(const City& city, rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value worldMapPanel(rapidjson::Document::AllocatorType& alloc);
 
 // The panel records under /ui/panels, with a line each for --help.
 void addPanels(JsonObject& panels);

@@ -67,6 +67,9 @@ const std::vector<std::string>& panelDescriptions() {
         "accessText    text (a ghost house's access to market, well and fancy zones)",
         "zoneOverlay   shown pieces ghostPieces (x z length model) zoneFlash zoneFlashOn "
         "tint tintedBlds",
+        "worldMap      mapPicture backdropShown mapShown fadeIn fade overlaysShown "
+        "returnToCityShown worldButtonShown buildButtonShown cityPanelShown requestPanelShown "
+        "interactionFrameShown",
     };
     return lines;
 }
@@ -140,7 +143,8 @@ void addPanels(JsonObject& panels) {
         .add("screenshotUi", screenshotUi)
         .add("soundSettings", soundSettings)
         .add("accessText", accessText)
-        .add("zoneOverlay", zoneOverlay);
+        .add("zoneOverlay", zoneOverlay)
+        .add("worldMap", worldMapPanel(alloc));
 }
 
 void addFeedback(JsonObject& ui) {

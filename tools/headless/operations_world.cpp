@@ -1,0 +1,81 @@
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <string>
+
+#include "campaign/global_script.hpp"
+#include "operations.hpp"
+#include "state_document.hpp"
+#include "world/world_script.hpp"
+
+namespace nc::headless {
+
+namespace {
+
+using R = std::optional<std::string>;
+
+WorldScript& world() {
+    return *WorldScript::r;
+}
+
+std::string cityJson(const City* city) {
+    if (!city) {
+        return "null";
+    }
+    rapidjson::Document doc;
+    const rapidjson::Value record = cityRecord(*city, doc.GetAllocator());
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    record.Accept(writer);
+    return buffer.GetString();
+}
+
+// The icon a tap touches; only icons the map shows can be touched.
+const CityIconView& iconAt(int index) {
+    const auto& icons = world().citiesContainer;
+    if (index < 0 || static_cast<std::size_t>(index) >= icons.size()) {
+        throw ScriptError("the world map has no city icon " + std::to_string(index));
+    }
+    const auto& icon = icons[static_cast<std::size_t>(index)];
+    if (!icon.shown) {
+        throw ScriptError("the city icon " + std::to_string(index) + " is hidden");
+    }
+    return icon;
+}
+
+}  // namespace
+
+void registerWorldOperations(OperationRegistry& reg) {
+    reg.add("WorldScript.setWorldMap", "map:string",
+            act([](const Args& a) { world().setWorldMap(a.text(0)); }));
+    // From a script the only list to show is the campaign's own.
+    reg.add("WorldScript.createCities", "", act([](const Args&) {
+                world().createCities(GlobalScript::r->currentCampaign.cities);
+            }));
+    reg.add("WorldScript.openWorld", "", act([](const Args&) { world().openWorld(); }));
+    reg.add("WorldScript.openCity", "", act([](const Args&) { world().openCity(); }));
+    reg.add("WorldScript.openCityPanel", "index:int",
+            act([](const Args& a) { world().openCityPanel(a.integer(0)); }));
+    reg.add("WorldScript.cityOnOff", "on:bool index:int showMessage:bool", act([](const Args& a) {
+                world().cityOnOff(a.boolean(0), a.integer(1), a.boolean(2));
+            }));
+    reg.add("WorldScript.getPlayerCity", "",
+            [](const Args&) -> R { return cityJson(world().getPlayerCity()); });
+    reg.add("WorldScript.playerIsImperial", "",
+            [](const Args&) -> R { return jsonBool(world().playerIsImperial()); });
+    reg.add("WorldScript.getPlayerDefenses", "",
+            [](const Args&) -> R { return std::to_string(world().getPlayerDefenses()); });
+    reg.add("WorldScript.midMonthlyEvents", "",
+            act([](const Args&) { world().midMonthlyEvents(); }));
+    reg.add("WorldScript.monthlyEvents", "", act([](const Args&) { world().monthlyEvents(); }));
+    reg.add("WorldScript.quarterlyEvents", "", act([](const Args&) { world().quarterlyEvents(); }));
+    reg.add("WorldScript.yearlyEvents", "", act([](const Args&) { world().yearlyEvents(); }));
+    reg.add("WorldScriptLocal.tap", "index:int",
+            act([](const Args& a) { iconAt(a.integer(0)).local.tap(); }));
+    reg.add("WorldOpenCloseScript.open", "",
+            act([](const Args&) { WorldOpenCloseScript{}.open(); }));
+    reg.add("WorldOpenCloseScript.close", "",
+            act([](const Args&) { WorldOpenCloseScript{}.close(); }));
+}
+
+}  // namespace nc::headless
