@@ -67,6 +67,7 @@ const std::vector<std::string>& panelDescriptions() {
         "accessText    text (a ghost house's access to market, well and fancy zones)",
         "zoneOverlay   shown pieces ghostPieces (x z length model) zoneFlash zoneFlashOn "
         "tint tintedBlds",
+        "takeWorkerPanel shown entries (bldName type shown, alphabetically)",
     };
     return lines;
 }
@@ -128,6 +129,15 @@ void addPanels(JsonObject& panels) {
         .add("zoneFlashOn", city.zoneFlashOn)
         .add("tint", city.tintedBldMaterial)
         .add("tintedBlds", city.zoneTintedBlds);
+    rapidjson::Value takeWorkerEntries(rapidjson::kArrayType);
+    for (const auto& entry : city.takeWorkerPanel.entries) {
+        JsonObject e(alloc);
+        e.add("bldName", entry.bldName).add("type", entry.type).add("shown", entry.shown);
+        takeWorkerEntries.PushBack(e.take(), alloc);
+    }
+    JsonObject takeWorkerPanel(alloc);
+    takeWorkerPanel.add("shown", city.takeWorkerPanel.shown)
+        .add("entries", std::move(takeWorkerEntries));
 
     panels.add("timeButton", timeButton)
         .add("pausePanel", pausePanel)
@@ -140,7 +150,8 @@ void addPanels(JsonObject& panels) {
         .add("screenshotUi", screenshotUi)
         .add("soundSettings", soundSettings)
         .add("accessText", accessText)
-        .add("zoneOverlay", zoneOverlay);
+        .add("zoneOverlay", zoneOverlay)
+        .add("takeWorkerPanel", takeWorkerPanel);
 }
 
 void addFeedback(JsonObject& ui) {
