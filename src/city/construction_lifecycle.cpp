@@ -71,15 +71,6 @@ std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& 
     return std::nullopt;
 }
 
-void ConstructionScript::checkBuildings() {
-    const int month = TimeScript::r->totalMonths;
-    for (const LbRef& lb : placedLbs) {
-        if (lb->constructionCompletionMonth == month && !lb->constCompleted) {
-            completeConstruction(*lb);
-        }
-    }
-}
-
 void ConstructionScript::completeConstruction(LocalBuilding& lb) {
     const Building& type = bldTypes[lb.type];
     if (const auto index = placedIndex(lb); index && *index < buildingContainer.size()) {

@@ -19,14 +19,11 @@ void ConstructionScript::start() {
     workerPrioList.clear();
 }
 
-// The panels, the workforce and the extra tax arrive with the economy; until then the calls of
-// the store, the clock and the construction find nothing of theirs to act on.
+// The panels and the extra tax arrive with the rest of the economy; until then the calls of the
+// store, the clock and the construction find nothing of theirs to act on.
 void ConstructionScript::updateBldPanels() {}
-void ConstructionScript::assignWorkers() {}
 void ConstructionScript::updateExtraTaxAmount() {}
-void ConstructionScript::updateBldPops() {}
 void ConstructionScript::selectBld(int) {}
-void ConstructionScript::quickGive(const std::string&, int) {}
 void ConstructionScript::updateBuildReqs(int) {}
 void ConstructionScript::displayBldPanel() {}
 bool ConstructionScript::bldPanelOnManualProd() const {

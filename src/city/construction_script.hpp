@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "city/local_building.hpp"
 #include "city/tile.hpp"
 #include "city/zone_view.hpp"
+#include "economy/workforce.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
 
@@ -171,6 +173,22 @@ class ConstructionScript {
     void displayBldPanel();
     // Whether the details panel shows a building whose type produces on demand.
     bool bldPanelOnManualProd() const;
+
+    // ---- Workforce and the monthly city update ----
+    LbRef currentLb;  // the building whose details panel is open; null when none is
+    TakeWorkerPanelView takeWorkerPanel;
+    int abandonAuthorityEffect = 2;  // lost when a household is abandoned, regained with it
+    std::array<std::uint8_t, 3> hiredAdvisors{99, 99, 99};  // advisor number per slot, 99 vacant
+    // Replaces the priority list; the records must be the very ones in placedLbs.
+    void insertWorkerPrio(const std::vector<LbRef>& lbs);
+    // Swaps the two buildings' places in the priority list; nothing when either is not in it.
+    void rePrioritize(const LocalBuilding& a, const LocalBuilding& b);
+    void openTakeWorkerPanel();
+    void updateTakeWorkerPanel();
+    // Takes a worker from the lowest-priority working building of `type` for currentLb.
+    void moveWorker(int type);
+    void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
+    void onOffBld(LocalBuilding& lb, bool turnOn);
 };
 
 }  // namespace nc

@@ -6,8 +6,10 @@ namespace nc {
 
 WalkerScript* WalkerScript::r = nullptr;
 
-// The walkers themselves arrive with their routine; until then a new house sends nobody out.
+// The walkers themselves arrive with their routine; until then a new house sends nobody out,
+// and an abandoned one has nobody to call back.
 void WalkerScript::newWalker(const LocalBuilding&) {}
+void WalkerScript::removeWalker(const LocalBuilding&) {}
 
 void WalkerScript::yearlyEvents() {
     for (auto& ship : ships) {

@@ -96,6 +96,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerPresentationOperations(registry_);
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
+    registerWorkforceOperations(registry_);
 }
 
 Driver::~Driver() = default;

@@ -76,5 +76,6 @@ void registerCoreOperations(OperationRegistry& registry);
 void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
+void registerWorkforceOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

@@ -70,6 +70,7 @@ const std::vector<std::string>& panelDescriptions() {
         "worldMap      mapPicture backdropShown mapShown fadeIn fade overlaysShown "
         "returnToCityShown worldButtonShown buildButtonShown cityPanelShown requestPanelShown "
         "interactionFrameShown",
+        "takeWorkerPanel shown entries (bldName type shown, alphabetically)",
     };
     return lines;
 }
@@ -131,6 +132,15 @@ void addPanels(JsonObject& panels) {
         .add("zoneFlashOn", city.zoneFlashOn)
         .add("tint", city.tintedBldMaterial)
         .add("tintedBlds", city.zoneTintedBlds);
+    rapidjson::Value takeWorkerEntries(rapidjson::kArrayType);
+    for (const auto& entry : city.takeWorkerPanel.entries) {
+        JsonObject e(alloc);
+        e.add("bldName", entry.bldName).add("type", entry.type).add("shown", entry.shown);
+        takeWorkerEntries.PushBack(e.take(), alloc);
+    }
+    JsonObject takeWorkerPanel(alloc);
+    takeWorkerPanel.add("shown", city.takeWorkerPanel.shown)
+        .add("entries", std::move(takeWorkerEntries));
 
     panels.add("timeButton", timeButton)
         .add("pausePanel", pausePanel)
@@ -144,7 +154,8 @@ void addPanels(JsonObject& panels) {
         .add("soundSettings", soundSettings)
         .add("accessText", accessText)
         .add("zoneOverlay", zoneOverlay)
-        .add("worldMap", worldMapPanel(alloc));
+        .add("worldMap", worldMapPanel(alloc))
+        .add("takeWorkerPanel", takeWorkerPanel);
 }
 
 void addFeedback(JsonObject& ui) {

@@ -1,0 +1,143 @@
+#include "economy/monthly_update.hpp"
+
+#include <algorithm>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
+
+namespace nc {
+
+namespace {
+
+constexpr int marketType = 3;
+constexpr int tradeStationType = 20;
+constexpr std::uint8_t taxCollectorAdvisor = 4;
+constexpr std::uint8_t noCity = 99;
+
+ConstructionScript& city() {
+    return *ConstructionScript::r;
+}
+
+// Fills each empty stock the household uses with `months`, while the city has the good.
+void restock(LocalBuilding& lb, std::uint8_t months) {
+    auto& store = *InventoryScript::r;
+    for (const std::string& good : householdGoods()) {
+        std::uint8_t* stock = stockOf(lb, good);
+        if (*stock == 0 && usesGood(lb.type, good) && store.checkItem(good) >= 1) {
+            *stock = months;
+            store.changeStockpile(good, -1, false);
+        }
+    }
+}
+
+// A new market serves its reach at once. Households after it in the list still lose a month in
+// this pass, so they get one more.
+void restockFromMarket(std::size_t marketIndex) {
+    const auto& placed = city().placedLbs;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        LocalBuilding& lb = *placed[i];
+        if (!isHousehold(lb.type) || !lb.constCompleted || !lb.active ||
+            !city().checkAccess(lb, "market")) {
+            continue;
+        }
+        restock(lb, i > marketIndex ? restockMonths + 1 : restockMonths);
+    }
+}
+
+void useSupplies(LocalBuilding& lb) {
+    for (const std::string& good : householdGoods()) {
+        std::uint8_t* stock = stockOf(lb, good);
+        if (*stock > 0) {
+            --*stock;
+        }
+    }
+    if (city().checkAccess(lb, "market")) {
+        restock(lb, restockMonths);
+    }
+}
+
+// An idle building's timer stands still, and so does a queued run with nowhere to put its
+// output. An automatic producer with a full store goes on and loses the output to the cap.
+void holdBackTimer(LocalBuilding& lb, const Building& type) {
+    const bool storeFull = lb.storedProduce >= type.outputStorageLimit;
+    if (!lb.active || (lb.productionQue > 0 && storeFull)) {
+        ++lb.nextProduction;
+    }
+}
+
+bool taxCollectorHired() {
+    const auto& slots = city().hiredAdvisors;
+    return std::find(slots.begin(), slots.end(), taxCollectorAdvisor) != slots.end();
+}
+
+void produce(LocalBuilding& lb, const Building& type) {
+    int stored = lb.storedProduce + type.outputAmount;
+    if (isHousehold(lb.type) && taxCollectorHired() && Scene::r->random().value() < 0.25) {
+        stored += 2;
+    }
+    if (lb.type == tradeStationType && lb.tradeCity != noCity) {
+        auto& cities = GlobalScript::r->currentCampaign.cities;
+        if (lb.tradeCity < cities.size()) {
+            cities[lb.tradeCity].remainingTradeVol = 12;
+        }
+    }
+    lb.storedProduce = static_cast<std::uint8_t>(std::min<int>(stored, type.outputStorageLimit));
+
+    if (type.manualProd) {
+        if (lb.productionQue > 0) {
+            --lb.productionQue;
+        }
+        if (lb.productionQue == 0) {
+            lb.nextProduction = 1;  // idle until the player queues a run
+        } else {
+            lb.nextProduction += type.outputCooldown;
+        }
+    } else {
+        lb.nextProduction += type.outputCooldown;
+    }
+    if (lb.type != tradeStationType) {
+        UIScript::r->newCollectPop(lb);
+    }
+}
+
+}  // namespace
+
+void ConstructionScript::checkBuildings() {
+    const int month = TimeScript::r->totalMonths;
+    for (std::size_t i = 0; i < placedLbs.size(); ++i) {
+        const LbRef lb = placedLbs[i];
+        if (lb->constructionCompletionMonth == month && !lb->constCompleted) {
+            completeConstruction(*lb);
+            if (lb->type == marketType) {
+                restockFromMarket(i);
+            }
+            continue;  // a building's first month is its completion alone
+        }
+        if (!lb->constCompleted) {
+            continue;
+        }
+        const Building& type = bldTypes[lb->type];
+        if (isHousehold(lb->type) && lb->active) {
+            useSupplies(*lb);
+        }
+        holdBackTimer(*lb, type);
+        if (lb->nextProduction == month) {
+            produce(*lb, type);
+        }
+    }
+
+    for (const LbRef& lb : placedLbs) {
+        if (isHousehold(lb->type) && lb->constCompleted) {
+            settleHousehold(*lb);
+        }
+    }
+    updateBldPops();
+    InventoryScript::r->updateAllValueUIs();
+}
+
+}  // namespace nc

@@ -1,0 +1,221 @@
+#include <algorithm>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
+#include "economy/monthly_update.hpp"
+#include "presentation/ui_script.hpp"
+#include "presentation/walker_script.hpp"
+#include "tutorial/tutorial_script.hpp"
+
+namespace nc {
+
+namespace {
+
+constexpr int hutType = 0;
+constexpr int barracksType = 23;
+constexpr int archeryRangeType = 24;
+constexpr std::uint8_t unhappyTimeLimit = 10;
+constexpr std::uint8_t abandonAfter = 6;           // months of unhappiness or idleness
+constexpr int episodeMonthsBeforeAbandoning = 12;  // a new episode gives its people a year
+
+ConstructionScript& city() {
+    return *ConstructionScript::r;
+}
+
+bool wantsFancyLiving(int type) {
+    return type == 2 || type == 33;
+}
+
+bool abandoningAllowed() {
+    const int episodeAge =
+        TimeScript::r->totalMonths - GlobalScript::r->currentEpisode().epStartMonth;
+    return episodeAge >= episodeMonthsBeforeAbandoning && !TutorialScript::r->tutorialActive;
+}
+
+void abandonHousehold(LocalBuilding& lb) {
+    lb.unhappy = 0;
+    lb.unhappyTime = 0;
+    lb.abandon = 1;
+    lb.storedProduce = 0;  // the uncollected taxes leave with the people
+    UIScript::r->removeCollectPop(lb);
+    WalkerScript::r->removeWalker(lb);
+    city().onOffBld(lb, false);
+    InventoryScript::r->changeAuthority(-city().abandonAuthorityEffect, false);
+}
+
+// New people move in only where jobs wait and every need of the house can be met.
+bool canReoccupy(LocalBuilding& lb) {
+    const auto& store = *InventoryScript::r;
+    if (store.items.workerSupply >= store.items.workerDemand) {
+        return false;
+    }
+    if (!city().checkAccess(lb, "well") || !city().checkAccess(lb, "market")) {
+        return false;
+    }
+    for (const std::string& good : householdGoods()) {
+        if (usesGood(lb.type, good) && store.checkItem(good) < 1) {
+            return false;
+        }
+    }
+    return !wantsFancyLiving(lb.type) || city().checkAccess(lb, "fancy");
+}
+
+void reoccupy(LocalBuilding& lb) {
+    auto& store = *InventoryScript::r;
+    lb.abandon = 0;
+    WalkerScript::r->newWalker(lb);
+    city().onOffBld(lb, true);
+    store.changeAuthority(city().abandonAuthorityEffect, false);
+    for (const std::string& good : householdGoods()) {
+        if (usesGood(lb.type, good)) {
+            *stockOf(lb, good) = restockMonths;
+            store.changeStockpile(good, -1, false);
+        }
+    }
+}
+
+bool alertShown(const LocalBuilding& lb) {
+    const auto& pops = UIScript::r->activeBldPops;
+    return std::any_of(pops.begin(), pops.end(),
+                       [&](const BldPop& pop) { return pop.id == lb.id && pop.alertShown; });
+}
+
+}  // namespace
+
+bool usesGood(int type, const std::string& good) {
+    if (good == "food") {
+        return true;
+    }
+    if (good == "linnen") {
+        return type != hutType;
+    }
+    return good == "pottery" && wantsFancyLiving(type);
+}
+
+std::uint8_t* stockOf(LocalBuilding& lb, const std::string& good) {
+    if (good == "food") {
+        return &lb.foodStock;
+    }
+    if (good == "linnen") {
+        return &lb.linnenStock;
+    }
+    if (good == "pottery") {
+        return &lb.potteryStock;
+    }
+    return nullptr;
+}
+
+void settleHousehold(LocalBuilding& lb) {
+    if (lb.active) {
+        city().checkHappiness(lb, true, false);
+        if (lb.unhappyTime >= abandonAfter && abandoningAllowed()) {
+            abandonHousehold(lb);
+        }
+        return;
+    }
+    if (lb.abandon < 255) {
+        ++lb.abandon;
+    }
+    // The month after the people left is the first in which others may come.
+    if (lb.abandon >= 2 && canReoccupy(lb)) {
+        reoccupy(lb);
+    }
+}
+
+void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
+    int score = 0;
+    if (!checkAccess(lb, "well")) {
+        score += 3;
+    }
+    if (lb.foodStock == 0) {
+        score += 2;
+    }
+    if (lb.type != hutType && lb.linnenStock == 0) {
+        score += 1;
+    }
+    if (wantsFancyLiving(lb.type)) {
+        if (lb.potteryStock == 0) {
+            score += 1;
+        }
+        if (!checkAccess(lb, "fancy")) {
+            score += 1;
+        }
+    }
+    if (lb.financeUnhappy) {
+        score += 1;
+    }
+    lb.unhappy = static_cast<std::uint8_t>(score);
+    if (!addTime) {
+        return;
+    }
+    // Idleness counts like want: a household without work drifts away even when it lacks nothing.
+    if (score == 0 && lb.employed) {
+        lb.unhappyTime = 0;
+    } else {
+        lb.unhappyTime = std::min<std::uint8_t>(lb.unhappyTime + 1, unhappyTimeLimit);
+    }
+}
+
+void ConstructionScript::quickGive(const std::string& type, int amount) {
+    int served = 0;
+    for (const LbRef& lb : placedLbs) {
+        if (served >= amount) {
+            break;
+        }
+        if (!isHousehold(lb->type) || !lb->constCompleted || !lb->active ||
+            !usesGood(lb->type, type) || *stockOf(*lb, type) != 0 || !checkAccess(*lb, "market")) {
+            continue;
+        }
+        *stockOf(*lb, type) = restockMonths;
+        InventoryScript::r->changeStockpile(type, -1, true);
+        checkHappiness(*lb, false, false);
+        ++served;
+    }
+    updateBldPops();
+    if (bldPanel.shown && currentLb && isHousehold(currentLb->type)) {
+        displayBldPanel();
+    }
+}
+
+void ConstructionScript::updateBldPops() {
+    const int month = TimeScript::r->totalMonths;
+    auto& ui = *UIScript::r;
+    for (const LbRef& lb : placedLbs) {
+        if (!lb->constCompleted) {
+            continue;
+        }
+        const bool justCompleted = lb->constructionCompletionMonth == month;
+        bool alert = false;
+        if (isHousehold(lb->type)) {
+            const bool content = lb->unhappy == 0 && lb->employed;
+            alert = !(content || lb->abandon != 0 || justCompleted);
+        } else if (lb->type == barracksType || lb->type == archeryRangeType) {
+            const bool busy = lb->productionQue != 0 || lb->storedProduce != 0;
+            alert = !(busy || justCompleted);
+        } else {
+            continue;
+        }
+        // Only changes touch the pop-ups, so a large city is not repositioned over and over.
+        if (alert && !alertShown(*lb)) {
+            ui.newAlertPop(*lb);
+        } else if (!alert && alertShown(*lb)) {
+            ui.removeAlertPop(*lb);
+        }
+    }
+}
+
+void ConstructionScript::onOffBld(LocalBuilding& lb, bool turnOn) {
+    if (turnOn) {
+        applyImmidiateBldEffects(lb, false);
+    } else {
+        reverseImmidiateBldEffects(lb, false);
+    }
+    lb.active = turnOn;
+    onOffBldVisuals(lb, turnOn);
+    updateBldPanels();
+}
+
+}  // namespace nc
