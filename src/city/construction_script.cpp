@@ -13,17 +13,27 @@ void ConstructionScript::start() {
         Scene::r->assets(), buildingTable(palaceUpgradeCostsMoney, palaceUpgradeCostsstone),
         Scene::r->log());
     defineBuildingTypes();
+    setAdvisorTexts();
+    updateCityHallPanel();
     nrOfBlds.assign(buildingObjs.size(), 0);
     nrOfBldsCompl.assign(buildingObjs.size(), 0);
     placedLbs.clear();
     workerPrioList.clear();
 }
 
-// The panels, the workforce and the extra tax arrive with the economy; until then the calls of
-// the store, the clock and the construction find nothing of theirs to act on.
-void ConstructionScript::updateBldPanels() {}
+// Redraws whichever panel of a placed building is open.
+void ConstructionScript::updateBldPanels() {
+    if (cityHallPanel.shown) {
+        updateCityHallPanel();
+    }
+    if (impActPanel.shown) {
+        openimpActPanel(true);
+    }
+}
+
+// The details panel and the workforce arrive with the economy; until then the calls of the
+// store, the clock and the construction find nothing of theirs to act on.
 void ConstructionScript::assignWorkers() {}
-void ConstructionScript::updateExtraTaxAmount() {}
 void ConstructionScript::updateBldPops() {}
 void ConstructionScript::selectBld(int) {}
 void ConstructionScript::quickGive(const std::string&, int) {}
@@ -40,6 +50,9 @@ void ConstructionScript::monthlyUpdates() {
 
 void ConstructionScript::closeSpecialPanels() {
     InventoryScript::r->throwPanel.shown = false;
+    cityHallPanel.shown = false;
+    advisorPanel.shown = false;
+    impActPanel.shown = false;
 }
 
 }  // namespace nc

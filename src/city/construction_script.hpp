@@ -14,6 +14,7 @@
 #include "city/local_building.hpp"
 #include "city/tile.hpp"
 #include "city/zone_view.hpp"
+#include "economy/city_hall_view.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
 
@@ -171,6 +172,47 @@ class ConstructionScript {
     void displayBldPanel();
     // Whether the details panel shows a building whose type produces on demand.
     bool bldPanelOnManualProd() const;
+
+    // ---- City hall: its expansion, advisors, extra tax, and the palace's imperial actions ----
+    std::vector<std::uint8_t> hiredAdvisors{99, 99, 99};  // advisor per post, 99 vacant; saved
+    std::vector<std::string> advisorNames{"Minister",      "General",   "Merchant", "Agronomist",
+                                          "Tax collector", "Architect", "Diplomat", "Manager"};
+    std::vector<std::string> advisorIcons{"minister",     "general",   "merchant", "agronomist",
+                                          "taxCollector", "architect", "diplomat", "manager"};
+    std::string lockedSprite = "locked";
+    std::vector<std::string> longAdvisorTxts;  // filled by setAdvisorTexts
+    int currentAdvisorSlot = 0;
+    int selectedAdvisor = -1;
+    int extraTaxAmount = 0;
+    int extraTaxCost = 3;       // authority
+    int extraTaxCooldown = 24;  // months
+    int lastExtraTax = -100;    // saved
+    int impActCooldown = 24;    // months
+    int lastImpAction = -100;   // saved
+    CityHallPanelView cityHallPanel;
+    AdvisorPanelView advisorPanel;
+    ImpActPanelView impActPanel;
+
+    void openCityHallPanel();
+    void updateCityHallPanel();
+    // Replaces the civic center by a building site of the next level; the advisors stay.
+    void upgradePalace();
+    void openAdvisorPanel(int pos);
+    void updateAdvisorPanel(int pos);
+    void selectAdvisor(int nr);
+    void confirmAdvisor();
+    // `initial`: re-applying after a load, when only the rebuilt catalogue lacks the effect.
+    void applyAdvisorEffect(int nr, bool initial);
+    void reverseAdvisorEffect(int nr);
+    void loadGodAndAdvisorEffects();
+    void setAdvisorTexts();
+    bool advisorHired(int nr) const;
+    // The advisor in a post; 99 when it is vacant or there is no such post.
+    int advisorInSlot(int slot) const;
+    void extraTax();
+    void openimpActPanel(bool update);
+    void impAct(const std::string& type);
+    void resetValuesForNewCity();
 };
 
 }  // namespace nc
