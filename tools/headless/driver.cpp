@@ -95,6 +95,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCoreOperations(registry_);
     registerPresentationOperations(registry_);
     registerCityOperations(registry_);
+    registerCityHallOperations(registry_);
 }
 
 Driver::~Driver() = default;
