@@ -71,7 +71,7 @@ void ConstructionScript::updateAdvisorPanel(int pos) {
     advisorPanel.title = "Hire a new advisor";
     for (int nr = 0; nr < advisorCount; ++nr) {
         advisorPanel.entries[static_cast<std::size_t>(nr)] = {
-            advisorHired(nr) ? hiredTint : whiteTint, false};
+            advisorHired(nr) ? hiredTint : panelTint::white, false};
     }
     if (const int current = advisorInSlot(pos); current != vacantSlot) {
         advisorPanel.title = "Replace " + advisorNames[static_cast<std::size_t>(current)];

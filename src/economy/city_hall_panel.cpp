@@ -42,25 +42,25 @@ void ConstructionScript::openCityHallPanel() {
 
 void ConstructionScript::updateCityHallPanel() {
     const auto& colors = *StandardColors::r;
-    ButtonView& expand = cityHallPanel.expandButton;
+    CityHallButtonView& expand = cityHallPanel.expandButton;
     if (palaceLevel >= maxPalaceLevel) {
-        expand = {"<size=32>" + std::string(colors.mediumGreyTxt) + "Max level reached", greyedTint,
-                  false};
+        expand = {"<size=32>" + std::string(colors.mediumGreyTxt) + "Max level reached",
+                  panelTint::greyed, false};
     } else {
-        expand = {expandText(*this), whiteTint, true};
+        expand = {expandText(*this), panelTint::white, true};
     }
 
     const int monthsLeft = lastExtraTax + extraTaxCooldown - TimeScript::r->totalMonths;
     if (monthsLeft > 0) {
         cityHallPanel.extraTaxButton = {"Extra tax\n<size=32>" + std::string(colors.mediumGreyTxt) +
                                             std::to_string(monthsLeft) + " months cooldown",
-                                        greyedTint, true};
+                                        panelTint::greyed, true};
     } else {
         cityHallPanel.extraTaxButton = {"Extra tax\n<size=32>+" + std::string(colors.goodGreenTxt) +
                                             std::to_string(extraTaxAmount) + " <sprite=8>     " +
                                             colors.badRedTxt + "-" + std::to_string(extraTaxCost) +
                                             " <sprite=9>",
-                                        whiteTint, true};
+                                        panelTint::white, true};
     }
 
     for (int slot = 0; slot < static_cast<int>(cityHallPanel.slots.size()); ++slot) {
@@ -68,10 +68,10 @@ void ConstructionScript::updateCityHallPanel() {
         const int nr = advisorInSlot(slot);
         if (nr != vacantSlot) {
             view = {advisorIcons[static_cast<std::size_t>(nr)],
-                    advisorNames[static_cast<std::size_t>(nr)], whiteTint};
+                    advisorNames[static_cast<std::size_t>(nr)], panelTint::white};
         } else if (slotOpen(slot, palaceLevel)) {
             view = {UIScript::r->emptyImg, std::string(colors.goodGreenTxt) + "Vacant position",
-                    whiteTint};
+                    panelTint::white};
         } else {
             view = {lockedSprite, "Locked", lockedTint};
         }

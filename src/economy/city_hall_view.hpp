@@ -7,13 +7,16 @@
 
 namespace nc {
 
-inline constexpr Color32 whiteTint{255, 255, 255, 255};
-inline constexpr Color32 greyedTint{230, 230, 230, 255};  // a button on cooldown or at its limit
+// Tints of the city-hall and imperial-action panels' buttons.
+namespace panelTint {
+inline constexpr Color32 white{255, 255, 255, 255};
+inline constexpr Color32 greyed{230, 230, 230, 255};  // on cooldown or at its limit
+}  // namespace panelTint
 
 // A button of a panel: its label, its tint and whether a press reaches its handler.
-struct ButtonView {
+struct CityHallButtonView {
     std::string text;
-    Color32 tint = whiteTint;
+    Color32 tint = panelTint::white;
     bool interactable = true;
 };
 
@@ -21,19 +24,19 @@ struct ButtonView {
 struct AdvisorSlotView {
     std::string icon;  // the advisor's picture, the empty image or the lock
     std::string name;
-    Color32 tint = whiteTint;
+    Color32 tint = panelTint::white;
 };
 
 struct CityHallPanelView {
     bool shown = false;
-    ButtonView expandButton;
-    ButtonView extraTaxButton;
+    CityHallButtonView expandButton;
+    CityHallButtonView extraTaxButton;
     std::array<AdvisorSlotView, 3> slots;
 };
 
 // One advisor of the hiring list.
 struct AdvisorEntryView {
-    Color32 tint = whiteTint;
+    Color32 tint = panelTint::white;
     bool marked = false;  // the selection mark
 };
 
@@ -54,7 +57,8 @@ struct ActionTakenView {
 struct ImpActPanelView {
     bool shown = false;
     std::string title;
-    std::array<Color32, 5> entryTints{whiteTint, whiteTint, whiteTint, whiteTint, whiteTint};
+    std::array<Color32, 5> entryTints{panelTint::white, panelTint::white, panelTint::white,
+                                      panelTint::white, panelTint::white};
     ActionTakenView actionTakenInd;
 };
 

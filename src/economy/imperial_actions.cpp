@@ -69,10 +69,10 @@ void drawImpActPanel(ConstructionScript& cs) {
         panel.title = "Imperial actions<size=28>\n" + std::string(StandardColors::r->lightGreyTxt) +
                       std::to_string(monthsLeft) + " month" + (monthsLeft == 1 ? "" : "s") +
                       " cooldown";
-        panel.entryTints.fill(greyedTint);
+        panel.entryTints.fill(panelTint::greyed);
     } else {
         panel.title = "Imperial actions";
-        panel.entryTints.fill(whiteTint);
+        panel.entryTints.fill(panelTint::white);
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(AdvisorsTest, TheHiringListMarksTheHiredAndTheSelected) {
     EXPECT_EQ(panel.title, "Hire a new advisor");
     EXPECT_EQ(panel.entries[3].tint, hired);
     EXPECT_EQ(panel.entries[6].tint, hired);
-    EXPECT_EQ(panel.entries[0].tint, whiteTint);
+    EXPECT_EQ(panel.entries[0].tint, panelTint::white);
     EXPECT_EQ(panel.description, "");
 
     cs().selectAdvisor(5);

@@ -49,13 +49,13 @@ TEST_F(CityHallTest, PanelTextsFollowTheLevel) {
         const auto& panel = cs().cityHallPanel;
         EXPECT_EQ(panel.expandButton.text, c.expandText);
         EXPECT_EQ(panel.expandButton.interactable, c.expandable);
-        EXPECT_EQ(panel.expandButton.tint, c.expandable ? whiteTint : greyedTint);
+        EXPECT_EQ(panel.expandButton.tint, c.expandable ? panelTint::white : panelTint::greyed);
         EXPECT_EQ(panel.slots[0].name, vacant);
         EXPECT_EQ(panel.slots[0].icon, UIScript::r->emptyImg);
         EXPECT_EQ(panel.slots[1].name, c.slot1);
         EXPECT_EQ(panel.slots[2].name, c.slot2);
         const Color32 lockedTint{220, 220, 220, 255};
-        EXPECT_EQ(panel.slots[2].tint, c.level == 2 ? whiteTint : lockedTint);
+        EXPECT_EQ(panel.slots[2].tint, c.level == 2 ? panelTint::white : lockedTint);
         EXPECT_EQ(panel.slots[2].icon, c.level == 2 ? UIScript::r->emptyImg : "locked");
     }
 
@@ -71,13 +71,13 @@ TEST_F(CityHallTest, ExtraTaxButtonShowsTheAmountOrTheCooldown) {
     cs().updateCityHallPanel();
     EXPECT_EQ(cs().cityHallPanel.extraTaxButton.text,
               "Extra tax\n<size=32>+" + green() + "12 <sprite=8>     " + red() + "-3 <sprite=9>");
-    EXPECT_EQ(cs().cityHallPanel.extraTaxButton.tint, whiteTint);
+    EXPECT_EQ(cs().cityHallPanel.extraTaxButton.tint, panelTint::white);
 
     cs().lastExtraTax = 20;
     cs().updateCityHallPanel();
     EXPECT_EQ(cs().cityHallPanel.extraTaxButton.text,
               "Extra tax\n<size=32>" + mediumGrey() + "14 months cooldown");
-    EXPECT_EQ(cs().cityHallPanel.extraTaxButton.tint, greyedTint);
+    EXPECT_EQ(cs().cityHallPanel.extraTaxButton.tint, panelTint::greyed);
 }
 
 TEST_F(CityHallTest, OpeningTheHallClosesTheOtherPanelsAndTogglesWithSounds) {
@@ -303,14 +303,14 @@ TEST_F(CityHallTest, ImperialPanelShowsTheCooldownAndTogglesWithSounds) {
     cs().openimpActPanel(false);
     EXPECT_TRUE(cs().impActPanel.shown);
     EXPECT_EQ(cs().impActPanel.title, "Imperial actions");
-    EXPECT_EQ(cs().impActPanel.entryTints[2], whiteTint);
+    EXPECT_EQ(cs().impActPanel.entryTints[2], panelTint::white);
     EXPECT_EQ(SoundScript::r->played.back(), "playCommandsPanel");
 
     cs().impAct("money");
     EXPECT_EQ(cs().impActPanel.title, "Imperial actions<size=28>\n" +
                                           std::string(StandardColors::r->lightGreyTxt) +
                                           "24 months cooldown");
-    EXPECT_EQ(cs().impActPanel.entryTints[0], greyedTint);
+    EXPECT_EQ(cs().impActPanel.entryTints[0], panelTint::greyed);
     EXPECT_TRUE(cs().impActPanel.actionTakenInd.shown);
     EXPECT_EQ(cs().impActPanel.actionTakenInd.entry, 4);
 

@@ -50,7 +50,7 @@ rapidjson::Value zonePieces(const ZoneContainer& container,
     return list;
 }
 
-rapidjson::Value button(const ButtonView& view, rapidjson::Document::AllocatorType& alloc) {
+rapidjson::Value button(const CityHallButtonView& view, rapidjson::Document::AllocatorType& alloc) {
     JsonObject b(alloc);
     b.add("text", view.text).add("tint", view.tint).add("interactable", view.interactable);
     return b.take();
