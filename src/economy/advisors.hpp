@@ -21,4 +21,10 @@ inline constexpr std::uint8_t vacantSlot = 99;
 inline constexpr int noAdvisor = -1;
 inline constexpr int advisorWage = 10;  // gold paid when an advisor is hired
 
+// The civic center's top level; each level above the first opens one more advisor post.
+inline constexpr int maxPalaceLevel = 2;
+inline bool postOpen(int post, int palaceLevel) {
+    return post <= palaceLevel;
+}
+
 }  // namespace nc

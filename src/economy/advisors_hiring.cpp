@@ -55,8 +55,7 @@ void ConstructionScript::openAdvisorPanel(int pos) {
         Scene::r->log().write("No advisor post " + std::to_string(pos));
         return;
     }
-    // A post opens with the level of the same number.
-    if (pos > palaceLevel) {
+    if (!postOpen(pos, palaceLevel)) {
         UIScript::r->infoBox("Expansion needed!", 0, 0);
         return;
     }

@@ -11,7 +11,6 @@ namespace nc {
 
 namespace {
 
-constexpr int maxPalaceLevel = 2;
 constexpr Color32 lockedTint{220, 220, 220, 255};
 
 std::string expandText(const ConstructionScript& cs) {
@@ -19,11 +18,6 @@ std::string expandText(const ConstructionScript& cs) {
     return "Expand\n<size=32>" + std::string(colors.badRedTxt) + "-" +
            std::to_string(cs.palaceUpgradeCostsMoney) + " <sprite=8>     -" +
            std::to_string(cs.palaceUpgradeCostsstone) + " <sprite=5>";
-}
-
-// A post opens with the level of the same number: post 1 at level 1, post 2 at level 2.
-bool slotOpen(int slot, int level) {
-    return slot <= level;
 }
 
 }  // namespace
@@ -69,7 +63,7 @@ void ConstructionScript::updateCityHallPanel() {
         if (nr != vacantSlot) {
             view = {advisorIcons[static_cast<std::size_t>(nr)],
                     advisorNames[static_cast<std::size_t>(nr)], panelTint::white};
-        } else if (slotOpen(slot, palaceLevel)) {
+        } else if (postOpen(slot, palaceLevel)) {
             view = {UIScript::r->emptyImg, std::string(colors.goodGreenTxt) + "Vacant position",
                     panelTint::white};
         } else {

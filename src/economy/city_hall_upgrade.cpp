@@ -5,14 +5,13 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "economy/advisors.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
 
 namespace nc {
 
 namespace {
-
-constexpr int maxPalaceLevel = 2;
 
 // The civic center type of each level.
 int civicCenterType(int level) {
