@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "campaign/global_script.hpp"
 #include "city/catalogue.hpp"
