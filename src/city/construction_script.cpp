@@ -13,16 +13,26 @@ void ConstructionScript::start() {
         Scene::r->assets(), buildingTable(palaceUpgradeCostsMoney, palaceUpgradeCostsstone),
         Scene::r->log());
     defineBuildingTypes();
+    setAdvisorTexts();
+    updateCityHallPanel();
     nrOfBlds.assign(buildingObjs.size(), 0);
     nrOfBldsCompl.assign(buildingObjs.size(), 0);
     placedLbs.clear();
     workerPrioList.clear();
 }
 
-// The panels and the extra tax arrive with the rest of the economy; until then the calls of the
-// store, the clock and the construction find nothing of theirs to act on.
-void ConstructionScript::updateBldPanels() {}
-void ConstructionScript::updateExtraTaxAmount() {}
+// Redraws whichever panel of a placed building is open.
+void ConstructionScript::updateBldPanels() {
+    if (cityHallPanel.shown) {
+        updateCityHallPanel();
+    }
+    if (impActPanel.shown) {
+        openimpActPanel(true);
+    }
+}
+
+// The building menu and the details panel arrive with their own work; until then the calls of
+// the store and the placement find nothing of theirs to act on.
 void ConstructionScript::selectBld(int) {}
 void ConstructionScript::updateBuildReqs(int) {}
 void ConstructionScript::displayBldPanel() {}
@@ -37,6 +47,9 @@ void ConstructionScript::monthlyUpdates() {
 
 void ConstructionScript::closeSpecialPanels() {
     InventoryScript::r->throwPanel.shown = false;
+    cityHallPanel.shown = false;
+    advisorPanel.shown = false;
+    impActPanel.shown = false;
 }
 
 }  // namespace nc

@@ -16,6 +16,7 @@
 #include "city/tile.hpp"
 #include "city/zone_view.hpp"
 #include "economy/workforce.hpp"
+#include "economy/city_hall_view.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
 
@@ -178,7 +179,6 @@ class ConstructionScript {
     LbRef currentLb;  // the building whose details panel is open; null when none is
     TakeWorkerPanelView takeWorkerPanel;
     int abandonAuthorityEffect = 2;  // lost when a household is abandoned, regained with it
-    std::array<std::uint8_t, 3> hiredAdvisors{99, 99, 99};  // advisor number per slot, 99 vacant
     // Replaces the priority list; the records must be the very ones in placedLbs.
     void insertWorkerPrio(const std::vector<LbRef>& lbs);
     // Swaps the two buildings' places in the priority list; nothing when either is not in it.
@@ -189,6 +189,46 @@ class ConstructionScript {
     void moveWorker(int type);
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
+    // ---- City hall: its expansion, advisors, extra tax, and the palace's imperial actions ----
+    std::vector<std::uint8_t> hiredAdvisors{99, 99, 99};  // advisor per post, 99 vacant; saved
+    std::vector<std::string> advisorNames{"Minister",      "General",   "Merchant", "Agronomist",
+                                          "Tax collector", "Architect", "Diplomat", "Manager"};
+    std::vector<std::string> advisorIcons{"minister",     "general",   "merchant", "agronomist",
+                                          "taxCollector", "architect", "diplomat", "manager"};
+    std::string lockedSprite = "locked";
+    std::vector<std::string> longAdvisorTxts;  // filled by setAdvisorTexts
+    int currentAdvisorSlot = 0;
+    int selectedAdvisor = -1;
+    int extraTaxAmount = 0;
+    int extraTaxCost = 3;       // authority
+    int extraTaxCooldown = 24;  // months
+    int lastExtraTax = -100;    // saved
+    int impActCooldown = 24;    // months
+    int lastImpAction = -100;   // saved
+    CityHallPanelView cityHallPanel;
+    AdvisorPanelView advisorPanel;
+    ImpActPanelView impActPanel;
+
+    void openCityHallPanel();
+    void updateCityHallPanel();
+    // Replaces the civic center by a building site of the next level; the advisors stay.
+    void upgradePalace();
+    void openAdvisorPanel(int pos);
+    void updateAdvisorPanel(int pos);
+    void selectAdvisor(int nr);
+    void confirmAdvisor();
+    // `initial`: re-applying after a load, when only the rebuilt catalogue lacks the effect.
+    void applyAdvisorEffect(int nr, bool initial);
+    void reverseAdvisorEffect(int nr);
+    void loadGodAndAdvisorEffects();
+    void setAdvisorTexts();
+    bool advisorHired(int nr) const;
+    // The advisor in a post; 99 when it is vacant or there is no such post.
+    int advisorInSlot(int slot) const;
+    void extraTax();
+    void openimpActPanel(bool update);
+    void impAct(const std::string& type);
+    void resetValuesForNewCity();
 };
 
 }  // namespace nc

@@ -97,6 +97,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
     registerWorkforceOperations(registry_);
+    registerCityHallOperations(registry_);
 }
 
 Driver::~Driver() = default;

@@ -77,5 +77,6 @@ void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
+void registerCityHallOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

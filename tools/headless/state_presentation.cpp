@@ -50,6 +50,75 @@ rapidjson::Value zonePieces(const ZoneContainer& container,
     return list;
 }
 
+rapidjson::Value button(const CityHallButtonView& view, rapidjson::Document::AllocatorType& alloc) {
+    JsonObject b(alloc);
+    b.add("text", view.text).add("tint", view.tint).add("interactable", view.interactable);
+    return b.take();
+}
+
+rapidjson::Value cityHallPanel(const ConstructionScript& city,
+                               rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value slots(rapidjson::kArrayType);
+    for (const auto& slot : city.cityHallPanel.slots) {
+        JsonObject s(alloc);
+        s.add("icon", slot.icon).add("name", slot.name).add("tint", slot.tint);
+        slots.PushBack(s.take(), alloc);
+    }
+    rapidjson::Value hired(rapidjson::kArrayType);
+    for (const int nr : city.hiredAdvisors) {
+        hired.PushBack(nr, alloc);
+    }
+    JsonObject panel(alloc);
+    panel.add("shown", city.cityHallPanel.shown)
+        .add("expandButton", button(city.cityHallPanel.expandButton, alloc))
+        .add("extraTaxButton", button(city.cityHallPanel.extraTaxButton, alloc))
+        .add("slots", std::move(slots))
+        .add("hiredAdvisors", std::move(hired))
+        .add("extraTaxAmount", city.extraTaxAmount)
+        .add("lastExtraTax", city.lastExtraTax);
+    return panel.take();
+}
+
+rapidjson::Value advisorPanel(const ConstructionScript& city,
+                              rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value entries(rapidjson::kArrayType);
+    for (const auto& entry : city.advisorPanel.entries) {
+        JsonObject e(alloc);
+        e.add("tint", entry.tint).add("marked", entry.marked);
+        entries.PushBack(e.take(), alloc);
+    }
+    JsonObject panel(alloc);
+    panel.add("shown", city.advisorPanel.shown)
+        .add("title", city.advisorPanel.title)
+        .add("entries", std::move(entries))
+        .add("description", city.advisorPanel.description)
+        .add("currentAdvisorSlot", city.currentAdvisorSlot)
+        .add("selectedAdvisor", city.selectedAdvisor);
+    return panel.take();
+}
+
+rapidjson::Value impActPanel(const ConstructionScript& city,
+                             rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value tints(rapidjson::kArrayType);
+    for (const Color32 tint : city.impActPanel.entryTints) {
+        rapidjson::Value rgba(rapidjson::kArrayType);
+        for (const int channel : {tint.r, tint.g, tint.b, tint.a}) {
+            rgba.PushBack(channel, alloc);
+        }
+        tints.PushBack(rgba, alloc);
+    }
+    const auto& marker = city.impActPanel.actionTakenInd;
+    JsonObject taken(alloc);
+    taken.add("shown", marker.shown).add("entry", marker.entry).add("showings", marker.showings);
+    JsonObject panel(alloc);
+    panel.add("shown", city.impActPanel.shown)
+        .add("title", city.impActPanel.title)
+        .add("entryTints", std::move(tints))
+        .add("actionTakenInd", taken)
+        .add("lastImpAction", city.lastImpAction);
+    return panel.take();
+}
+
 }  // namespace
 
 const std::vector<std::string>& panelDescriptions() {
@@ -71,6 +140,11 @@ const std::vector<std::string>& panelDescriptions() {
         "returnToCityShown worldButtonShown buildButtonShown cityPanelShown requestPanelShown "
         "interactionFrameShown",
         "takeWorkerPanel shown entries (bldName type shown, alphabetically)",
+        "cityHallPanel shown expandButton extraTaxButton (text tint interactable) slots (icon name "
+        "tint) hiredAdvisors extraTaxAmount lastExtraTax",
+        "advisorPanel  shown title entries (tint marked) description currentAdvisorSlot "
+        "selectedAdvisor",
+        "impActPanel   shown title entryTints actionTakenInd (shown entry showings) lastImpAction",
     };
     return lines;
 }
@@ -155,7 +229,10 @@ void addPanels(JsonObject& panels) {
         .add("accessText", accessText)
         .add("zoneOverlay", zoneOverlay)
         .add("worldMap", worldMapPanel(alloc))
-        .add("takeWorkerPanel", takeWorkerPanel);
+        .add("takeWorkerPanel", takeWorkerPanel)
+        .add("cityHallPanel", cityHallPanel(city, alloc))
+        .add("advisorPanel", advisorPanel(city, alloc))
+        .add("impActPanel", impActPanel(city, alloc));
 }
 
 void addFeedback(JsonObject& ui) {

@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <string>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "economy/advisors.hpp"
+#include "presentation/sound_script.hpp"
+#include "presentation/ui_script.hpp"
+
+namespace nc {
+
+namespace {
+
+// The civic center type of each level.
+int civicCenterType(int level) {
+    return level == 0 ? 4 : level == 1 ? 26 : 27;
+}
+
+// Why the player cannot pay for an expansion; empty when they can.
+std::string expansionRefusal(const ConstructionScript& cs) {
+    const auto& store = *InventoryScript::r;
+    const bool goldShort = store.checkItem("gold") < cs.palaceUpgradeCostsMoney;
+    const bool stoneShort = store.checkItem("stone") < cs.palaceUpgradeCostsstone;
+    if (goldShort && stoneShort) {
+        return "Not enough gold & stone!";
+    }
+    if (goldShort) {
+        return "Not enough gold!";
+    }
+    if (stoneShort) {
+        return "Not enough stone!";
+    }
+    return {};
+}
+
+template <class T>
+void eraseAt(std::vector<T>& list, std::size_t index) {
+    if (index < list.size()) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+// Takes the civic center off the map as a replacement does: its ground, counts, effects and
+// roads go, its advisors and the level stay.
+void removeForReplacement(ConstructionScript& cs, const LbRef& placed) {
+    LocalBuilding& lb = *placed;
+    if (const auto index = cs.placedIndex(lb)) {
+        eraseAt(cs.bldRenderers, *index);
+        eraseAt(cs.placedLbs, *index);
+        eraseAt(cs.buildingContainer, *index);
+    }
+    std::erase_if(cs.workerPrioList, [&](const LbRef& other) { return other->id == lb.id; });
+
+    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
+        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
+            if (Tile* tile = cs.tileAt(x, z)) {
+                tile->clear = true;
+                tile->building = false;
+                tile->hasRoad = false;
+            }
+        }
+    }
+    --cs.nrOfBlds[lb.type];
+    if (lb.constCompleted) {
+        --cs.nrOfBldsCompl[lb.type];
+        // A civic center offers no jobs, so an idle one has nothing left to withdraw.
+        if (lb.active) {
+            cs.reverseImmidiateBldEffects(lb, true);
+        }
+    }
+    cs.changeRoadVals(lb, false);
+    cs.makeRoads();
+    cs.bldPanel.shown = false;
+    GlobalScript::r->checkgoals();
+}
+
+}  // namespace
+
+void ConstructionScript::upgradePalace() {
+    if (!palaceLb || palaceLevel >= maxPalaceLevel || !placedIndex(*palaceLb)) {
+        return;
+    }
+    if (!GlobalScript::r->freeMode) {
+        if (const auto why = expansionRefusal(*this); !why.empty()) {
+            UIScript::r->infoBox(why, 0, 0);
+            return;
+        }
+        auto& store = *InventoryScript::r;
+        store.changeStockpile("stone", -palaceUpgradeCostsstone, true);
+        store.changeTreasury(-palaceUpgradeCostsMoney, true);
+    }
+    // A ghost being placed would take the replacement's place; it is not paid for yet.
+    cancelBld();
+
+    const LbRef old = palaceLb;
+    ++palaceLevel;
+    upDownGrading = true;
+    removeForReplacement(*this, old);
+    instantiateBld(civicCenterType(palaceLevel));
+    for (int turn = 0; turn < old->rotation % 4; ++turn) {
+        rotateBld();
+    }
+    instBld->position = {static_cast<float>(old->xPos), old->yPos, static_cast<float>(old->zPos)};
+    confirmBld();
+    upDownGrading = false;
+
+    palaceLb = placedLbs.back();
+    palaceId = palaceLb->id;
+    cityHallPanel.shown = false;
+    displayBldPanel();
+    SoundScript::r->playBldPlacement();
+    GlobalScript::r->save(0);
+}
+
+}  // namespace nc
