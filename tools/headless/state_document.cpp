@@ -125,8 +125,18 @@ rapidjson::Value constructionRecord(Alloc& alloc) {
         .add("canConfirm", c.canConfirm)
         .add("palaceId", c.palaceId)
         .add("palaceLevel", c.palaceLevel)
+        .add("hiredAdvisors",
+             counts(std::vector<std::int16_t>(c.hiredAdvisors.begin(), c.hiredAdvisors.end())))
+        .add("extraTaxAmount", c.extraTaxAmount)
+        .add("lastExtraTax", c.lastExtraTax)
+        .add("lastImpAction", c.lastImpAction)
         .add("gridSize", c.gridSize)
         .add("roadPieces", static_cast<int>(c.roadContainer.size()));
+    if (c.currentLb) {
+        o.add("currentLb", c.currentLb->id);
+    } else {
+        o.addNull("currentLb");
+    }
     return o.take();
 }
 
