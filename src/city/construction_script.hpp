@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -171,6 +172,50 @@ class ConstructionScript {
     void displayBldPanel();
     // Whether the details panel shows a building whose type produces on demand.
     bool bldPanelOnManualProd() const;
+
+    // ---- Production, collection, demolition, upgrade and downgrade ----
+    // The building whose details panel is open (or was opened last); null for none.
+    LbRef currentLb;
+    // Whether the city held one run's worth of each input when the panel was drawn.
+    bool enoughMaterialsA = true;
+    bool enoughMaterialsB = true;
+    // The demolition price and refunds of currentLb (updateDemolishPrice).
+    int removeBldCost = 0;
+    int demolishbrick = 0;
+    int demolishstone = 0;
+    int demolishSculpture = 0;
+    int abandonAuthorityEffect = 2;  // authority an abandoned household costs the city
+    // The advisor in each of the city hall's three slots; 99 for a vacant slot.
+    std::array<std::uint8_t, 3> hiredAdvisors{99, 99, 99};
+    PanelView cityHallPanel;
+    PanelView impActPanel;  // the palace's imperial actions
+
+    // The add-to-queue and clear-queue buttons of the details panel, on currentLb.
+    void addProdMaterials();
+    void clearQueButton();
+    // Empties the queue of `lb` and gives back the inputs of every queued run.
+    void clearQue(LocalBuilding& lb);
+    // The deposit panel of a kind of deposit ("fertile", "stone", "fish", ...).
+    void displayResourcePanel(const std::string& type);
+
+    // Sets the demolition price and refunds from currentLb's type as the catalogue now has it.
+    void updateDemolishPrice();
+    // The demolish button's label for the price last set.
+    std::string demolishButtonText() const;
+    void demolishBld();
+    // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
+    void upDownGradeBld(int upDown);
+    // The whole removal of a placed building: its renderer, its records, then removeBuilding.
+    void removePlacedBld(const LbRef& lb);
+    // Drops the renderer of `lb`; call while `lb` is still in placedLbs.
+    void removeABldRenderer(const LocalBuilding& lb);
+    // Undoes everything placement and completion did for `lb`, which has already left the lists.
+    void removeBuilding(LocalBuilding& lb);
+
+    // The city hall's advisors.
+    void reverseAdvisorEffect(int nr);
+    void updateCityHallPanel();
+    // ---- end of production, collection, demolition ----
 };
 
 }  // namespace nc
