@@ -25,6 +25,7 @@ class WalkerScript {
 
     void yearlyEvents();
     void newWalker(const LocalBuilding& lb);
+    void removeWalker(const LocalBuilding& lb);
 };
 
 }  // namespace nc
