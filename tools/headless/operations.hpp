@@ -75,5 +75,6 @@ std::string jsonBool(bool value);
 void registerCoreOperations(OperationRegistry& registry);
 void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
+void registerCollectionOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless
