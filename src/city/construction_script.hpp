@@ -206,7 +206,7 @@ class ConstructionScript {
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);
     // The whole removal of a placed building: its renderer, its records, then removeBuilding.
-    void removePlacedBld(const LbRef& lb);
+    void removePlacedBld(const LbRef& building);
     // Drops the renderer of `lb`; call while `lb` is still in placedLbs.
     void removeABldRenderer(const LocalBuilding& lb);
     // Undoes everything placement and completion did for `lb`, which has already left the lists.

@@ -102,7 +102,9 @@ void ConstructionScript::demolishBld() {
     SoundScript::r->playDemolish();
 }
 
-void ConstructionScript::removePlacedBld(const LbRef& lb) {
+void ConstructionScript::removePlacedBld(const LbRef& building) {
+    // The lists may hold the last references, and `building` may be one of them.
+    const LbRef lb = building;
     removeABldRenderer(*lb);
     eraseById(placedLbs, lb->id);
     eraseById(workerPrioList, lb->id);
@@ -178,9 +180,6 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
     makeRoads();
 
     bldPanel.shown = false;
-    if (currentLb && currentLb->id == lb.id) {
-        currentLb.reset();
-    }
     std::erase_if(buildingContainer,
                   [&](const BuildingObjectView& obj) { return obj.name == lb.id; });
     UIScript::r->removeAlertPop(lb);
@@ -188,6 +187,10 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
 
     GlobalScript::r->checkgoals();
     GlobalScript::r->save(0);
+    // Last, as currentLb may be what keeps `lb` alive until here.
+    if (currentLb && currentLb->id == lb.id) {
+        currentLb.reset();
+    }
 }
 
 }  // namespace nc

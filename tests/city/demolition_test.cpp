@@ -207,6 +207,16 @@ TEST_F(DemolitionTest, TheListsObjectsAndRenderersStayInLine) {
     EXPECT_EQ(cs().placedLbs.size(), 2u);
 }
 
+TEST_F(DemolitionTest, ThePanelsOwnReferenceMayBeTheLastOne) {
+    cs().currentLb = finished(0, 3, 3);
+    ASSERT_TRUE(cs().currentLb);
+    UIScript::r->newCollectPop(*cs().currentLb);
+    cs().removePlacedBld(cs().currentLb);
+    EXPECT_EQ(cs().currentLb, nullptr);
+    EXPECT_TRUE(cs().placedLbs.empty());
+    EXPECT_TRUE(UIScript::r->activeBldPops.empty());
+}
+
 TEST_F(DemolitionTest, IdleBuildingsGiveBackWhatSwitchingOffLeft) {
     const LbRef workshop = finished(30, 3, 3);
     const LbRef hut = finished(0, 8, 3);
