@@ -17,6 +17,8 @@ class GlobalScript {
     bool freeMode = false;
     std::string selectedCamp;
     bool checkFps = false;
+    // A great project exists and is not complete: construction camps may take orders.
+    bool canBuildGreatProject = false;
 
     // The episode being played: the very element episodes[currentEpisodeIndex] of the current
     // campaign, so that changes to it are saved with the campaign. Without a campaign (or with

@@ -229,6 +229,38 @@ class ConstructionScript {
     void openimpActPanel(bool update);
     void impAct(const std::string& type);
     void resetValuesForNewCity();
+    // ---- Production, collection, demolition, upgrade and downgrade ----
+    // Whether the city held one run's worth of each input when the panel was drawn.
+    bool enoughMaterialsA = true;
+    bool enoughMaterialsB = true;
+    // The demolition price and refunds of currentLb (updateDemolishPrice).
+    int removeBldCost = 0;
+    int demolishbrick = 0;
+    int demolishstone = 0;
+    int demolishSculpture = 0;
+
+    // The add-to-queue and clear-queue buttons of the details panel, on currentLb.
+    void addProdMaterials();
+    void clearQueButton();
+    // Empties the queue of `lb` and gives back the inputs of every queued run.
+    void clearQue(LocalBuilding& lb);
+    // The deposit panel of a kind of deposit ("fertile", "stone", "fish", ...).
+    void displayResourcePanel(const std::string& type);
+
+    // Sets the demolition price and refunds from currentLb's type as the catalogue now has it.
+    void updateDemolishPrice();
+    // The demolish button's label for the price last set.
+    std::string demolishButtonText() const;
+    void demolishBld();
+    // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
+    void upDownGradeBld(int upDown);
+    // The whole removal of a placed building: its renderer, its records, then removeBuilding.
+    void removePlacedBld(const LbRef& building);
+    // Drops the renderer of `lb`; call while `lb` is still in placedLbs.
+    void removeABldRenderer(const LocalBuilding& lb);
+    // Undoes everything placement and completion did for `lb`, which has already left the lists.
+    void removeBuilding(LocalBuilding& lb);
+    // ---- end of production, collection, demolition ----
 };
 
 }  // namespace nc

@@ -35,47 +35,6 @@ std::string expansionRefusal(const ConstructionScript& cs) {
     return {};
 }
 
-template <class T>
-void eraseAt(std::vector<T>& list, std::size_t index) {
-    if (index < list.size()) {
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-}
-
-// Takes the civic center off the map as a replacement does: its ground, counts, effects and
-// roads go, its advisors and the level stay.
-void removeForReplacement(ConstructionScript& cs, const LbRef& placed) {
-    LocalBuilding& lb = *placed;
-    if (const auto index = cs.placedIndex(lb)) {
-        eraseAt(cs.bldRenderers, *index);
-        eraseAt(cs.placedLbs, *index);
-        eraseAt(cs.buildingContainer, *index);
-    }
-    std::erase_if(cs.workerPrioList, [&](const LbRef& other) { return other->id == lb.id; });
-
-    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
-        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
-            if (Tile* tile = cs.tileAt(x, z)) {
-                tile->clear = true;
-                tile->building = false;
-                tile->hasRoad = false;
-            }
-        }
-    }
-    --cs.nrOfBlds[lb.type];
-    if (lb.constCompleted) {
-        --cs.nrOfBldsCompl[lb.type];
-        // A civic center offers no jobs, so an idle one has nothing left to withdraw.
-        if (lb.active) {
-            cs.reverseImmidiateBldEffects(lb, true);
-        }
-    }
-    cs.changeRoadVals(lb, false);
-    cs.makeRoads();
-    cs.bldPanel.shown = false;
-    GlobalScript::r->checkgoals();
-}
-
 }  // namespace
 
 void ConstructionScript::upgradePalace() {
@@ -97,7 +56,7 @@ void ConstructionScript::upgradePalace() {
     const LbRef old = palaceLb;
     ++palaceLevel;
     upDownGrading = true;
-    removeForReplacement(*this, old);
+    removePlacedBld(old);
     instantiateBld(civicCenterType(palaceLevel));
     for (int turn = 0; turn < old->rotation % 4; ++turn) {
         rotateBld();

@@ -6,8 +6,8 @@ namespace nc {
 
 WalkerScript* WalkerScript::r = nullptr;
 
-// The walkers themselves arrive with their routine; until then a new house sends nobody out,
-// and an abandoned one has nobody to call back.
+// The walkers themselves arrive with their routine; until then no house sends anybody out or
+// calls anybody back.
 void WalkerScript::newWalker(const LocalBuilding&) {}
 void WalkerScript::removeWalker(const LocalBuilding&) {}
 

@@ -15,6 +15,7 @@
 #include "platform/settings_store.hpp"
 #include "script_tokens.hpp"
 #include "state_document.hpp"
+#include "tap_commands.hpp"
 
 namespace nc::headless {
 
@@ -84,6 +85,8 @@ const std::vector<std::string>& Driver::commandHelp() {
         "ghost's anchor to (X, Z) and confirm",
         "ghost X Z                  move the view so the ghost's anchor is tile (X, Z)",
         "tile X Z                   print the tile at (X, Z) as JSON",
+        "tap ID                     a short tap on the building with that id",
+        "collect ID                 a tap on the collect pop-up of the building with that id",
         "dump [POINTER]             print the state document, or a part of it, as JSON",
         "expect POINTER VALUE       compare a part of the state document with a JSON literal",
     };
@@ -98,6 +101,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerWorldOperations(registry_);
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
+    registerCollectionOperations(registry_);
 }
 
 Driver::~Driver() = default;
@@ -282,6 +286,14 @@ void Driver::execute(const std::vector<std::string>& tokens) {
         }
         rapidjson::Document doc;
         out_ << toJson(tileRecord(*tile, doc.GetAllocator())) << "\n";
+    } else if (command == "tap") {
+        argumentCount(tokens, 1, 1, "tap ID");
+        scene("tap");
+        tapBuilding(tokens[1]);
+    } else if (command == "collect") {
+        argumentCount(tokens, 1, 1, "collect ID");
+        scene("collect");
+        collectFromPop(tokens[1]);
     } else if (command == "dump") {
         dump(tokens);
     } else {

@@ -78,5 +78,6 @@ void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
+void registerCollectionOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

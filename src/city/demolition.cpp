@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <string>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "presentation/sound_script.hpp"
+#include "presentation/standard_colors.hpp"
+#include "presentation/ui_script.hpp"
+#include "presentation/walker_script.hpp"
+
+namespace nc {
+
+namespace {
+
+constexpr std::uint8_t vacantSlot = 99;
+
+// Gives back what still fits in the storage; the rest of the refund is lost.
+void refund(const std::string& type, int amount) {
+    auto& store = *InventoryScript::r;
+    const int fits = store.largestPossible(static_cast<std::uint8_t>(std::clamp(amount, 0, 255)));
+    store.changeStockpile(type, fits, true);
+}
+
+// A barracks or archery range holding a trained soldier takes it out of the army. A soldier
+// still waiting on its collect pop-up never joined, and the army cannot go below nobody.
+void dismissBoundSoldier(const LocalBuilding& lb) {
+    if (lb.storedProduce == 0 || (lb.type != 23 && lb.type != 24)) {
+        return;
+    }
+    for (const auto& pop : UIScript::r->activeBldPops) {
+        if (pop.id == lb.id && pop.collectShown) {
+            return;
+        }
+    }
+    auto& store = *InventoryScript::r;
+    if (lb.type == 23 && store.items.axemen > 0) {
+        store.changeAxemen(-1);
+    } else if (lb.type == 24 && store.items.archers > 0) {
+        store.changeArchers(-1);
+    }
+}
+
+void eraseById(std::vector<LbRef>& list, const std::string& id) {
+    std::erase_if(list, [&](const LbRef& lb) { return lb->id == id; });
+}
+
+}  // namespace
+
+void ConstructionScript::updateDemolishPrice() {
+    removeBldCost = demolishbrick = demolishstone = demolishSculpture = 0;
+    if (!currentLb || currentLb->type >= bldTypes.size() || GlobalScript::r->freeMode) {
+        return;
+    }
+    const Building& type = bldTypes[currentLb->type];
+    removeBldCost = type.constMoney / 4 + 1;
+    demolishbrick = type.constBrick / 3;
+    demolishstone = type.constStone / 3;
+    demolishSculpture = type.constSculptures / 3;
+}
+
+std::string ConstructionScript::demolishButtonText() const {
+    const auto& colors = *StandardColors::r;
+    std::string text = "Demolish<size=28>\n" + std::string(colors.badRedTxt) + "-" +
+                       std::to_string(removeBldCost) + " <sprite=8>" + colors.goodGreenTxt;
+    if (demolishbrick > 0) {
+        text += "   +" + std::to_string(demolishbrick) + " <sprite=4>\n";
+    }
+    if (demolishstone > 0) {
+        text += "   +" + std::to_string(demolishstone) + " <sprite=5>";
+        if (demolishbrick == 0) {
+            text += "\n";
+        }
+    }
+    if (demolishSculpture > 0) {
+        text += "   +" + std::to_string(demolishSculpture) + " <sprite=7>";
+    }
+    return text;
+}
+
+void ConstructionScript::demolishBld() {
+    if (!currentLb || !placedIndex(*currentLb)) {
+        return;
+    }
+    const LbRef lb = currentLb;
+    auto& store = *InventoryScript::r;
+    if (store.items.treasury < removeBldCost) {
+        UIScript::r->infoBox("Not enough gold", 0, 0);
+        return;
+    }
+    store.changeTreasury(-removeBldCost, true);
+    refund("brick", demolishbrick);
+    refund("stone", demolishstone);
+    refund("sculpture", demolishSculpture);
+    dismissBoundSoldier(*lb);
+    removePlacedBld(lb);
+    if (lb->type == selectedBld) {
+        updateBuildReqs(selectedBld);
+        selectBld(selectedBld);
+    }
+    SoundScript::r->playDemolish();
+}
+
+void ConstructionScript::removePlacedBld(const LbRef& building) {
+    // The lists may hold the last references, and `building` may be one of them.
+    const LbRef lb = building;
+    removeABldRenderer(*lb);
+    eraseById(placedLbs, lb->id);
+    eraseById(workerPrioList, lb->id);
+    removeBuilding(*lb);
+}
+
+void ConstructionScript::removeABldRenderer(const LocalBuilding& lb) {
+    if (const auto index = placedIndex(lb); index && *index < bldRenderers.size()) {
+        bldRenderers.erase(bldRenderers.begin() + static_cast<std::ptrdiff_t>(*index));
+    }
+}
+
+void ConstructionScript::removeBuilding(LocalBuilding& lb) {
+    if (lb.type >= bldTypes.size()) {
+        return;
+    }
+    const Building& type = bldTypes[lb.type];
+    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
+        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
+            if (Tile* tile = tileAt(x, z)) {
+                tile->clear = true;
+                tile->building = false;
+                tile->hasRoad = false;
+            }
+        }
+    }
+    WalkerScript::r->removeWalker(lb);
+
+    // A city hall replaced by its next level keeps its advisors.
+    if (isCivicCenter(lb.type) && !upDownGrading) {
+        palaceId.clear();
+        palaceLb.reset();
+        palaceLevel = 0;
+        for (auto& slot : hiredAdvisors) {
+            if (slot != vacantSlot) {
+                reverseAdvisorEffect(slot);
+                slot = vacantSlot;
+            }
+        }
+        updateCityHallPanel();
+        cityHallPanel.shown = false;
+    }
+    if (lb.type == 12) {
+        impActPanel.shown = false;
+    }
+    if (lb.type == 20 && lb.tradeCity != 99) {
+        auto& cities = GlobalScript::r->currentCampaign.cities;
+        if (lb.tradeCity < cities.size()) {
+            cities[lb.tradeCity].lb.reset();
+            cities[lb.tradeCity].trading = false;
+        }
+        lb.tradeCity = 99;
+    }
+
+    --nrOfBlds[lb.type];
+    if (lb.constCompleted) {
+        --nrOfBldsCompl[lb.type];
+        if (lb.active) {
+            reverseImmidiateBldEffects(lb, true);
+        } else {
+            // Switching it off withdrew everything but its jobs.
+            InventoryScript::r->changeWorkerDemand(-type.workerDemand);
+            assignWorkers();
+            if (isHousehold(lb.type)) {
+                InventoryScript::r->changeAuthority(abandonAuthorityEffect, true);
+            }
+        }
+    }
+    if (lb.productionQue > 0) {
+        clearQue(lb);
+    }
+    changeRoadVals(lb, false);
+    makeRoads();
+
+    bldPanel.shown = false;
+    std::erase_if(buildingContainer,
+                  [&](const BuildingObjectView& obj) { return obj.name == lb.id; });
+    UIScript::r->removeAlertPop(lb);
+    UIScript::r->removeCollectPop(lb);
+
+    GlobalScript::r->checkgoals();
+    GlobalScript::r->save(0);
+    // Last, as currentLb may be what keeps `lb` alive until here.
+    if (currentLb && currentLb->id == lb.id) {
+        currentLb.reset();
+    }
+}
+
+}  // namespace nc

@@ -1,0 +1,106 @@
+#include <string>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
+#include "presentation/sound_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
+
+namespace nc {
+
+namespace {
+
+bool trainsSoldiers(int type) {
+    return type == 23 || type == 24;
+}
+
+constexpr int constructionCamp = 32;
+constexpr int queueLimit = 10;
+
+// Why a run cannot be added to `lb`'s queue; empty when it can.
+std::string addRefusal(const LocalBuilding& lb, const Building& type) {
+    const auto& city = *ConstructionScript::r;
+    const auto& store = *InventoryScript::r;
+    // A building site has nobody to run the queue: its first run would never start.
+    if (!lb.active || !lb.constCompleted) {
+        return "Building not staffed!";
+    }
+    // The panel's flags may be older than the stock, so the stock itself has the last word.
+    if (!city.enoughMaterialsA || store.checkItem(type.inputTypeA) < type.inputAmountA) {
+        return "Not enough " + type.inputTypeA + (type.inputTypeA == "copper" ? "s" : "") + "!";
+    }
+    const bool hasB = !type.inputTypeB.empty();
+    if (!city.enoughMaterialsB || (hasB && store.checkItem(type.inputTypeB) < type.inputAmountB)) {
+        return "Not enough " + type.inputTypeB + "!";
+    }
+    if (lb.productionQue >= queueLimit) {
+        return "Queue full!";
+    }
+    if (trainsSoldiers(lb.type) && (lb.productionQue != 0 || lb.storedProduce != 0)) {
+        return "Max 1 unit per building";
+    }
+    if (lb.type == constructionCamp && !GlobalScript::r->canBuildGreatProject) {
+        return "No great project under construction!";
+    }
+    return {};
+}
+
+}  // namespace
+
+void ConstructionScript::addProdMaterials() {
+    if (!currentLb || currentLb->type >= bldTypes.size() || !bldTypes[currentLb->type].manualProd) {
+        Scene::r->log().write("addProdMaterials: the panel shows no building that takes orders");
+        return;
+    }
+    LocalBuilding& lb = *currentLb;
+    const Building& type = bldTypes[lb.type];
+    if (const auto why = addRefusal(lb, type); !why.empty()) {
+        UIScript::r->infoBox(why, 0, 0);
+        return;
+    }
+    auto& store = *InventoryScript::r;
+    store.changeStockpile(type.inputTypeA, -type.inputAmountA, true);
+    if (!type.inputTypeB.empty()) {
+        store.changeStockpile(type.inputTypeB, -type.inputAmountB, true);
+    }
+    if (lb.productionQue == 0) {
+        lb.nextProduction = TimeScript::r->totalMonths + type.outputCooldown;
+    }
+    ++lb.productionQue;
+    if (trainsSoldiers(lb.type)) {
+        UIScript::r->removeAlertPop(lb);
+    }
+    displayBldPanel();
+    SoundScript::r->playBldProd();
+    GlobalScript::r->save(0);
+}
+
+void ConstructionScript::clearQueButton() {
+    if (currentLb) {
+        clearQue(*currentLb);
+    }
+}
+
+void ConstructionScript::clearQue(LocalBuilding& lb) {
+    if (lb.type >= bldTypes.size()) {
+        return;
+    }
+    const Building& type = bldTypes[lb.type];
+    auto& store = *InventoryScript::r;
+    // A run in progress is refunded in full, and without regard to the storage space.
+    if (!type.inputTypeA.empty()) {
+        store.changeStockpile(type.inputTypeA, type.inputAmountA * lb.productionQue, true);
+    }
+    if (!type.inputTypeB.empty()) {
+        store.changeStockpile(type.inputTypeB, type.inputAmountB * lb.productionQue, true);
+    }
+    lb.productionQue = 0;
+    lb.nextProduction = 0;
+    if (bldPanel.shown && currentLb && currentLb->id == lb.id) {
+        displayBldPanel();
+    }
+}
+
+}  // namespace nc
