@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "campaign/campaign_maker.hpp"
+#include "core/save_file.hpp"
 #include "core/save_file_document.hpp"
+#include "platform/atomic_file.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {
@@ -19,6 +21,7 @@ namespace {
 
 // CampaignMaker's texts need the scene's palette.
 class SaveDocument : public test::SceneTest {};
+class SaveFile : public test::SceneTest {};
 
 LbRef building(const std::string& id, std::uint8_t type, std::uint8_t x, std::uint8_t z) {
     auto lb = std::make_shared<LocalBuilding>();
@@ -406,6 +409,81 @@ TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(document, "untouched") << c.what;
     }
+}
+
+TEST_F(SaveFile, NamedByCityAndVersion) {
+    EXPECT_EQ(saveFileName("/data", "Abdju", 0), std::filesystem::path("/data/Abdju_0.sav"));
+    EXPECT_EQ(saveFileName("/data", "Abu sandbox", 1),
+              std::filesystem::path("/data/Abu sandbox_1.sav"));
+}
+
+TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
+    const auto file = saveFileName(folder.path(), "Abdju", 0);
+    SaveData target;
+    target.totalDays = 7;
+    EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
+    EXPECT_EQ(target.totalDays, 7);
+
+    const SaveData original = richSave();
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, original, error)) << error;
+    const auto result = readSaveFile(file, target);
+    ASSERT_EQ(result.status, SaveReadResult::Status::loaded) << result.reason;
+    expectSameSave(original, target);
+    expectShared(target);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
+    const auto file = saveFileName(folder.path(), "Lahun", 0);
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
+    std::string whole;
+    ASSERT_TRUE(platform::readWholeFile(file, whole, error));
+    const std::string cut = whole.substr(0, whole.size() - 40);
+    ASSERT_TRUE(platform::writeFileAtomically(file, cut, error));
+
+    SaveData target;
+    target.totalDays = 7;
+    const auto result = readSaveFile(file, target);
+    EXPECT_EQ(result.status, SaveReadResult::Status::damaged);
+    EXPECT_NE(result.reason.find("not a JSON document"), std::string::npos) << result.reason;
+    EXPECT_EQ(target.totalDays, 7);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(result.keptAside, std::filesystem::path(file.string() + ".bad"));
+    std::string aside;
+    ASSERT_TRUE(platform::readWholeFile(result.keptAside, aside, error));
+    EXPECT_EQ(aside, cut);
+
+    // Once aside, the city reads as having no save, and a second damaged file gets its own name.
+    EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
+    ASSERT_TRUE(platform::writeFileAtomically(file, "junk", error));
+    EXPECT_EQ(readSaveFile(file, target).keptAside, std::filesystem::path(file.string() + ".bad2"));
+}
+
+TEST_F(SaveFile, FailedWriteLeavesTheOldFileWhole) {
+    const auto file = saveFileName(folder.path(), "Abu", 1);
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
+    std::string before;
+    ASSERT_TRUE(platform::readWholeFile(file, before, error));
+
+    // The temporary file's place is taken, so the new content cannot be written.
+    std::filesystem::create_directory(file.string() + ".tmp");
+    SaveData changed = richSave();
+    changed.totalDays = 99999;
+    EXPECT_FALSE(writeSaveFile(file, changed, error));
+    EXPECT_FALSE(error.empty());
+
+    // State that cannot be saved does not replace the file either.
+    changed.items.authority = 5000;
+    std::filesystem::remove(file.string() + ".tmp");
+    EXPECT_FALSE(writeSaveFile(file, changed, error));
+    EXPECT_NE(error.find("items.authority"), std::string::npos) << error;
+
+    std::string after;
+    ASSERT_TRUE(platform::readWholeFile(file, after, error));
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace
