@@ -40,16 +40,18 @@ class RecordChecker {
         if (ctx_.failed()) {
             return;
         }
-        ctx_.path.push(name);
+        ctx_.path.at(name);
         check(field, range);
-        ctx_.path.pop();
     }
 
     void buildings(const char* name, const std::vector<LbRef>& list) {
-        ctx_.path.push(name);
+        ctx_.path.at(name);
+        ctx_.path.enter();
         std::unordered_set<std::string_view> ids;
+        ids.reserve(list.size());
+        ctx_.placed.reserve(list.size());
         for (std::size_t i = 0; i < list.size() && !ctx_.failed(); ++i) {
-            ctx_.path.pushIndex(static_cast<long>(i));
+            ctx_.path.enterElement(static_cast<long>(i));
             const LocalBuilding* lb = list[i].get();
             if (lb == nullptr) {
                 ctx_.fail("no building");
@@ -60,15 +62,17 @@ class RecordChecker {
             } else {
                 check(*lb, {});
             }
-            ctx_.path.pop();
+            ctx_.path.leave();
         }
-        ctx_.path.pop();
+        ctx_.path.leave();
     }
 
     template <savefile::Record R>
     void check(const R& record, savefile::Range) {
+        ctx_.path.enter();
         RecordChecker fields(ctx_);
         savefile::describe(fields, record);
+        ctx_.path.leave();
     }
 
   private:
@@ -93,23 +97,27 @@ class RecordChecker {
         }
     }
     void check(const std::vector<LbRef>& list, savefile::Range) {
+        ctx_.path.enter();
         for (std::size_t i = 0; i < list.size() && !ctx_.failed(); ++i) {
-            ctx_.path.pushIndex(static_cast<long>(i));
+            ctx_.path.enterElement(static_cast<long>(i));
             if (!list[i]) {
                 ctx_.fail("no building");
             } else {
                 check(list[i], {});
             }
-            ctx_.path.pop();
+            ctx_.path.leave();
         }
+        ctx_.path.leave();
     }
     template <class T>
     void check(const std::vector<T>& list, savefile::Range range) {
+        ctx_.path.enter();
         for (std::size_t i = 0; i < list.size() && !ctx_.failed(); ++i) {
-            ctx_.path.pushIndex(static_cast<long>(i));
+            ctx_.path.enterElement(static_cast<long>(i));
             check(list[i], range);
-            ctx_.path.pop();
+            ctx_.path.leave();
         }
+        ctx_.path.leave();
     }
 
     CheckContext& ctx_;

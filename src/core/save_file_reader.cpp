@@ -1,7 +1,5 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -25,8 +23,7 @@ struct ReadContext {
     bool failed() const { return !error.empty(); }
     void fail(const std::string& what) {
         if (!failed()) {
-            const std::string where = path.text();
-            error = (where.empty() ? std::string("content") : where) + ": " + what;
+            error = path.text() + ": " + what;
         }
     }
 };
@@ -43,9 +40,7 @@ class RecordReader {
         if (value == nullptr) {
             return;
         }
-        ctx_.path.push(name);
         read(*value, field);
-        ctx_.path.pop();
     }
 
     void buildings(const char* name, std::vector<LbRef>& list) {
@@ -53,7 +48,6 @@ class RecordReader {
         if (value == nullptr) {
             return;
         }
-        ctx_.path.push(name);
         readTable<LocalBuilding>(*value, [&](LocalBuilding&& read) {
             auto lb = std::make_shared<LocalBuilding>(std::move(read));
             if (!ctx_.buildings.try_emplace(lb->id, lb).second) {
@@ -62,7 +56,6 @@ class RecordReader {
             }
             list.push_back(std::move(lb));
         });
-        ctx_.path.pop();
     }
 
     template <savefile::Record R>
@@ -70,8 +63,10 @@ class RecordReader {
         if (!value.IsObject()) {
             return ctx_.fail("not an object");
         }
+        ctx_.path.enter();
         RecordReader fields(ctx_, value);
         savefile::describe(fields, record);
+        ctx_.path.leave();
         if (!ctx_.failed() && value.MemberCount() != savefile::fieldNames<R>().size()) {
             ctx_.fail(strayMember<R>(value));
         }
@@ -82,14 +77,13 @@ class RecordReader {
         if (ctx_.failed()) {
             return nullptr;
         }
+        ctx_.path.at(name);
         if (source_.IsArray()) {  // a table row, whose length the table has checked
             return &source_[position_++];
         }
         const auto member = source_.FindMember(name);
         if (member == source_.MemberEnd()) {
-            ctx_.path.push(name);
             ctx_.fail("missing");
-            ctx_.path.pop();
             return nullptr;
         }
         return &member->value;
@@ -164,11 +158,13 @@ class RecordReader {
             return ctx_.fail("not a list");
         }
         list.resize(value.Size());
+        ctx_.path.enter();
         for (rapidjson::SizeType i = 0; i < value.Size() && !ctx_.failed(); ++i) {
-            ctx_.path.pushIndex(i);
+            ctx_.path.enterElement(i);
             read(value[i], list[i]);
-            ctx_.path.pop();
+            ctx_.path.leave();
         }
+        ctx_.path.leave();
     }
     void read(const Json& value, std::vector<LbRef>& list) { readArray(value, list); }
     void read(const Json& value, std::vector<std::uint8_t>& list) { readArray(value, list); }
@@ -181,6 +177,12 @@ class RecordReader {
     // A table: exactly the fields of R in order, then rows of as many values.
     template <savefile::Record R, class Add>
     void readTable(const Json& value, Add add) {
+        ctx_.path.enter();
+        readRows<R>(value, add);
+        ctx_.path.leave();
+    }
+    template <savefile::Record R, class Add>
+    void readRows(const Json& value, Add& add) {
         const auto& names = savefile::fieldNames<R>();
         if (!value.IsObject() || value.MemberCount() != 2 || !value.HasMember("fields") ||
             !value.HasMember("rows")) {
@@ -201,7 +203,7 @@ class RecordReader {
             return ctx_.fail("the table's rows are not a list");
         }
         for (rapidjson::SizeType i = 0; i < rows.Size() && !ctx_.failed(); ++i) {
-            ctx_.path.pushIndex(i);
+            ctx_.path.enterElement(i);
             const Json& row = rows[i];
             if (!row.IsArray() || row.Size() != names.size()) {
                 ctx_.fail("not a row of " + std::to_string(names.size()) + " values");
@@ -210,10 +212,11 @@ class RecordReader {
                 RecordReader values(ctx_, row);
                 savefile::describe(values, record);
                 if (!ctx_.failed()) {
+                    ctx_.path.at(nullptr);  // what add finds is about the whole row
                     add(std::move(record));
                 }
             }
-            ctx_.path.pop();
+            ctx_.path.leave();
         }
     }
 
@@ -234,7 +237,21 @@ class RecordReader {
     rapidjson::SizeType position_ = 0;
 };
 
-std::string checkHeader(const rapidjson::Document& doc) {
+// The content's text as it stands in the document: from just after the "content" key to the
+// document's closing brace. Only the four header members precede it, none of which can hold that
+// key's text, and anything after the content ends up inside this text and fails the checksum.
+std::string_view contentText(std::string_view document) {
+    constexpr std::string_view key = "\"content\":";
+    const auto start = document.find(key);
+    const auto end = document.find_last_of('}');
+    if (start == std::string_view::npos || end == std::string_view::npos ||
+        end < start + key.size()) {
+        return {};
+    }
+    return document.substr(start + key.size(), end - start - key.size());
+}
+
+std::string checkHeader(const rapidjson::Document& doc, std::string_view document) {
     if (!doc.IsObject()) {
         return "not a save file";
     }
@@ -262,14 +279,8 @@ std::string checkHeader(const rapidjson::Document& doc) {
         !content->value.IsObject() || doc.MemberCount() != 4) {
         return "a save file without its checksum and content";
     }
-    // The checksum covers the content as the writer writes it, so it is taken over the content
-    // written again from what was read.
-    rapidjson::StringBuffer canonical;
-    rapidjson::Writer<rapidjson::StringBuffer> out(canonical);
-    content->value.Accept(out);
-    const std::string expected = saveContentChecksum({canonical.GetString(), canonical.GetSize()});
     if (std::string_view(checksum->value.GetString(), checksum->value.GetStringLength()) !=
-        expected) {
+        saveContentChecksum(contentText(document))) {
         return "damaged: its checksum does not match its content";
     }
     return {};
@@ -286,7 +297,7 @@ bool readSaveDocument(std::string_view document, SaveData& data, std::string& er
                 std::to_string(doc.GetErrorOffset()) + ")";
         return false;
     }
-    if (std::string fault = checkHeader(doc); !fault.empty()) {
+    if (std::string fault = checkHeader(doc, document); !fault.empty()) {
         error = std::move(fault);
         return false;
     }

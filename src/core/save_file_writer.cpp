@@ -11,8 +11,9 @@
 // Whole numbers and enumerations are JSON integers, floats JSON numbers, flags true/false. Every
 // building is written in full once, as a row of placedLbs; wherever else a building appears
 // (workerPrioList, earthQuakeBlds, a city's trade station, a fire spot) it is written as its id,
-// null for none. The checksum is taken over the content text exactly as written here: compact,
-// no white space, fields in the order above.
+// null for none. The checksum is taken over the content's text exactly as it stands in the
+// file, from just after "content": to the document's closing brace; the content is written
+// compact, with no white space, and comes last.
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
