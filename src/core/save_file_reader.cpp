@@ -2,12 +2,11 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <unordered_map>
 
 #include "core/save_file_document.hpp"
 #include "core/save_file_fields.hpp"
+#include "core/save_file_numbers.hpp"
 #include "core/save_file_path.hpp"
 
 namespace nc {
@@ -113,11 +112,9 @@ class RecordReader {
         if (!value.IsNumber()) {
             return ctx_.fail("not a number");
         }
-        const double d = value.GetDouble();
-        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+        if (!savefile::nearestFloat(value.GetDouble(), number)) {
             return ctx_.fail("a number too large");
         }
-        number = static_cast<float>(d);
     }
 
     template <class E>
@@ -290,7 +287,7 @@ std::string checkHeader(const rapidjson::Document& doc, std::string_view documen
 
 bool readSaveDocument(std::string_view document, SaveData& data, std::string& error) {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(document.data(), document.size());
+    doc.Parse(document.data(), document.size());
     if (doc.HasParseError()) {
         error = std::string("not a JSON document (") +
                 rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +

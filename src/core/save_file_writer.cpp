@@ -15,13 +15,19 @@
 // file, from just after "content": to the document's closing brace; the content is written
 // compact, with no white space, and comes last.
 
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "core/save_file_document.hpp"
 #include "core/save_file_fields.hpp"
+#include "core/save_file_numbers.hpp"
 
 namespace nc {
 namespace {
@@ -30,6 +36,42 @@ using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
 rapidjson::SizeType jsonSize(std::size_t n) {
     return static_cast<rapidjson::SizeType>(n);
+}
+
+// Catches the one number of a text, as the document reader would see it.
+struct NumberCatcher : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NumberCatcher> {
+    double value = 0;
+    bool Default() { return false; }
+    bool Int(int n) { return set(n); }
+    bool Uint(unsigned n) { return set(n); }
+    bool Int64(std::int64_t n) { return set(static_cast<double>(n)); }
+    bool Uint64(std::uint64_t n) { return set(static_cast<double>(n)); }
+    bool Double(double d) { return set(d); }
+    bool set(double d) {
+        value = d;
+        return true;
+    }
+};
+
+bool readsBackAs(const char* text, std::size_t size, float number) {
+    rapidjson::MemoryStream in(text, size);
+    rapidjson::Reader reader;
+    NumberCatcher caught;
+    float read = 0;
+    return !reader.Parse(in, caught).IsError() && savefile::nearestFloat(caught.value, read) &&
+           std::bit_cast<std::uint32_t>(read) == std::bit_cast<std::uint32_t>(number);
+}
+
+// A float as a JSON number that always reads as a real number ("100.0", "-0.0"): the shortest
+// text of the float, or the shortest of its exact value as a double.
+std::size_t floatText(char (&text)[40], float number, bool exact) {
+    char* end = exact ? std::to_chars(text, text + 36, static_cast<double>(number)).ptr
+                      : std::to_chars(text, text + 36, number).ptr;
+    if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return static_cast<std::size_t>(end - text);
 }
 
 // Writes a record's fields, by name inside an object or by position inside a table row.
@@ -68,14 +110,15 @@ class RecordWriter {
     }
 
     void write(bool flag) { out_.Bool(flag); }
-    // A float goes out as the double nearest its shortest decimal form ("0.95", not
-    // "0.949999988079071"), which reads back as the same float.
+    // A float goes out in its shortest decimal form ("0.95", not "0.949999988079071") when the
+    // reader's number parsing gives back this very float, else as its exact value.
     void write(float number) {
-        char text[32];
-        const char* end = std::to_chars(text, text + sizeof text, number).ptr;
-        double shortest = 0;
-        std::from_chars(text, end, shortest);
-        out_.Double(static_cast<float>(shortest) == number ? shortest : number);
+        char text[40];
+        std::size_t size = floatText(text, number, false);
+        if (!readsBackAs(text, size, number)) {
+            size = floatText(text, number, true);
+        }
+        out_.RawValue(text, size, rapidjson::kNumberType);
     }
     template <std::integral T>
     void write(T number) {

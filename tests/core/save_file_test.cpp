@@ -3,6 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -224,6 +225,27 @@ TEST_F(SaveDocument, RoundTripGivesEqualRecordsThatStayShared) {
     EXPECT_EQ(documentOf(loaded), document);
 }
 
+TEST_F(SaveDocument, FloatsReadBackBitForBit) {
+    const std::vector<float> values = {
+        0.0f,     -0.0f,         100.0f,           0.95f,      1.0f / 3.0f, 1e-40f,
+        1.4e-45f, 3.4028235e38f, -1.17549435e-38f, 16777216.0f};
+    SaveData save;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        auto lb = building(std::to_string(i) + " 0", 0, static_cast<std::uint8_t>(i), 0);
+        lb->yPos = values[i];
+        save.placedLbs.push_back(lb);
+    }
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(documentOf(save), loaded, error)) << error;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded.placedLbs[i]->yPos),
+                  std::bit_cast<std::uint32_t>(values[i]))
+            << values[i];
+    }
+    EXPECT_NE(documentOf(save).find("[\"2 0\",0,0,true,14,true,2,0,100.0,"), std::string::npos);
+}
+
 TEST_F(SaveDocument, EveryCampaignAndSandboxRoundTrips) {
     for (const std::string city : {"Zawty", "Abdju", "Lahun", "Qoseir", "Djanet", "Abu",
                                    "Men-nefer", "Kher Neter", "Waset"}) {
@@ -248,7 +270,7 @@ TEST_F(SaveDocument, EveryCampaignAndSandboxRoundTrips) {
 std::string resealed(const std::string& document,
                      const std::function<void(rapidjson::Value&, rapidjson::Document&)>& edit) {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(document.data(), document.size());
+    doc.Parse(document.data(), document.size());
     edit(doc["content"], doc);
     rapidjson::StringBuffer content;
     rapidjson::Writer<rapidjson::StringBuffer> contentOut(content);
