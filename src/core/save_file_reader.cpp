@@ -287,7 +287,8 @@ std::string checkHeader(const rapidjson::Document& doc, std::string_view documen
 
 bool readSaveDocument(std::string_view document, SaveData& data, std::string& error) {
     rapidjson::Document doc;
-    doc.Parse(document.data(), document.size());
+    // Iterative, so that no nesting however deep can exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(document.data(), document.size());
     if (doc.HasParseError()) {
         error = std::string("not a JSON document (") +
                 rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +

@@ -314,6 +314,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         {"empty", "", "not a JSON document"},
         {"not JSON", "Abdju, year 3", "not a JSON document"},
         {"JSON but no save", "[1, 2, 3]", "not a save file"},
+        {"nested beyond any stack", std::string(1000000, '['), "not a JSON document"},
         {"other format", header([](auto& d, auto& doc) {
              d["format"].SetString("other-game", doc.GetAllocator());
          }),
