@@ -14,7 +14,8 @@ namespace nc {
 
 // Everything one save file holds: the city, its world and its campaign. The buildings are
 // shared: every element of workerPrioList, a city's trade station and a fire spot's building is
-// one of the records in placedLbs. A new record is empty, every number 0.
+// one of the records in placedLbs. A new record holds no buildings and every number of its own
+// is 0; the store and the world records start at their own defaults.
 struct SaveData {
     int totalDays = 0;
     std::vector<LbRef> placedLbs;

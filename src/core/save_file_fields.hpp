@@ -7,6 +7,7 @@
 #include <concepts>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "city/catalogue.hpp"
 #include "core/save_data.hpp"
@@ -22,10 +23,6 @@ struct Range {
 
     bool holds(long long v) const {
         return (v >= lo && v <= hi) || (none != noMarker && v == none);
-    }
-    bool limited() const {
-        return lo != std::numeric_limits<long long>::min() ||
-               hi != std::numeric_limits<long long>::max();
     }
 };
 
@@ -64,7 +61,7 @@ concept Record = isRecord<std::remove_const_t<T>>;
 template <class R, class T>
 concept Is = std::same_as<std::remove_const_t<R>, T>;
 
-inline constexpr Range byteOrNone99(long long hi) {
+inline constexpr Range upToOrNone(long long hi) {
     return Range{0, hi, 99};
 }
 
@@ -250,7 +247,7 @@ void describe(V& v, R& x) {
     v("enemyAxemen", x.enemyAxemen);
     v("enemyArchers", x.enemyArchers);
     v("defenses", x.defenses);
-    v("battleType", x.battleType, byteOrNone99(6));
+    v("battleType", x.battleType, upToOrNone(6));
     v("playerWon", x.playerWon);
     v("armyHome", x.armyHome);
     v("battleMonth", x.battleMonth);
@@ -268,7 +265,7 @@ void describe(V& v, R& x) {
     v("totalDays", x.totalDays);
     v.buildings("placedLbs", x.placedLbs);
     v("workerPrioList", x.workerPrioList);
-    v("hiredAdvisors", x.hiredAdvisors, byteOrNone99(7));
+    v("hiredAdvisors", x.hiredAdvisors, upToOrNone(7));
     v("lastDisasterTime", x.lastDisasterTime);
     v("fireStrength", x.fireStrength);
     v("lastImpAction", x.lastImpAction);
