@@ -37,6 +37,8 @@ struct LocalBuilding {
     std::uint8_t unhappyTime = 0;
     std::uint8_t tradeCity = 99;
     int lastTradePartnerSelection = -12;
+
+    bool operator==(const LocalBuilding&) const = default;
 };
 
 using LbRef = std::shared_ptr<LocalBuilding>;

@@ -43,6 +43,8 @@ struct Items {
     std::int16_t* stockpileOf(const std::string& type);
     const std::int16_t* stockpileOf(const std::string& type) const;
     int stockpileSum() const;
+
+    bool operator==(const Items&) const = default;
 };
 
 // The eight stored goods in their display order.

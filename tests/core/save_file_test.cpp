@@ -1,0 +1,513 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <bit>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign/campaign_maker.hpp"
+#include "core/save_file.hpp"
+#include "core/save_file_document.hpp"
+#include "platform/atomic_file.hpp"
+#include "scene_fixture.hpp"
+
+namespace nc {
+namespace {
+
+// CampaignMaker's texts need the scene's palette.
+class SaveDocument : public test::SceneTest {};
+class SaveFile : public test::SceneTest {};
+
+LbRef building(const std::string& id, std::uint8_t type, std::uint8_t x, std::uint8_t z) {
+    auto lb = std::make_shared<LocalBuilding>();
+    lb->id = id;
+    lb->type = type;
+    lb->xPos = x;
+    lb->zPos = z;
+    lb->placed = true;
+    lb->constCompleted = true;
+    lb->constructionCompletionMonth = 14;
+    lb->yPos = 1.37f;
+    return lb;
+}
+
+// A running Abdju campaign: several buildings with their own values, a priority list in another
+// order, a trade station that a foreign city points at, and a world with things under way.
+SaveData richSave() {
+    SaveData save;
+    save.totalDays = 1234;
+    auto hut = building("10 12", 0, 10, 12);
+    hut->variant = 1;
+    hut->foodStock = 3;
+    hut->linnenStock = 2;
+    hut->employed = false;
+    hut->unhappy = 2;
+    hut->financeUnhappy = true;
+    hut->unhappyTime = 10;
+    hut->abandon = 4;
+    auto farm = building("20 30", 6, 20, 30);
+    farm->rotation = 3;
+    farm->width = 3;
+    farm->depth = 2;
+    farm->accessX = 19;
+    farm->accessZ = 31;
+    farm->storedProduce = 12;
+    farm->nextProduction = 44;
+    farm->active = false;
+    auto station = building("40 41", 20, 40, 41);
+    station->tradeCity = 1;
+    station->lastTradePartnerSelection = 30;
+    auto potter = building("55 2", 17, 55, 2);
+    potter->productionQue = 5;
+    auto site = building("70 70", 22, 70, 70);
+    site->constCompleted = false;
+    site->constructionCompletionMonth = 50;
+    site->yPos = -0.25f;
+    save.placedLbs = {hut, farm, station, potter, site};
+    save.workerPrioList = {station, farm, potter, hut, site};
+    save.hiredAdvisors = {0, 99, 5};
+    save.lastImpAction = 20;
+    save.lastExtraTax = -100;
+    save.currentFireSpots = {FireSpot{potter, 7}, FireSpot{nullptr, 15}};
+    save.earthQuakeBlds = {farm};
+    save.hasBuiltWarehouse = true;
+    save.conflictData = ConflictData{.avoidChance = 0.6f,
+                                     .enemyCity = 2,
+                                     .playerAxemen = 8,
+                                     .playerArchers = 4,
+                                     .enemyAxemen = 12,
+                                     .enemyArchers = 3,
+                                     .defenses = 2,
+                                     .battleType = 4,
+                                     .playerWon = true,
+                                     .armyHome = false,
+                                     .battleMonth = 42,
+                                     .returnMonth = 45,
+                                     .playerAxemenLosses = 2,
+                                     .playerArcherLosses = 1};
+    save.expeditionData = ExpeditionData{.destination = 3, .returnMonth = 50};
+    save.waitingInterractions = {Interraction{"gift0", 41, 1}, Interraction{"breakFree", 42, 2}};
+    save.lastAiAttack = 36;
+    save.items.treasury = -35;
+    save.items.authority = -999;
+    save.items.workerSupply = 40;
+    save.items.workerDemand = 38;
+    save.items.stockpileCapacity = 999;
+    save.items.foodStockpile = 20;
+    save.items.clayStockpile = 7;
+    save.items.currentStockpile = 27;
+    save.items.axemen = 8;
+    save.items.archers = 4;
+    save.items.treasuryLowMonths = 100;
+    save.items.greatProjProgress = 255;
+    save.campaign = *CampaignMaker{}.make("Abdju campaign");
+    save.campaign.currentEpisodeIndex = 1;
+    save.campaign.episodes[1].epStartMonth = 24;
+    save.campaign.episodes[1].descText +=
+        "\n\"Quoted\", tabbed\tand \xc3\xa9"
+        "crit";
+    save.campaign.episodes[1].descText += std::string("\0end", 4);
+    save.campaign.episodes[0].goals[0].current = -1000;
+    save.campaign.episodes[0].goals[0].achieved = true;
+    save.campaign.cities.at(1).lb = station;
+    save.campaign.cities.at(1).trading = true;
+    save.campaign.cities.at(1).opinion = -10;
+    save.campaign.cities.at(1).xPos = 312.625f;
+    save.campaign.cities.at(2).opinion = 10;
+    save.freeMode = true;
+    return save;
+}
+
+std::string idOf(const LbRef& lb) {
+    return lb ? lb->id : "<none>";
+}
+
+std::vector<std::string> idsOf(const std::vector<LbRef>& list) {
+    std::vector<std::string> ids;
+    for (const auto& lb : list) {
+        ids.push_back(idOf(lb));
+    }
+    return ids;
+}
+
+// The campaign with its trade-station references replaced by the stations' ids.
+Campaign withoutStations(Campaign camp, std::vector<std::string>& stations) {
+    for (auto& city : camp.cities) {
+        stations.push_back(idOf(city.lb));
+        city.lb.reset();
+    }
+    return camp;
+}
+
+void expectSameSave(const SaveData& a, const SaveData& b) {
+    EXPECT_EQ(a.totalDays, b.totalDays);
+    ASSERT_EQ(a.placedLbs.size(), b.placedLbs.size());
+    for (std::size_t i = 0; i < a.placedLbs.size(); ++i) {
+        EXPECT_EQ(*a.placedLbs[i], *b.placedLbs[i]) << "placedLbs[" << i << "]";
+    }
+    EXPECT_EQ(idsOf(a.workerPrioList), idsOf(b.workerPrioList));
+    EXPECT_EQ(a.hiredAdvisors, b.hiredAdvisors);
+    EXPECT_EQ(a.lastDisasterTime, b.lastDisasterTime);
+    EXPECT_EQ(a.fireStrength, b.fireStrength);
+    EXPECT_EQ(a.lastImpAction, b.lastImpAction);
+    EXPECT_EQ(a.lastExtraTax, b.lastExtraTax);
+    ASSERT_EQ(a.currentFireSpots.size(), b.currentFireSpots.size());
+    for (std::size_t i = 0; i < a.currentFireSpots.size(); ++i) {
+        EXPECT_EQ(idOf(a.currentFireSpots[i].lb), idOf(b.currentFireSpots[i].lb));
+        EXPECT_EQ(a.currentFireSpots[i].duration, b.currentFireSpots[i].duration);
+    }
+    EXPECT_EQ(idsOf(a.earthQuakeBlds), idsOf(b.earthQuakeBlds));
+    EXPECT_EQ(a.hasBuiltWarehouse, b.hasBuiltWarehouse);
+    EXPECT_EQ(a.conflictData, b.conflictData);
+    EXPECT_EQ(a.expeditionData, b.expeditionData);
+    EXPECT_EQ(a.waitingInterractions, b.waitingInterractions);
+    EXPECT_EQ(a.lastAiAttack, b.lastAiAttack);
+    EXPECT_EQ(a.items, b.items);
+    std::vector<std::string> stationsA;
+    std::vector<std::string> stationsB;
+    EXPECT_EQ(withoutStations(a.campaign, stationsA), withoutStations(b.campaign, stationsB));
+    EXPECT_EQ(stationsA, stationsB);
+    EXPECT_EQ(a.freeMode, b.freeMode);
+}
+
+// Every building reference of `save` is one of its placedLbs records, not a copy.
+void expectShared(const SaveData& save) {
+    const auto placed = [&](const LbRef& lb) {
+        return std::find(save.placedLbs.begin(), save.placedLbs.end(), lb) != save.placedLbs.end();
+    };
+    for (const auto& lb : save.workerPrioList) {
+        EXPECT_TRUE(placed(lb)) << lb->id;
+    }
+    for (const auto& lb : save.earthQuakeBlds) {
+        EXPECT_TRUE(placed(lb)) << lb->id;
+    }
+    for (const auto& spot : save.currentFireSpots) {
+        EXPECT_TRUE(!spot.lb || placed(spot.lb));
+    }
+    for (const auto& city : save.campaign.cities) {
+        EXPECT_TRUE(!city.lb || placed(city.lb)) << city.name;
+    }
+}
+
+std::string documentOf(const SaveData& save) {
+    std::string document;
+    std::string error;
+    EXPECT_TRUE(writeSaveDocument(save, document, error)) << error;
+    return document;
+}
+
+TEST_F(SaveDocument, RoundTripGivesEqualRecordsThatStayShared) {
+    const SaveData original = richSave();
+    const std::string document = documentOf(original);
+
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(document, loaded, error)) << error;
+    expectSameSave(original, loaded);
+    expectShared(loaded);
+
+    // A change through one path is seen through the others.
+    loaded.workerPrioList[0]->storedProduce = 9;
+    EXPECT_EQ(loaded.placedLbs[2]->storedProduce, 9);
+    EXPECT_EQ(loaded.campaign.cities[1].lb->storedProduce, 9);
+    loaded.earthQuakeBlds[0]->active = true;
+    EXPECT_TRUE(loaded.placedLbs[1]->active);
+
+    // The content is written the same way every time: what was read writes the same document.
+    loaded.workerPrioList[0]->storedProduce = original.placedLbs[2]->storedProduce;
+    loaded.placedLbs[1]->active = false;
+    EXPECT_EQ(documentOf(loaded), document);
+}
+
+TEST_F(SaveDocument, FloatsReadBackBitForBit) {
+    const std::vector<float> values = {
+        0.0f,     -0.0f,         100.0f,           0.95f,      1.0f / 3.0f, 1e-40f,
+        1.4e-45f, 3.4028235e38f, -1.17549435e-38f, 16777216.0f};
+    SaveData save;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        auto lb = building(std::to_string(i) + " 0", 0, static_cast<std::uint8_t>(i), 0);
+        lb->yPos = values[i];
+        save.placedLbs.push_back(lb);
+    }
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(documentOf(save), loaded, error)) << error;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded.placedLbs[i]->yPos),
+                  std::bit_cast<std::uint32_t>(values[i]))
+            << values[i];
+    }
+    EXPECT_NE(documentOf(save).find("[\"2 0\",0,0,true,14,true,2,0,100.0,"), std::string::npos);
+}
+
+TEST_F(SaveDocument, EveryCampaignAndSandboxRoundTrips) {
+    for (const std::string city : {"Zawty", "Abdju", "Lahun", "Qoseir", "Djanet", "Abu",
+                                   "Men-nefer", "Kher Neter", "Waset"}) {
+        for (const std::string kind : {" campaign", " sandbox"}) {
+            SaveData save;
+            save.campaign = *CampaignMaker{}.make(city + kind);
+            SaveData loaded;
+            std::string error;
+            ASSERT_TRUE(readSaveDocument(documentOf(save), loaded, error)) << city + kind << error;
+            EXPECT_EQ(loaded.campaign, save.campaign) << city + kind;
+        }
+    }
+    SaveData empty;
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(documentOf(empty), loaded, error)) << error;
+    expectSameSave(empty, loaded);
+}
+
+// Rewrites the document's content and gives it a matching checksum, as an intact file of
+// unreadable content would have.
+std::string resealed(const std::string& document,
+                     const std::function<void(rapidjson::Value&, rapidjson::Document&)>& edit) {
+    rapidjson::Document doc;
+    doc.Parse(document.data(), document.size());
+    edit(doc["content"], doc);
+    rapidjson::StringBuffer content;
+    rapidjson::Writer<rapidjson::StringBuffer> contentOut(content);
+    doc["content"].Accept(contentOut);
+    const std::string checksum = saveContentChecksum({content.GetString(), content.GetSize()});
+    doc["checksum"].SetString(checksum.c_str(), static_cast<rapidjson::SizeType>(checksum.size()),
+                              doc.GetAllocator());
+    rapidjson::StringBuffer whole;
+    rapidjson::Writer<rapidjson::StringBuffer> out(whole);
+    doc.Accept(out);
+    return whole.GetString();
+}
+
+rapidjson::Value& row(rapidjson::Value& table, rapidjson::SizeType i) {
+    return table["rows"][i];
+}
+
+TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
+    using Edit = std::function<void(rapidjson::Value&, rapidjson::Document&)>;
+    const std::string good = documentOf(richSave());
+    const auto edited = [&](Edit edit) { return resealed(good, edit); };
+    const auto header = [&](Edit edit) {
+        rapidjson::Document doc;
+        doc.Parse(good.data(), good.size());
+        edit(doc, doc);
+        rapidjson::StringBuffer whole;
+        rapidjson::Writer<rapidjson::StringBuffer> out(whole);
+        doc.Accept(out);
+        return std::string(whole.GetString());
+    };
+    std::string tampered = good;
+    tampered.replace(tampered.find("\"totalDays\":1234"), 16, "\"totalDays\":1235");
+
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2), "not a JSON document"},
+        {"empty", "", "not a JSON document"},
+        {"not JSON", "Abdju, year 3", "not a JSON document"},
+        {"JSON but no save", "[1, 2, 3]", "not a save file"},
+        {"nested beyond any stack", std::string(1000000, '['), "not a JSON document"},
+        {"other format", header([](auto& d, auto& doc) {
+             d["format"].SetString("other-game", doc.GetAllocator());
+         }),
+         "not a save file of this game"},
+        {"newer version", header([](auto& d, auto&) { d["version"].SetInt(2); }),
+         "newer version of the game (format 2"},
+        {"unknown version", header([](auto& d, auto&) { d["version"].SetInt(0); }),
+         "unknown format version 0"},
+        {"checksum mismatch", tampered, "checksum does not match"},
+        {"missing field", edited([](auto& c, auto&) { c["items"].RemoveMember("authority"); }),
+         "items.authority: missing"},
+        {"unknown field",
+         edited([](auto& c, auto& doc) { c["items"].AddMember("gems", 3, doc.GetAllocator()); }),
+         "items: an unknown field \"gems\""},
+        {"wrong type",
+         edited([](auto& c, auto& doc) { c["freeMode"].SetString("yes", doc.GetAllocator()); }),
+         "freeMode: not true or false"},
+        {"fraction for a whole number",
+         edited([](auto& c, auto&) { c["lastAiAttack"].SetDouble(3.5); }),
+         "lastAiAttack: not a whole number"},
+        {"beyond its type", edited([](auto& c, auto&) { row(c["placedLbs"], 0)[6].SetInt(256); }),
+         "placedLbs[0].xPos: a number outside 0..255"},
+        {"authority beyond its clamp",
+         edited([](auto& c, auto&) { c["items"]["authority"].SetInt(1000); }),
+         "items.authority: 1000 is outside -999..999"},
+        {"rotation beyond 0..3",
+         edited([](auto& c, auto&) { row(c["placedLbs"], 1)[9].SetInt(4); }),
+         "placedLbs[1].rotation: 4 is outside 0..3"},
+        {"opinion beyond -10..10",
+         edited([](auto& c, auto&) { row(c["campaign"]["cities"], 2)[22].SetInt(11); }),
+         "campaign.cities[2].opinion: 11 is outside -10..10"},
+        {"unknown goal type",
+         edited([](auto& c, auto&) { row(row(c["campaign"]["episodes"], 0)[3], 0)[0].SetInt(40); }),
+         "campaign.episodes[0].goals[0].type: 40 is outside 0..39"},
+        {"table fields out of order", edited([](auto& c, auto& doc) {
+             c["placedLbs"]["fields"][1].SetString("variant", doc.GetAllocator());
+         }),
+         "placedLbs: the table's fields are not those"},
+        {"short row", edited([](auto& c, auto&) { row(c["placedLbs"], 3).PopBack(); }),
+         "placedLbs[3]: not a row of 28 values"},
+        {"worker list names no building", edited([](auto& c, auto& doc) {
+             c["workerPrioList"][2].SetString("99 99", doc.GetAllocator());
+         }),
+         "workerPrioList[2]: names no building of placedLbs (\"99 99\")"},
+        {"trade station names no building", edited([](auto& c, auto& doc) {
+             row(c["campaign"]["cities"], 1)[8].SetString("1 1", doc.GetAllocator());
+         }),
+         "campaign.cities[1].lb: names no building"},
+        {"duplicate building ids", edited([](auto& c, auto& doc) {
+             row(c["placedLbs"], 3)[0].SetString("20 30", doc.GetAllocator());
+         }),
+         "placedLbs[3]: the id \"20 30\" is also another building's"},
+        {"building listed twice", edited([](auto& c, auto& doc) {
+             c["workerPrioList"][0].SetString("10 12", doc.GetAllocator());
+         }),
+         "workerPrioList[3]: a building listed twice"},
+        {"two advisor slots", edited([](auto& c, auto&) { c["hiredAdvisors"].PopBack(); }),
+         "hiredAdvisors: 2 slots instead of 3"},
+        {"episode index beyond the episodes",
+         edited([](auto& c, auto&) { c["campaign"]["currentEpisodeIndex"].SetInt(200); }),
+         "campaign.currentEpisodeIndex: 200 names no episode"},
+        {"interaction with no city",
+         edited([](auto& c, auto&) { row(c["waitingInterractions"], 1)[2].SetInt(60); }),
+         "waitingInterractions[1].city: 60 names no city"},
+    };
+
+    for (const auto& c : cases) {
+        SaveData target;
+        target.totalDays = 4242;
+        target.placedLbs = {building("1 1", 0, 1, 1)};
+        const LbRef kept = target.placedLbs[0];
+        std::string error;
+        EXPECT_FALSE(readSaveDocument(c.document, target, error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(target.totalDays, 4242) << c.what;
+        ASSERT_EQ(target.placedLbs.size(), 1u) << c.what;
+        EXPECT_EQ(target.placedLbs[0], kept) << c.what;
+        EXPECT_TRUE(target.campaign.episodes.empty()) << c.what;
+    }
+}
+
+TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(SaveData&)> spoil;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a copy in the worker list",
+         [](SaveData& s) {
+             s.workerPrioList[1] = std::make_shared<LocalBuilding>(*s.placedLbs[1]);
+         },
+         "workerPrioList[1]: a building that is not in placedLbs (\"20 30\")"},
+        {"a station that is not placed",
+         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", 20, 3, 3); },
+         "campaign.cities[1].lb: a building that is not in placedLbs"},
+        {"a building placed twice", [](SaveData& s) { s.placedLbs.push_back(s.placedLbs[0]); },
+         "placedLbs[5]: the same building as an earlier element"},
+        {"two buildings with one id", [](SaveData& s) { s.placedLbs[4]->id = s.placedLbs[0]->id; },
+         "placedLbs[4]: the id \"10 12\" is also another building's"},
+        {"authority beyond its clamp", [](SaveData& s) { s.items.authority = 1200; },
+         "items.authority: 1200 is outside -999..999"},
+        {"a position that is no number",
+         [](SaveData& s) { s.placedLbs[0]->yPos = std::numeric_limits<float>::quiet_NaN(); },
+         "placedLbs[0].yPos: not a finite number"},
+        {"a trade partner that is no city", [](SaveData& s) { s.placedLbs[2]->tradeCity = 40; },
+         "placedLbs[2].tradeCity: 40 names no city"},
+    };
+    for (const auto& c : cases) {
+        SaveData save = richSave();
+        c.spoil(save);
+        std::string document = "untouched";
+        std::string error;
+        EXPECT_FALSE(writeSaveDocument(save, document, error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(document, "untouched") << c.what;
+    }
+}
+
+TEST_F(SaveFile, NamedByCityAndVersion) {
+    EXPECT_EQ(saveFileName("/data", "Abdju", 0), std::filesystem::path("/data/Abdju_0.sav"));
+    EXPECT_EQ(saveFileName("/data", "Abu sandbox", 1),
+              std::filesystem::path("/data/Abu sandbox_1.sav"));
+}
+
+TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
+    const auto file = saveFileName(folder.path(), "Abdju", 0);
+    SaveData target;
+    target.totalDays = 7;
+    EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
+    EXPECT_EQ(target.totalDays, 7);
+
+    const SaveData original = richSave();
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, original, error)) << error;
+    const auto result = readSaveFile(file, target);
+    ASSERT_EQ(result.status, SaveReadResult::Status::loaded) << result.reason;
+    expectSameSave(original, target);
+    expectShared(target);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
+    const auto file = saveFileName(folder.path(), "Lahun", 0);
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
+    std::string whole;
+    ASSERT_TRUE(platform::readWholeFile(file, whole, error));
+    const std::string cut = whole.substr(0, whole.size() - 40);
+    ASSERT_TRUE(platform::writeFileAtomically(file, cut, error));
+
+    SaveData target;
+    target.totalDays = 7;
+    const auto result = readSaveFile(file, target);
+    EXPECT_EQ(result.status, SaveReadResult::Status::damaged);
+    EXPECT_NE(result.reason.find("not a JSON document"), std::string::npos) << result.reason;
+    EXPECT_EQ(target.totalDays, 7);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(result.keptAside, std::filesystem::path(file.string() + ".bad"));
+    std::string aside;
+    ASSERT_TRUE(platform::readWholeFile(result.keptAside, aside, error));
+    EXPECT_EQ(aside, cut);
+
+    // Once aside, the city reads as having no save, and a second damaged file gets its own name.
+    EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
+    ASSERT_TRUE(platform::writeFileAtomically(file, "junk", error));
+    EXPECT_EQ(readSaveFile(file, target).keptAside, std::filesystem::path(file.string() + ".bad2"));
+}
+
+TEST_F(SaveFile, FailedWriteLeavesTheOldFileWhole) {
+    const auto file = saveFileName(folder.path(), "Abu", 1);
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
+    std::string before;
+    ASSERT_TRUE(platform::readWholeFile(file, before, error));
+
+    // The temporary file's place is taken, so the new content cannot be written.
+    std::filesystem::create_directory(file.string() + ".tmp");
+    SaveData changed = richSave();
+    changed.totalDays = 99999;
+    EXPECT_FALSE(writeSaveFile(file, changed, error));
+    EXPECT_FALSE(error.empty());
+
+    // State that cannot be saved does not replace the file either.
+    changed.items.authority = 5000;
+    std::filesystem::remove(file.string() + ".tmp");
+    EXPECT_FALSE(writeSaveFile(file, changed, error));
+    EXPECT_NE(error.find("items.authority"), std::string::npos) << error;
+
+    std::string after;
+    ASSERT_TRUE(platform::readWholeFile(file, after, error));
+    EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace nc
