@@ -70,15 +70,7 @@ void ConstructionScript::createBld(const LbRef& placed) {
         obj.tapBox = siteTapBox(lb, type);
     }
 
-    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
-        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
-            if (Tile* tile = tileAt(x, z)) {
-                tile->clear = false;
-                tile->building = true;
-                tile->hasRoad = false;
-            }
-        }
-    }
+    markFootprint(lb, true);
     for (const Vec3& marker : model.roads) {
         const TilePos at = markerTile(lb, marker);
         if (Tile* tile = tileAt(at.x, at.z)) {

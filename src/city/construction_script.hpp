@@ -99,6 +99,9 @@ class ConstructionScript {
     // The scene of the city entered last; its terrain answers the ghost's height ray.
     CityScene cityScene;
 
+    // Marks the tiles under a building as built on (no road under it) or as clear land again.
+    void markFootprint(const LocalBuilding& lb, bool built);
+
     // The tile at (x, z); null outside the grid.
     Tile* tileAt(int x, int z);
     const Tile* tileAt(int x, int z) const;

@@ -122,15 +122,7 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
         return;
     }
     const Building& type = bldTypes[lb.type];
-    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
-        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
-            if (Tile* tile = tileAt(x, z)) {
-                tile->clear = true;
-                tile->building = false;
-                tile->hasRoad = false;
-            }
-        }
-    }
+    markFootprint(lb, false);
     WalkerScript::r->removeWalker(lb);
 
     // A city hall replaced by its next level keeps its advisors.

@@ -152,4 +152,16 @@ const Tile* ConstructionScript::tileAt(int x, int z) const {
     return const_cast<ConstructionScript*>(this)->tileAt(x, z);
 }
 
+void ConstructionScript::markFootprint(const LocalBuilding& lb, bool built) {
+    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
+        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
+            if (Tile* tile = tileAt(x, z)) {
+                tile->clear = !built;
+                tile->building = built;
+                tile->hasRoad = false;
+            }
+        }
+    }
+}
+
 }  // namespace nc

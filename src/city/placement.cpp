@@ -140,7 +140,8 @@ void ConstructionScript::instantiateBld(int type) {
     updateAccessText();
 
     if (!upDownGrading) {
-        for (int turn = defaultFacing(GlobalScript::r->currentEpisode().cityName); turn > 0; --turn) {
+        for (int turn = defaultFacing(GlobalScript::r->currentEpisode().cityName); turn > 0;
+             --turn) {
             rotateBld();
         }
     }

@@ -116,15 +116,7 @@ void ConstructionScript::confirmBld() {
     obj.scaffoldingShown = true;
     lb.constructionCompletionMonth = totalMonths + type.constTime;
 
-    for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
-        for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
-            if (Tile* tile = tileAt(x, z)) {
-                tile->clear = false;
-                tile->building = true;
-                tile->hasRoad = false;
-            }
-        }
-    }
+    markFootprint(lb, true);
     const TilePos access = markerTile(lb, model.accessPoint);
     lb.accessX = static_cast<std::uint8_t>(access.x);
     lb.accessZ = static_cast<std::uint8_t>(access.z);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "driver.hpp"
+#include "driver_fixture.hpp"
 #include "scene_fixture.hpp"
 #include "script_tokens.hpp"
 #include "state_document.hpp"
@@ -42,23 +43,7 @@ TEST(ScriptTokens, BlanksQuotesEscapesAndComments) {
     }
 }
 
-class DriverTest : public ::testing::Test {
-  protected:
-    int run(const std::string& script) {
-        out.str("");
-        err.str("");
-        DriverOptions options;
-        options.dataFolder = folder.path();
-        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
-        Driver driver(options, out, err);
-        std::istringstream in(script);
-        return driver.run(in);
-    }
-
-    test::TempFolder folder;
-    std::ostringstream out;
-    std::ostringstream err;
-};
+using DriverTest = nc::test::DriverScriptTest;
 
 TEST_F(DriverTest, PlaysTheClockAndTheStore) {
     const int status = run(R"(

@@ -4,28 +4,13 @@
 #include <string>
 
 #include "driver.hpp"
+#include "driver_fixture.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc::headless {
 namespace {
 
-class TapCommandsTest : public ::testing::Test {
-  protected:
-    int run(const std::string& script) {
-        out.str("");
-        err.str("");
-        DriverOptions options;
-        options.dataFolder = folder.path();
-        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
-        Driver driver(options, out, err);
-        std::istringstream in(script);
-        return driver.run(in);
-    }
-
-    test::TempFolder folder;
-    std::ostringstream out;
-    std::ostringstream err;
-};
+using TapCommandsTest = nc::test::DriverScriptTest;
 
 // A finished hut at (44, 28) in Abdju, with the materials to upgrade it.
 const std::string cityWithAHut = R"(
