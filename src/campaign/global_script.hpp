@@ -4,6 +4,8 @@
 
 #include "campaign/campaign.hpp"
 #include "campaign/episode.hpp"
+#include "campaign/goals_view.hpp"
+#include "presentation/view.hpp"
 
 namespace nc {
 
@@ -37,6 +39,16 @@ class GlobalScript {
 
     void readCampaign(const std::string& campName, int eNr);
     void applyEpisode(bool fromLoad);
+
+    // ---- Goals, challenges and the great project ----
+    bool epDone = false;  // all goals held at the last evaluation; not saved
+    PanelView epComplIndicator;
+    EpisodeGoalsView episodeGoals;  // the goals area of the episode panel
+    int greatProjProg = 0;  // percent, 0..100
+
+    // Placed buildings of a catalogue type whose `active` flag is set.
+    int nrOfActiveBlds(int type) const;
+    // ---- end of goals, challenges and the great project ----
 
   private:
     Episode noEpisode_;
