@@ -4,11 +4,10 @@ namespace nc {
 
 GlobalScript* GlobalScript::r = nullptr;
 
-// The game start, the save file, challenges, episode modifiers and the great project come with
-// the campaign; until then these are the hooks the clock and the store call.
+// The game start, the save file, episode modifiers and the great project come with the
+// campaign; until then these are the hooks the clock and the store call.
 void GlobalScript::start() {}
 void GlobalScript::save(int) {}
-void GlobalScript::checkChallenges() {}
 void GlobalScript::checkEpisodeModifiers() {}
 void GlobalScript::updateGreatProject(bool) {}
 

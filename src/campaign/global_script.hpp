@@ -44,10 +44,14 @@ class GlobalScript {
     bool epDone = false;  // all goals held at the last evaluation; not saved
     PanelView epComplIndicator;
     EpisodeGoalsView episodeGoals;  // the goals area of the episode panel
+    ChallengesPanelView challangesPanel;
     int greatProjProg = 0;  // percent, 0..100
 
     // Placed buildings of a catalogue type whose `active` flag is set.
     int nrOfActiveBlds(int type) const;
+    void checkHeroChallange();
+    void openChallenges();
+    void openChallenge(const std::string& chal);
     // ---- end of goals, challenges and the great project ----
 
   private:
