@@ -4,14 +4,11 @@ namespace nc {
 
 GlobalScript* GlobalScript::r = nullptr;
 
-// The game start, the save file, goals, challenges, episode modifiers and the great project
-// come with the campaign; until then these are the hooks the clock and the store call.
+// The game start, the save file and the episode modifiers come with the campaign; until then
+// these are the hooks the clock calls.
 void GlobalScript::start() {}
 void GlobalScript::save(int) {}
-void GlobalScript::checkgoals() {}
-void GlobalScript::checkChallenges() {}
 void GlobalScript::checkEpisodeModifiers() {}
-void GlobalScript::updateGreatProject(bool) {}
 
 void GlobalScript::midMonthlyEvents() {
     checkgoals();

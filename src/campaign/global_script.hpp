@@ -4,6 +4,9 @@
 
 #include "campaign/campaign.hpp"
 #include "campaign/episode.hpp"
+#include "campaign/goals_view.hpp"
+#include "campaign/great_project_view.hpp"
+#include "presentation/view.hpp"
 
 namespace nc {
 
@@ -37,6 +40,30 @@ class GlobalScript {
 
     void readCampaign(const std::string& campName, int eNr);
     void applyEpisode(bool fromLoad);
+
+    // ---- Goals, challenges and the great project ----
+    bool epDone = false;  // all goals held at the last evaluation; not saved
+    PanelView epComplIndicator;
+    EpisodeGoalsView episodeGoals;  // the goals area of the episode panel
+    ChallengesPanelView challangesPanel;
+    int greatProjProg = 0;  // percent, 0..100
+    bool greatProjectComplete = false;
+    GreatProjectView greatProjectContainer;
+    static constexpr const char* greatProjectTweenTag = "greatProjectBlocks";
+    static constexpr double blockRiseSeconds = 2;
+    static constexpr float blockRiseDepth = 3;
+
+    // Placed buildings of a catalogue type whose `active` flag is set.
+    int nrOfActiveBlds(int type) const;
+    void checkHeroChallange();
+    void openChallenges();
+    void openChallenge(const std::string& chal);
+    // Makes the project's blocks from the city scene entered last, the foundation shown and the
+    // rest waiting below ground; false when the city has no great project.
+    bool buildGreatProjectContainer();
+    // A developer button: one unit of progress, as if collected.
+    void testGreatProj();
+    // ---- end of goals, challenges and the great project ----
 
   private:
     Episode noEpisode_;

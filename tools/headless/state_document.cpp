@@ -182,9 +182,15 @@ void buildStateDocument(rapidjson::Document& doc) {
     auto& alloc = doc.GetAllocator();
     JsonObject root(alloc);
     JsonObject global(alloc);
-    global.add("freeMode", GlobalScript::r->freeMode)
-        .add("selectedCamp", GlobalScript::r->selectedCamp)
-        .add("checkFps", GlobalScript::r->checkFps);
+    const auto& g = *GlobalScript::r;
+    global.add("epDone", g.epDone)
+        .add("freeMode", g.freeMode)
+        .add("selectedCamp", g.selectedCamp)
+        .add("greatProjProg", g.greatProjProg)
+        .add("canBuildGreatProject", g.canBuildGreatProject)
+        .add("greatProjectComplete", g.greatProjectComplete)
+        .add("currentEpisodeIndex", g.currentCampaign.currentEpisodeIndex)
+        .add("checkFps", g.checkFps);
     JsonObject tutorial(alloc);
     tutorial.add("tutorialActive", TutorialScript::r->tutorialActive)
         .add("currentStep", TutorialScript::r->currentStep)

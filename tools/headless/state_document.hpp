@@ -21,6 +21,11 @@ rapidjson::Value worldRecord(rapidjson::Document::AllocatorType& alloc);
 rapidjson::Value cityRecord(const City& city, rapidjson::Document::AllocatorType& alloc);
 rapidjson::Value worldMapPanel(rapidjson::Document::AllocatorType& alloc);
 
+// The goals area, the challenges panel and the great project's blocks.
+rapidjson::Value goalsPanel(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value challengesPanel(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value greatProjectPanel(rapidjson::Document::AllocatorType& alloc);
+
 // The panel records under /ui/panels, with a line each for --help.
 void addPanels(JsonObject& panels);
 const std::vector<std::string>& panelDescriptions();

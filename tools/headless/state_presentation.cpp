@@ -145,6 +145,9 @@ const std::vector<std::string>& panelDescriptions() {
         "advisorPanel  shown title entries (tint marked) description currentAdvisorSlot "
         "selectedAdvisor",
         "impActPanel   shown title entryTints actionTakenInd (shown entry showings) lastImpAction",
+        "goalsPanel    header list status epComplIndicatorShown (the episode panel's goals area)",
+        "challengesPanel shown icons (icon inner highlightShown, in panel order) description",
+        "greatProject  blocks (shown position restPosition size, in building order)",
     };
     return lines;
 }
@@ -232,7 +235,10 @@ void addPanels(JsonObject& panels) {
         .add("takeWorkerPanel", takeWorkerPanel)
         .add("cityHallPanel", cityHallPanel(city, alloc))
         .add("advisorPanel", advisorPanel(city, alloc))
-        .add("impActPanel", impActPanel(city, alloc));
+        .add("impActPanel", impActPanel(city, alloc))
+        .add("goalsPanel", goalsPanel(alloc))
+        .add("challengesPanel", challengesPanel(alloc))
+        .add("greatProject", greatProjectPanel(alloc));
 }
 
 void addFeedback(JsonObject& ui) {

@@ -1,0 +1,166 @@
+#include "campaign/goals_measure.hpp"
+
+#include <cstddef>
+
+#include "campaign/global_script.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "tutorial/tutorial_script.hpp"
+#include "world/world_script.hpp"
+
+namespace nc {
+
+namespace {
+
+int completed(int type) {
+    const auto& counts = ConstructionScript::r->nrOfBldsCompl;
+    const auto t = static_cast<std::size_t>(type);
+    return t < counts.size() ? counts[t] : 0;
+}
+
+int stock(const char* type) {
+    return InventoryScript::r->checkItem(type);
+}
+
+// A goal naming a city the world does not have can never hold.
+int yesWhen(const Goal& goal, bool (*holds)(const City&)) {
+    const auto& cities = WorldScript::r->cities();
+    const auto index = static_cast<std::size_t>(goal.target);
+    const bool yes = goal.target >= 0 && index < cities.size() && holds(cities[index]);
+    return yes ? goalYes : goalNo;
+}
+
+int cityHallLevel() {
+    int level = goalNo;
+    if (completed(4) > 0) {
+        level = 1;
+    }
+    if (completed(26) > 0) {
+        level = 2;
+    }
+    if (completed(27) > 0) {
+        level = 3;
+    }
+    return level;
+}
+
+int active(int type) {
+    return GlobalScript::r->nrOfActiveBlds(type);
+}
+
+int measuredValue(const Goal& goal) {
+    const Items& items = InventoryScript::r->items;
+    switch (goal.type) {
+        case GoalType::finishTut:
+            return TutorialScript::r->currentStep == 18 ? goalYes : goalNo;
+        case GoalType::endless:
+            return 0;
+        case GoalType::treasury:
+            return items.treasury;
+        case GoalType::foodStock:
+            return stock("food");
+        case GoalType::woolStock:
+            return stock("wool");
+        case GoalType::oilStock:
+            return stock("oil");
+        case GoalType::clayStock:
+            return stock("clay");
+        case GoalType::stoneStock:
+            return stock("stone");
+        case GoalType::brickStock:
+            return stock("brick");
+        case GoalType::copperStock:
+            return stock("copper");
+        case GoalType::sculptureStock:
+            return stock("sculpture");
+        case GoalType::populationSize:
+            return items.workerSupply;
+        case GoalType::authority:
+            return items.authority;
+        case GoalType::axemenNr:
+            return stock("axeman");
+        case GoalType::archersNr:
+            return stock("archer");
+        case GoalType::openTrade:
+            return yesWhen(goal, [](const City& c) { return c.canTrade; });
+        case GoalType::conquer:
+            return yesWhen(goal, [](const City& c) { return c.type == 1; });
+        case GoalType::explore:
+            return yesWhen(goal, [](const City& c) { return !c.undiscovered; });
+        case GoalType::greatProjProg:
+            return GlobalScript::r->greatProjProg;
+        case GoalType::templeNr:
+            return completed(22);
+        case GoalType::statueNr:
+            return completed(9);
+        case GoalType::impPalaceNr:
+            return completed(12);
+        case GoalType::pagodaNr:
+            return completed(11);
+        case GoalType::abodesNr:
+            return active(1);
+        case GoalType::farmNr:
+            return active(6);
+        case GoalType::towerNr:
+            return active(24);
+        case GoalType::copperSmithNr:
+            return active(19);
+        case GoalType::smelterNr:
+            return active(15);
+        case GoalType::quarryNr:
+            return active(14);
+        case GoalType::residenceNr:
+            return active(2);
+        case GoalType::barracksNr:
+            return active(23);
+        case GoalType::constCampNr:
+            return active(32);
+        case GoalType::tradeStationNr:
+            return active(20);
+        case GoalType::estatesNr:
+            return active(33);
+        case GoalType::potteryWeaveryNr:
+            return active(7);
+        case GoalType::sculptorNr:
+            return active(18);
+        case GoalType::parkNr:
+            return active(8);
+        case GoalType::obeliskNr:
+            return active(29);
+        case GoalType::claypitNr:
+            return active(13);
+        case GoalType::cityHallLv:
+            return cityHallLevel();
+    }
+    return 0;
+}
+
+bool isYesNo(GoalType type) {
+    return type == GoalType::finishTut || type == GoalType::openTrade ||
+           type == GoalType::conquer || type == GoalType::explore;
+}
+
+}  // namespace
+
+void measureGoal(Goal& goal) {
+    goal.current = measuredValue(goal);
+    if (goal.type == GoalType::endless) {
+        goal.achieved = false;
+    } else if (isYesNo(goal.type)) {
+        goal.achieved = goal.current == goalYes;
+    } else if (goal.type == GoalType::cityHallLv) {
+        goal.achieved = goal.current != goalNo && goal.current >= goal.target;
+    } else {
+        goal.achieved = goal.current >= goal.target;
+    }
+}
+
+int GlobalScript::nrOfActiveBlds(int type) const {
+    int n = 0;
+    for (const auto& lb : ConstructionScript::r->placedLbs) {
+        n += lb->type == type && lb->active;
+    }
+    return n;
+}
+
+}  // namespace nc
