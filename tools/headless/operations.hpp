@@ -79,5 +79,6 @@ void registerWorldOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
+void registerPanelOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless
