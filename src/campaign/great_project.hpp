@@ -4,6 +4,9 @@
 
 namespace nc {
 
+// The title of a city without a project of its own.
+inline constexpr const char* unnamedGreatProjectTitle = "<b>Great project</b>";
+
 // The title of a city's great project; a sandbox ("<city> sandbox") has its city's project.
 std::string greatProjectTitle(const std::string& cityName);
 

@@ -30,7 +30,7 @@ std::string greatProjectTitle(const std::string& cityName) {
         {"Kher Neter", "Pyramid of Abenu"}, {"Waset", "Temples of Waset"},
     };
     const auto it = titles.find(projectCity(cityName));
-    return it == titles.end() ? "<b>Great project</b>" : it->second;
+    return it == titles.end() ? unnamedGreatProjectTitle : it->second;
 }
 
 bool GlobalScript::buildGreatProjectContainer() {

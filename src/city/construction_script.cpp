@@ -23,21 +23,16 @@ void ConstructionScript::start() {
 
 // Redraws whichever panel of a placed building is open.
 void ConstructionScript::updateBldPanels() {
+    if (bldPanel.shown) {
+        displayBldPanel();
+    }
     if (cityHallPanel.shown) {
         updateCityHallPanel();
     }
     if (impActPanel.shown) {
         openimpActPanel(true);
     }
-}
-
-// The building menu and the details panel arrive with their own work; until then the calls of
-// the store and the placement find nothing of theirs to act on.
-void ConstructionScript::selectBld(int) {}
-void ConstructionScript::updateBuildReqs(int) {}
-void ConstructionScript::displayBldPanel() {}
-bool ConstructionScript::bldPanelOnManualProd() const {
-    return false;
+    updateTakeWorkerPanel();
 }
 
 void ConstructionScript::monthlyUpdates() {
@@ -50,6 +45,7 @@ void ConstructionScript::closeSpecialPanels() {
     cityHallPanel.shown = false;
     advisorPanel.shown = false;
     impActPanel.shown = false;
+    resourcePanel.shown = false;
 }
 
 }  // namespace nc

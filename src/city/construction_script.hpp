@@ -15,8 +15,9 @@
 #include "city/local_building.hpp"
 #include "city/tile.hpp"
 #include "city/zone_view.hpp"
-#include "economy/workforce.hpp"
 #include "economy/city_hall_view.hpp"
+#include "economy/panel_view.hpp"
+#include "economy/workforce.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
 
@@ -79,8 +80,6 @@ class ConstructionScript {
 
     int selectedBld = 99;
     int currentCat = 99;
-    PanelView bldCatPanel;  // the building menu
-    PanelView bldPanel;     // the details panel of a placed building
 
     void start();
     // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
@@ -264,6 +263,44 @@ class ConstructionScript {
     // Undoes everything placement and completion did for `lb`, which has already left the lists.
     void removeBuilding(LocalBuilding& lb);
     // ---- end of production, collection, demolition ----
+
+    // ---- The building menu, the details panel and the deposit panel ----
+    BldCatPanelView bldCatPanel;  // the building menu
+    BldInfoView bldInfo;          // the chosen type's information in the menu
+    BuildBlockerView buildBlocker;
+    int selectedBldImage = noSelection;  // the type whose menu button is highlighted
+    BldPanelView bldPanel;               // the details panel of a placed building
+    std::string currentBldId;            // the object name of the building the panel shows
+    SelectionFrameView bldInd;
+    ResourcePanelView resourcePanel;
+    std::string resourceOnDisplay;  // the deposit kind the deposit panel shows
+
+    void openBldCatPanel();
+    void openCat(int cat);
+    void closeBldCatPanel(bool withSound);
+    // Highlights the menu button of `type`.
+    void bldIconPop(int type);
+    void resetBldIconPop();
+    void setBuildButtonBlocker(const std::string& explanation);
+    void bldInfoOnOff(bool on);
+    void closeBldPanel();
+    void displayBldInd();
+    // Deposit sites of the city entered last, where quarries and mines may stand.
+    int stoneAccess() const;
+    int copperAccess() const;
+
+    // The details panel's texts for currentLb.
+    std::string residentialTxt();
+    std::string abandonedTxt();
+    std::string prodTxt(bool automatic) const;
+    std::string cityHallTxt() const;
+    std::string tradeStationTxt() const;
+    std::string militaryText(bool axe) const;
+    // The parts of displayBldPanel for a finished building.
+    std::string typeText(const Building& type);
+    void showPanelButtons(const Building& type);
+    void showTradeStationButtons(const LocalBuilding& lb);
+    // ---- end of the building menu and panels ----
 };
 
 }  // namespace nc

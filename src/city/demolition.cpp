@@ -172,6 +172,7 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
     makeRoads();
 
     bldPanel.shown = false;
+    bldInd.shown = false;
     std::erase_if(buildingContainer,
                   [&](const BuildingObjectView& obj) { return obj.name == lb.id; });
     UIScript::r->removeAlertPop(lb);

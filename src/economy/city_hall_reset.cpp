@@ -22,9 +22,11 @@ void ConstructionScript::resetValuesForNewCity() {
     bldRenderers.clear();
     buildingContainer.clear();
     roadContainer.clear();
-    bldPanel.shown = false;
+    resetBldIconPop();
+    closeBldPanel();
     bldCatPanel.shown = false;
-    closeSpecialPanels();
+    bldInfoOnOff(false);
+    buildBlocker.shown = false;
     defineBuildingTypes();
     updateExtraTaxAmount();
 }

@@ -68,6 +68,7 @@ void ConstructionScript::upgradePalace() {
     palaceLb = placedLbs.back();
     palaceId = palaceLb->id;
     cityHallPanel.shown = false;
+    currentLb = palaceLb;
     displayBldPanel();
     SoundScript::r->playBldPlacement();
     GlobalScript::r->save(0);

@@ -103,6 +103,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);
     registerGoalOperations(registry_);
+    registerPanelOperations(registry_);
 }
 
 Driver::~Driver() = default;

@@ -80,5 +80,6 @@ void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
+void registerPanelOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

@@ -119,6 +119,97 @@ rapidjson::Value impActPanel(const ConstructionScript& city,
     return panel.take();
 }
 
+rapidjson::Value textRecord(const TextView& view, rapidjson::Document::AllocatorType& alloc) {
+    JsonObject t(alloc);
+    t.add("text", view.text).add("shown", view.shown);
+    return t.take();
+}
+
+rapidjson::Value bldCatPanel(const ConstructionScript& city,
+                             rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value categories(rapidjson::kArrayType);
+    for (const auto& category : city.bldCatPanel.categories) {
+        rapidjson::Value buttons(rapidjson::kArrayType);
+        for (const auto& button : category.buttons) {
+            JsonObject b(alloc);
+            b.add("type", button.type)
+                .add("shown", button.shown)
+                .add("scale", button.scale)
+                .add("alpha", button.alpha);
+            buttons.PushBack(b.take(), alloc);
+        }
+        JsonObject c(alloc);
+        c.add("shown", category.shown).add("buttons", std::move(buttons));
+        categories.PushBack(c.take(), alloc);
+    }
+    JsonObject panel(alloc);
+    panel.add("shown", city.bldCatPanel.shown)
+        .add("title", city.bldCatPanel.title)
+        .add("tint", city.bldCatPanel.tint)
+        .add("categories", std::move(categories))
+        .add("closeButtonShown", city.bldCatPanel.closeButtonShown)
+        .add("selectedBldImage", city.selectedBldImage);
+    return panel.take();
+}
+
+rapidjson::Value bldInfo(const ConstructionScript& city,
+                         rapidjson::Document::AllocatorType& alloc) {
+    const auto& info = city.bldInfo;
+    JsonObject panel(alloc);
+    panel.add("title", textRecord(info.title, alloc))
+        .add("cost", textRecord(info.cost, alloc))
+        .add("description", textRecord(info.description, alloc))
+        .add("constTime", textRecord(info.constTime, alloc))
+        .add("buildButtonShown", info.buildButton.shown);
+    return panel.take();
+}
+
+rapidjson::Value bldPanelButton(const BldPanelButtonView& view,
+                                rapidjson::Document::AllocatorType& alloc) {
+    JsonObject b(alloc);
+    b.add("text", view.text).add("shown", view.shown).add("interactable", view.interactable);
+    return b.take();
+}
+
+rapidjson::Value bldPanel(const ConstructionScript& city,
+                          rapidjson::Document::AllocatorType& alloc) {
+    const auto& view = city.bldPanel;
+    JsonObject panel(alloc);
+    panel.add("shown", view.shown)
+        .add("text", view.text)
+        .add("staffing", textRecord(view.staffing, alloc))
+        .add("demolishButton", bldPanelButton(view.demolishButton, alloc))
+        .add("upgradeButton", bldPanelButton(view.upgradeButton, alloc))
+        .add("downgradeButton", bldPanelButton(view.downgradeButton, alloc))
+        .add("addToQueueButton", bldPanelButton(view.addToQueueButton, alloc))
+        .add("queuePrice", textRecord(view.queuePrice, alloc))
+        .add("clearQueueButton", bldPanelButton(view.clearQueueButton, alloc))
+        .add("takeWorkerButton", bldPanelButton(view.takeWorkerButton, alloc))
+        .add("callTraderButton", bldPanelButton(view.callTraderButton, alloc))
+        .add("cityHallButton", bldPanelButton(view.cityHallButton, alloc))
+        .add("tradePartnerButton", bldPanelButton(view.tradePartnerButton, alloc))
+        .add("throwAwayButton", bldPanelButton(view.throwAwayButton, alloc))
+        .add("tradePanelShown", view.tradePanelShown)
+        .add("currentBldId", city.currentBldId)
+        .add("enoughMaterialsA", city.enoughMaterialsA)
+        .add("enoughMaterialsB", city.enoughMaterialsB);
+    return panel.take();
+}
+
+rapidjson::Value selectionFrame(const ConstructionScript& city,
+                                rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value sides(rapidjson::kArrayType);
+    for (const float side : city.bldInd.sides) {
+        sides.PushBack(shortestDouble(side), alloc);
+    }
+    JsonObject frame(alloc);
+    frame.add("shown", city.bldInd.shown)
+        .add("showings", city.bldInd.showings)
+        .add("position", city.bldInd.position)
+        .add("sides", std::move(sides));
+    return frame.take();
+}
+
 }  // namespace
 
 const std::vector<std::string>& panelDescriptions() {
@@ -148,6 +239,17 @@ const std::vector<std::string>& panelDescriptions() {
         "goalsPanel    header list status epComplIndicatorShown (the episode panel's goals area)",
         "challengesPanel shown icons (icon inner highlightShown, in panel order) description",
         "greatProject  blocks (shown position restPosition size, in building order)",
+        "bldCatPanel   shown title tint categories (shown buttons: type shown scale alpha) "
+        "closeButtonShown selectedBldImage",
+        "bldInfo       title cost description constTime (text shown) buildButtonShown",
+        "buildBlocker  shown text (the cover over the build button)",
+        "bldPanel      shown text staffing queuePrice (text shown) demolishButton upgradeButton "
+        "downgradeButton addToQueueButton clearQueueButton takeWorkerButton callTraderButton "
+        "cityHallButton tradePartnerButton throwAwayButton (text shown interactable) "
+        "tradePanelShown currentBldId enoughMaterialsA enoughMaterialsB",
+        "selectionFrame shown showings position sides (the frame around the building whose panel "
+        "is open)",
+        "resourcePanel shown text resourceOnDisplay (the deposit panel)",
     };
     return lines;
 }
@@ -215,6 +317,12 @@ void addPanels(JsonObject& panels) {
         e.add("bldName", entry.bldName).add("type", entry.type).add("shown", entry.shown);
         takeWorkerEntries.PushBack(e.take(), alloc);
     }
+    JsonObject buildBlocker(alloc);
+    buildBlocker.add("shown", city.buildBlocker.shown).add("text", city.buildBlocker.text);
+    JsonObject resourcePanel(alloc);
+    resourcePanel.add("shown", city.resourcePanel.shown)
+        .add("text", city.resourcePanel.text)
+        .add("resourceOnDisplay", city.resourceOnDisplay);
     JsonObject takeWorkerPanel(alloc);
     takeWorkerPanel.add("shown", city.takeWorkerPanel.shown)
         .add("entries", std::move(takeWorkerEntries));
@@ -238,7 +346,13 @@ void addPanels(JsonObject& panels) {
         .add("impActPanel", impActPanel(city, alloc))
         .add("goalsPanel", goalsPanel(alloc))
         .add("challengesPanel", challengesPanel(alloc))
-        .add("greatProject", greatProjectPanel(alloc));
+        .add("greatProject", greatProjectPanel(alloc))
+        .add("bldCatPanel", bldCatPanel(city, alloc))
+        .add("bldInfo", bldInfo(city, alloc))
+        .add("buildBlocker", buildBlocker)
+        .add("bldPanel", bldPanel(city, alloc))
+        .add("selectionFrame", selectionFrame(city, alloc))
+        .add("resourcePanel", resourcePanel);
 }
 
 void addFeedback(JsonObject& ui) {
