@@ -32,8 +32,8 @@ place "Grain farm" 40 29
 dump /ui/infoBox/text
 call ConstructionScript.cancelBld
 place "Stone quarry" 20 5
-dump /ui/infoBox/text
-call ConstructionScript.cancelBld
+dump /ui/panels/buildBlocker
+expect /construction/constructing false
 place "Hut" 98 98
 dump /ui/infoBox/text
 call ConstructionScript.cancelBld

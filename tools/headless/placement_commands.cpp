@@ -55,6 +55,9 @@ void placeBuilding(const std::vector<std::string>& tokens) {
     }
     city.selectedBld = type;
     city.selectBld(type);
+    if (city.buildBlocker.shown) {
+        return;  // the blocker covers the build button and says why
+    }
     city.build();
     if (!city.constructing) {
         return;  // refused at the build button; the info box says why

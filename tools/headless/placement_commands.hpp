@@ -9,8 +9,9 @@ namespace nc::headless {
 // runs its per-frame step.
 void moveGhost(long long x, long long z);
 
-// `place TYPE X Z [ROTATIONS]`: the build menu, the build button, the rotate button, the ghost
-// and the confirm button, each as the game runs them. TYPE is a type number or a name.
+// `place TYPE X Z [ROTATIONS]`: the build menu (whose blocker may cover the build button), the
+// build button, the rotate button, the ghost and the confirm button, each as the game runs them.
+// TYPE is a type number or a name.
 void placeBuilding(const std::vector<std::string>& tokens);
 
 }  // namespace nc::headless
