@@ -4,10 +4,8 @@ namespace nc {
 
 GlobalScript* GlobalScript::r = nullptr;
 
-// The game start, the save file, goals, challenges, episode modifiers and the great project
-// come with the campaign; until then these are the hooks the clock and the store call.
-void GlobalScript::start() {}
-void GlobalScript::save(int) {}
+// Goals, challenges, episode modifiers and the great project come with the campaign; until
+// then these are the hooks the clock and the store call.
 void GlobalScript::checkgoals() {}
 void GlobalScript::checkChallenges() {}
 void GlobalScript::checkEpisodeModifiers() {}

@@ -6,6 +6,9 @@
 
 #include "presentation/view.hpp"
 #include "world/city.hpp"
+#include "world/conflict_data.hpp"
+#include "world/expedition_data.hpp"
+#include "world/interraction.hpp"
 #include "world/world_map_view.hpp"
 
 namespace nc {
@@ -59,6 +62,9 @@ class WorldScript {
     int tempType = 99;
     bool thanksFromEmperor = false;
     int lastAiAttack = -1;
+    ConflictData conflictData;
+    ExpeditionData expeditionData;
+    std::vector<Interraction> waitingInterractions;
 
     // The campaign's own city list: the world never holds a copy of it.
     std::vector<City>& cities();

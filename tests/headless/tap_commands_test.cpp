@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -11,9 +12,12 @@ namespace {
 
 class TapCommandsTest : public ::testing::Test {
   protected:
+    // Each run on an empty folder, so that its start does not continue the run before.
     int run(const std::string& script) {
         out.str("");
         err.str("");
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
         DriverOptions options;
         options.dataFolder = folder.path();
         options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
@@ -27,7 +31,8 @@ class TapCommandsTest : public ::testing::Test {
     std::ostringstream err;
 };
 
-// A finished hut at (44, 28) in Abdju, with the materials to upgrade it.
+// A finished hut at (44, 28) in Abdju, with the materials to upgrade it, over the tutorial's
+// starting stock (30 bricks).
 const std::string cityWithAHut = R"(
 start
 call ConstructionScript.enterCity "Abdju"
@@ -48,7 +53,7 @@ tap "44 28"
 call ConstructionScript.upDownGradeBld 1
 expect /construction/nrOfBlds/0 0
 expect /construction/nrOfBlds/1 1
-expect /save/items/brickStockpile 57
+expect /save/items/brickStockpile 87
 call ConstructionScript.updateDemolishPrice
 call ConstructionScript.demolishButtonText
 call ConstructionScript.demolishBld

@@ -102,6 +102,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);
+    registerFlowOperations(registry_);
 }
 
 Driver::~Driver() = default;

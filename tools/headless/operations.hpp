@@ -79,5 +79,6 @@ void registerWorldOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
+void registerFlowOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

@@ -145,6 +145,19 @@ const std::vector<std::string>& panelDescriptions() {
         "advisorPanel  shown title entries (tint marked) description currentAdvisorSlot "
         "selectedAdvisor",
         "impActPanel   shown title entryTints actionTakenInd (shown entry showings) lastImpAction",
+        "episodePanel  shown title titleAlpha description goalsList goalStatus header "
+        "headerAlignment backdropShown ornamentShown fillerShown restartButton closeButton "
+        "mainButton (shown text) resetEpPanelShown epComplIndicatorShown",
+        "resetEpPanel  shown (the confirmation for restarting the episode)",
+        "gameOverPanel shown text",
+        "campSelection shown menuScreenShown mainPageShown title picture pictureEnabled "
+        "description length startButton continueButton highlights doneMarks confirmPanelShown "
+        "isRestart canStart fromTut",
+        "sandboxMenu   shown title cityButtons hintShown picture pictureEnabled startButton "
+        "continueButton highlights freeModeSwitchShown freeModeSwitchOn confirmPanelShown "
+        "selectedSandboxCity isRestart",
+        "display       vSyncCount targetFrameRate qualityLevel checkFps fpsText qualTxt "
+        "complexWaterShown simpleWaterShown",
     };
     return lines;
 }
@@ -232,7 +245,13 @@ void addPanels(JsonObject& panels) {
         .add("takeWorkerPanel", takeWorkerPanel)
         .add("cityHallPanel", cityHallPanel(city, alloc))
         .add("advisorPanel", advisorPanel(city, alloc))
-        .add("impActPanel", impActPanel(city, alloc));
+        .add("impActPanel", impActPanel(city, alloc))
+        .add("episodePanel", episodePanelRecord(alloc))
+        .add("resetEpPanel", resetEpPanelRecord(alloc))
+        .add("gameOverPanel", gameOverPanelRecord(alloc))
+        .add("campSelection", campSelectionRecord(alloc))
+        .add("sandboxMenu", sandboxMenuRecord(alloc))
+        .add("display", displayRecord(alloc));
 }
 
 void addFeedback(JsonObject& ui) {
