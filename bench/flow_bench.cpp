@@ -41,7 +41,6 @@ class BenchFolder {
 nc::SceneOptions options(const BenchFolder& folder) {
     nc::SceneOptions o;
     o.dataFolder = folder.path();
-    o.logEcho = nullptr;
     return o;
 }
 
