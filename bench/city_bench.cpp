@@ -15,6 +15,7 @@ constexpr int mapSize = 100;
 nc::SceneOptions benchOptions() {
     nc::SceneOptions options;
     options.dataFolder = std::filesystem::temp_directory_path() / "nilecrest-bench";
+    options.gameStart = false;  // the managers alone, without a campaign
     return options;
 }
 

@@ -10,6 +10,7 @@ namespace {
 nc::SceneOptions benchOptions() {
     nc::SceneOptions options;
     options.dataFolder = std::filesystem::temp_directory_path() / "nilecrest-bench";
+    options.gameStart = false;  // the managers alone, without a campaign
     return options;
 }
 

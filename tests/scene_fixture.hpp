@@ -38,10 +38,13 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// A bare scene unless `gameStart`: no campaign is started or loaded.
 inline SceneOptions sceneOptions(const std::filesystem::path& dataFolder,
-                                 std::shared_ptr<platform::SilentAudio> audio = nullptr) {
+                                 std::shared_ptr<platform::SilentAudio> audio = nullptr,
+                                 bool gameStart = false) {
     SceneOptions options;
     options.dataFolder = dataFolder;
+    options.gameStart = gameStart;
     options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
     options.audio = audio ? audio : std::make_shared<platform::SilentAudio>();
     return options;
@@ -57,8 +60,10 @@ class SceneTest : public ::testing::Test {
     void restart() {
         scene.reset();
         audio = std::make_shared<platform::SilentAudio>();
-        scene = std::make_unique<Scene>(sceneOptions(folder.path(), audio));
+        scene = std::make_unique<Scene>(sceneOptions(folder.path(), audio, gameStart));
     }
+
+    bool gameStart = false;  // set before SetUp for a scene that starts the game as launched
 
     TempFolder folder;
     std::shared_ptr<platform::SilentAudio> audio;

@@ -4,10 +4,7 @@ namespace nc {
 
 GlobalScript* GlobalScript::r = nullptr;
 
-// The game start, the save file and the episode modifiers come with the campaign; until then
-// these are the hooks the clock calls.
-void GlobalScript::start() {}
-void GlobalScript::save(int) {}
+// The scripted events of an episode arrive with the world; until then none fires.
 void GlobalScript::checkEpisodeModifiers() {}
 
 void GlobalScript::midMonthlyEvents() {

@@ -6,6 +6,8 @@
 #include "campaign/episode.hpp"
 #include "campaign/goals_view.hpp"
 #include "campaign/great_project_view.hpp"
+#include "campaign/game_start_view.hpp"
+#include "campaign/menus_view.hpp"
 #include "presentation/view.hpp"
 
 namespace nc {
@@ -64,6 +66,72 @@ class GlobalScript {
     // A developer button: one unit of progress, as if collected.
     void testGreatProj();
     // ---- end of goals, challenges and the great project ----
+    // ---- Start-up, saving and loading, the episode flow and the menus ----
+    bool fromTut = false;
+    bool isRestart = false;
+    bool canStart = false;
+    std::string selectedSandboxCity;
+    EpisodePanelView episodePanel;
+    PanelView resetEpPanel;
+    GameOverPanelView gameOverPanel;
+    MenuScreenView menuScreen;
+    CampSelectionView campSelection;
+    SandboxMenuView sandboxMenu;
+    // The frame-rate measurement and the quality it chooses.
+    DisplaySettingsView display;
+    DiagnosticsView diagnostics;
+    int calcsDone = 0;
+    int frameCount = 0;
+    float dt = 0;
+    float fps = 0;
+    float updateRate = 1;  // measurements per second
+    // A save that could not be written has been told to the player; cleared by the next success.
+    bool saveFailureTold = false;
+
+    static constexpr const char* recentSaveKey = "recentSave";
+    static constexpr const char* tutorialCampaign = "Zawty campaign";
+    static constexpr const char* titleBlinkTag = "episodeTitleBlink";
+
+    // `backupLoad` is not read; every caller passes `startup` true and `returnCity` false.
+    void load(const std::string& fileName, bool startup, const std::string& backupLoad,
+              bool returnCity);
+    void removeSaveFile(const std::string& city, int version);
+    // Every key of the settings store and every file of the game's own data folder.
+    void deleteAllProgressFiles();
+    void changeRecentSave();
+    void switchWater();
+    // Once per rendered frame, with its duration in seconds; measures only while checkFps.
+    void fpsCalc(float frameSeconds);
+    void autoQual();
+    // The save file a settings key names, when it is a path inside the data folder; else empty.
+    std::string storedSavePath(const std::string& key) const;
+
+    void nextEpisode();
+    void resetEpisode(bool gameOver);
+    void resetGame();
+    void gameOver(int type);
+    void closeGameOverPanel();
+    void startCamp();
+    void continueCamp();
+    void welcomeText();
+    // One scripted event of the current episode, fired now.
+    void applyEpisodeModifier(EpisodeModifier& modifier);
+
+    void openCampSelection();
+    void returnFromCampSelection();
+    void selectCamp(const std::string& camp);
+    // The campaign page's start button.
+    void startCampButton();
+    void openSandboxMenu();
+    void selectSandboxCity(const std::string& city);
+    void startSandboxCity(bool initial);
+    void continueSandboxCity();
+    void setFreeModeSwitch(bool on);
+    // "player" from the corner button, "start" for a fresh episode.
+    void openEpisodePanel(const std::string& type);
+    void closeEpisodePanel();
+    void openScreenShotUI();
+    // ---- end of start-up, saving, the episode flow and the menus ----
 
   private:
     Episode noEpisode_;

@@ -37,7 +37,7 @@ BldCategoryView category(std::initializer_list<int> types) {
     return view;
 }
 
-MenuButtonView* menuButton(BldCatPanelView& panel, int type) {
+BldTypeButtonView* menuButton(BldCatPanelView& panel, int type) {
     for (auto& cat : panel.categories) {
         for (auto& button : cat.buttons) {
             if (button.type == type) {
@@ -127,7 +127,7 @@ void ConstructionScript::closeBldCatPanel(bool withSound) {
 
 void ConstructionScript::bldIconPop(int type) {
     resetBldIconPop();
-    MenuButtonView* button = menuButton(bldCatPanel, type);
+    BldTypeButtonView* button = menuButton(bldCatPanel, type);
     if (!button) {
         Scene::r->log().write("bldIconPop: the menu has no button for type " +
                               std::to_string(type));
@@ -139,7 +139,7 @@ void ConstructionScript::bldIconPop(int type) {
 }
 
 void ConstructionScript::resetBldIconPop() {
-    if (MenuButtonView* button = menuButton(bldCatPanel, selectedBldImage)) {
+    if (BldTypeButtonView* button = menuButton(bldCatPanel, selectedBldImage)) {
         button->scale = 1;
         button->alpha = 120;
     }

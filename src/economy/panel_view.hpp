@@ -14,7 +14,7 @@ namespace nc {
 inline constexpr int noSelection = 99;  // no type selected, no category open, no button highlighted
 
 // One type button of a category list. The tutorial shows and hides them one by one.
-struct MenuButtonView {
+struct BldTypeButtonView {
     int type = 0;
     bool shown = true;
     float scale = 1;
@@ -24,7 +24,7 @@ struct MenuButtonView {
 // One category's list of type buttons.
 struct BldCategoryView {
     bool shown = false;
-    std::vector<MenuButtonView> buttons;
+    std::vector<BldTypeButtonView> buttons;
 };
 
 // The four categories in tab order; a button's index is its position in its list.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/geometry.hpp"
 
 namespace nc {
@@ -19,6 +21,8 @@ class CameraScript {
     CameraScript();
     ScreenPoint worldToScreen(Vec3 point) const { return projection(point); }
     void start();
+    // Places the view at the named city's starting view.
+    void setStartCam(const std::string& city);
 };
 
 }  // namespace nc

@@ -26,6 +26,8 @@ class WalkerScript {
     void yearlyEvents();
     void newWalker(const LocalBuilding& lb);
     void removeWalker(const LocalBuilding& lb);
+    void removeAllWalkers();
+    void loadShips();
 };
 
 }  // namespace nc

@@ -67,7 +67,9 @@ Scene::Scene(SceneOptions options)
 
     // The catalogue must stand before the game start loads buildings into it.
     construction_->start();
-    global_->start();
+    if (options.gameStart) {
+        global_->start();
+    }
     time_->start();
     camera_->start();
     sound_->start();

@@ -37,6 +37,9 @@ struct SceneOptions {
     std::uint64_t cosmeticSeed = 1;
     std::shared_ptr<platform::AudioDevice> audio;  // empty: silent
     std::function<void(const std::string&)> logEcho;
+    // False: a bare scene for tests of single managers, in which no campaign is started or
+    // loaded; every other start step runs.
+    bool gameStart = true;
 };
 
 // One played city: owns one instance of every manager and the platform services they use.

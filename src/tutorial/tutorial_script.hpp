@@ -14,6 +14,9 @@ class TutorialScript {
     void checkStep();
     void listen(int newIndStep);
     void clearInds();
+    void resetTutorial();
+    void lightStart();
+    void leaveTutorial();
 };
 
 }  // namespace nc

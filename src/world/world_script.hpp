@@ -7,6 +7,8 @@
 #include "presentation/view.hpp"
 #include "world/city.hpp"
 #include "world/conflict_data.hpp"
+#include "world/expedition_data.hpp"
+#include "world/interraction.hpp"
 #include "world/world_map_view.hpp"
 
 namespace nc {
@@ -61,6 +63,8 @@ class WorldScript {
     bool thanksFromEmperor = false;
     int lastAiAttack = -1;
     ConflictData conflictData;
+    ExpeditionData expeditionData;
+    std::vector<Interraction> waitingInterractions;
 
     // The campaign's own city list: the world never holds a copy of it.
     std::vector<City>& cities();

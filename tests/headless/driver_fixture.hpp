@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,10 @@ class DriverScriptTest : public ::testing::Test {
     int run(const std::string& script) {
         out.str("");
         err.str("");
+        if (freshFolderEachRun) {
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::create_directories(folder.path());
+        }
         headless::DriverOptions options;
         options.dataFolder = folder.path();
         options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
@@ -24,6 +29,8 @@ class DriverScriptTest : public ::testing::Test {
         return driver.run(in);
     }
 
+    // A start on a folder with a save continues it; some tests want every run a first start.
+    bool freshFolderEachRun = false;
     TempFolder folder;
     std::ostringstream out;
     std::ostringstream err;

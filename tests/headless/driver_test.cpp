@@ -66,21 +66,22 @@ expect /time/currentDay 15
 call InventoryScript.changeStockpile "clay" 12 true
 call InventoryScript.checkItem "clay"
 call InventoryScript.checkItem "axemen"
-expect /save/items/clayStockpile 12
-expect /ui/panels/storagePanel/totalText "12"
-call InventoryScript.throwResource "food"
+expect /save/items/clayStockpile 72
+expect /ui/panels/storagePanel/totalText "164"
+call InventoryScript.throwResource "copper"
 expect /ui/infoBox/text "Nothing to throw!"
 expect /audio/played/0 "playInfoBox"
-expect /log/0 "No match on type ' axemen ' will return 0"
+expect /log/5 "No match on type ' axemen ' will return 0"
 call TimeScript.getMonthName 11
 )");
     EXPECT_EQ(status, Driver::finished) << err.str();
-    EXPECT_EQ(out.str(), "12\n0\n\"December\"\n");
+    // Over the tutorial's starting stock: 60 clay, 152 goods in all.
+    EXPECT_EQ(out.str(), "72\n0\n\"December\"\n");
 }
 
 TEST_F(DriverTest, SettingsBeforeStartAreFoundByTheGame) {
-    EXPECT_EQ(run("settings musicOff 1\nsettings recentSave \"Abdju_0.sav\"\nstart\n"
-                  "expect /settings/musicOff 1\nexpect /settings/recentSave \"Abdju_0.sav\"\n"),
+    EXPECT_EQ(run("settings musicOff 1\nsettings Abdju \"Abdju_0.sav\"\nstart\n"
+                  "expect /settings/musicOff 1\nexpect /settings/Abdju \"Abdju_0.sav\"\n"),
               Driver::finished)
         << err.str();
     // A new run on the same folder still has them.

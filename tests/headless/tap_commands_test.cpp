@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -10,9 +11,14 @@
 namespace nc::headless {
 namespace {
 
-using TapCommandsTest = nc::test::DriverScriptTest;
+// Each run on an empty folder, so that its start does not continue the run before.
+class TapCommandsTest : public nc::test::DriverScriptTest {
+  protected:
+    TapCommandsTest() { freshFolderEachRun = true; }
+};
 
-// A finished hut at (44, 28) in Abdju, with the materials to upgrade it.
+// A finished hut at (44, 28) in Abdju, with the materials to upgrade it, over the tutorial's
+// starting stock (30 bricks).
 const std::string cityWithAHut = R"(
 start
 call ConstructionScript.enterCity "Abdju"
@@ -33,7 +39,7 @@ tap "44 28"
 call ConstructionScript.upDownGradeBld 1
 expect /construction/nrOfBlds/0 0
 expect /construction/nrOfBlds/1 1
-expect /save/items/brickStockpile 57
+expect /save/items/brickStockpile 87
 call ConstructionScript.updateDemolishPrice
 call ConstructionScript.demolishButtonText
 call ConstructionScript.demolishBld

@@ -1,5 +1,6 @@
 # A year of an empty city: the calendar, the pause, the speed, the store and its panels.
 start
+call GlobalScript.resetGame               # leave the tutorial for a bare city
 call TimeScript.loadTime 0
 tick 15
 dump /time

@@ -2,6 +2,7 @@
 # floating changes, the sound switches and their keys.
 settings musicOff 1
 start
+call GlobalScript.resetGame               # leave the tutorial for a bare city
 expect /ui/panels/soundSettings/musicSettingText "Music   OFF"
 expect /ui/panels/soundSettings/musicVolume 0
 call UIScript.infoBox "Not enough gold!" 0 0

@@ -1,6 +1,7 @@
 # The building menu, a building's details panel and the deposit panel in Abdju: the menu's texts
 # and blocker, a hut and a brickyard opened by taps, the store's redraw and the deposits.
 start
+call GlobalScript.resetGame
 call ConstructionScript.enterCity "Abdju"
 call InventoryScript.changeTreasury 300 true
 call InventoryScript.changeStockpileCap 400 true

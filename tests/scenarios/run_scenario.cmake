@@ -9,6 +9,8 @@ execute_process(
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
 file(REMOVE_RECURSE ${WORK_DIR})
+# The data folder differs between a regeneration and a test run; the log lines name it.
+string(REPLACE "${WORK_DIR}" "<data folder>" printed "${printed}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} stopped with status ${status}:\n${errors}")
 endif()

@@ -104,6 +104,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCollectionOperations(registry_);
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
+    registerFlowOperations(registry_);
 }
 
 Driver::~Driver() = default;

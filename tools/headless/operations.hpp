@@ -81,5 +81,6 @@ void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
+void registerFlowOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

@@ -1,8 +1,10 @@
 #include "state_document.hpp"
 
 #include "campaign/global_script.hpp"
+#include "campaign/save_load.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "core/save_file_document.hpp"
 #include "core/time_script.hpp"
 #include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
@@ -12,39 +14,6 @@ namespace nc::headless {
 namespace {
 
 using Alloc = rapidjson::Document::AllocatorType;
-
-rapidjson::Value itemsRecord(const Items& i, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("treasury", i.treasury)
-        .add("authority", i.authority)
-        .add("workerSupply", i.workerSupply)
-        .add("workerDemand", i.workerDemand)
-        .add("stockpileCapacity", i.stockpileCapacity)
-        .add("currentStockpile", i.currentStockpile)
-        .add("foodStockpile", i.foodStockpile)
-        .add("linnenStockpile", i.linnenStockpile)
-        .add("potteryStockpile", i.potteryStockpile)
-        .add("clayStockpile", i.clayStockpile)
-        .add("brickStockpile", i.brickStockpile)
-        .add("stoneStockpile", i.stoneStockpile)
-        .add("copperStockpile", i.copperStockpile)
-        .add("sculptureStockpile", i.sculptureStockpile)
-        .add("axemen", i.axemen)
-        .add("archers", i.archers)
-        .add("treasuryDefMonths", i.treasuryDefMonths)
-        .add("treasuryLowMonths", i.treasuryLowMonths)
-        .add("authorityLowMonths", i.authorityLowMonths)
-        .add("greatProjProgress", i.greatProjProgress)
-        .add("foodVal", i.foodVal)
-        .add("linnenVal", i.linnenVal)
-        .add("potteryVal", i.potteryVal)
-        .add("clayVal", i.clayVal)
-        .add("brickVal", i.brickVal)
-        .add("stoneVal", i.stoneVal)
-        .add("copperVal", i.copperVal)
-        .add("sculptureVal", i.sculptureVal);
-    return o.take();
-}
 
 rapidjson::Value buildingType(const Building& b, Alloc& alloc) {
     JsonObject o(alloc);
@@ -97,13 +66,19 @@ rapidjson::Value timeRecord(Alloc& alloc) {
     return o.take();
 }
 
+// The content of the save document a save would write now; its reason when none could be.
 rapidjson::Value saveRecord(Alloc& alloc) {
+    std::string document;
+    std::string error;
+    rapidjson::Document parsed;
+    if (writeSaveDocument(currentSaveData(), document, error)) {
+        parsed.Parse(document.c_str(), document.size());
+        if (!parsed.HasParseError() && parsed.HasMember("content")) {
+            return rapidjson::Value(parsed["content"], alloc);
+        }
+    }
     JsonObject o(alloc);
-    o.add("totalDays", TimeScript::r->totalDays)
-        .add("placedLbs", rapidjson::Value(rapidjson::kArrayType))
-        .add("workerPrioList", rapidjson::Value(rapidjson::kArrayType))
-        .add("items", itemsRecord(InventoryScript::r->items, alloc))
-        .add("freeMode", GlobalScript::r->freeMode);
+    o.add("error", error);
     return o.take();
 }
 

@@ -30,6 +30,14 @@ rapidjson::Value greatProjectPanel(rapidjson::Document::AllocatorType& alloc);
 void addPanels(JsonObject& panels);
 const std::vector<std::string>& panelDescriptions();
 
+// The panels of the campaign menus, the episode flow and the start-up's display settings.
+rapidjson::Value episodePanelRecord(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value gameOverPanelRecord(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value campSelectionRecord(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value sandboxMenuRecord(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value resetEpPanelRecord(rapidjson::Document::AllocatorType& alloc);
+rapidjson::Value displayRecord(rapidjson::Document::AllocatorType& alloc);
+
 // /ui without its panels, and /audio.
 void addFeedback(JsonObject& ui);
 void addAudio(JsonObject& audio);

@@ -250,6 +250,19 @@ const std::vector<std::string>& panelDescriptions() {
         "selectionFrame shown showings position sides (the frame around the building whose panel "
         "is open)",
         "resourcePanel shown text resourceOnDisplay (the deposit panel)",
+        "episodePanel  shown title titleAlpha description goalsList goalStatus header "
+        "headerAlignment backdropShown ornamentShown fillerShown restartButton closeButton "
+        "mainButton (shown text) resetEpPanelShown epComplIndicatorShown",
+        "resetEpPanel  shown (the confirmation for restarting the episode)",
+        "gameOverPanel shown text",
+        "campSelection shown menuScreenShown mainPageShown title picture pictureEnabled "
+        "description length startButton continueButton highlights doneMarks confirmPanelShown "
+        "isRestart canStart fromTut",
+        "sandboxMenu   shown title cityButtons hintShown picture pictureEnabled startButton "
+        "continueButton highlights freeModeSwitchShown freeModeSwitchOn confirmPanelShown "
+        "selectedSandboxCity isRestart",
+        "display       vSyncCount targetFrameRate qualityLevel checkFps fpsText qualTxt "
+        "complexWaterShown simpleWaterShown",
     };
     return lines;
 }
@@ -352,7 +365,13 @@ void addPanels(JsonObject& panels) {
         .add("buildBlocker", buildBlocker)
         .add("bldPanel", bldPanel(city, alloc))
         .add("selectionFrame", selectionFrame(city, alloc))
-        .add("resourcePanel", resourcePanel);
+        .add("resourcePanel", resourcePanel)
+        .add("episodePanel", episodePanelRecord(alloc))
+        .add("resetEpPanel", resetEpPanelRecord(alloc))
+        .add("gameOverPanel", gameOverPanelRecord(alloc))
+        .add("campSelection", campSelectionRecord(alloc))
+        .add("sandboxMenu", sandboxMenuRecord(alloc))
+        .add("display", displayRecord(alloc));
 }
 
 void addFeedback(JsonObject& ui) {

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "campaign/flow_fixture.hpp"
+#include "campaign/save_load.hpp"
+#include "core/save_file_document.hpp"
+#include "platform/atomic_file.hpp"
+
+namespace nc::test {
+namespace {
+
+std::string document() {
+    std::string doc;
+    std::string error;
+    EXPECT_TRUE(writeSaveDocument(currentSaveData(), doc, error)) << error;
+    return doc;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::string content;
+    std::string error;
+    EXPECT_TRUE(platform::readWholeFile(file, content, error)) << error;
+    return content;
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& content) {
+    std::string error;
+    ASSERT_TRUE(platform::writeFileAtomically(file, content, error)) << error;
+}
+
+// Changes the content of a save document and gives it a checksum that fits again, so that only
+// the change itself is wrong.
+std::string withContent(const std::string& doc, const std::function<void(std::string&)>& change) {
+    const std::string marker = "\"content\":";
+    const auto at = doc.find(marker);
+    std::string content = doc.substr(at + marker.size(), doc.size() - at - marker.size() - 1);
+    change(content);
+    const std::string old = saveContentChecksum(
+        std::string_view(doc).substr(at + marker.size(), doc.size() - at - marker.size() - 1));
+    std::string head = doc.substr(0, at);
+    head.replace(head.find(old), old.size(), saveContentChecksum(content));
+    return head + marker + content + "}";
+}
+
+void replaceFirst(std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+class SaveLoadTest : public FlowTest {
+  protected:
+    // A folder beside the data folder, removed afterwards.
+    std::filesystem::path elsewhere() {
+        const auto path = folder.path().string() + "-elsewhere";
+        std::filesystem::create_directories(path);
+        return path;
+    }
+    void TearDown() override {
+        FlowTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder.path().string() + "-elsewhere", ec);
+    }
+
+    int typeNamed(const std::string& name) {
+        for (const auto& type : cs().bldTypes) {
+            if (type.bldName == name) {
+                return type.type;
+            }
+        }
+        ADD_FAILURE() << name;
+        return 0;
+    }
+
+    // Abdju with a hut, a well and a market that a city's trade reference shares, a month and
+    // a half in.
+    void playAbdju() {
+        startCampaign("Abdju campaign");
+        global().closeEpisodePanel();
+        items().treasury = 900;
+        items().brickStockpile = 60;
+        items().clayStockpile = 90;
+        items().stockpileCapacity = 400;
+        ASSERT_TRUE(place(typeNamed("Hut"), 44, 28));
+        ASSERT_TRUE(place(typeNamed("Well"), 52, 29));
+        const LbRef station = place(typeNamed("Market"), 48, 28);
+        ASSERT_TRUE(station);
+        station->tradeCity = 1;
+        global().currentCampaign.cities.at(1).lb = station;
+        WorldScript::r->expeditionData = {5, 7};
+        WorldScript::r->waitingInterractions.push_back({"gift1", 3, 2});
+        for (int day = 0; day < 45; ++day) {
+            TimeScript::r->dayTick();
+        }
+        global().save(0);
+    }
+};
+
+TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
+    playAbdju();
+    const std::string before = document();
+    const int days = TimeScript::r->totalDays;
+
+    restart();
+    EXPECT_EQ(document(), before);
+    EXPECT_EQ(TimeScript::r->totalDays, days);
+    EXPECT_EQ(TimeScript::r->currentMonth, 2);
+    auto& placed = cs().placedLbs;
+    ASSERT_EQ(placed.size(), 3u);
+    for (const LbRef& lb : cs().workerPrioList) {
+        EXPECT_NE(std::find(placed.begin(), placed.end(), lb), placed.end()) << lb->id;
+    }
+    EXPECT_EQ(global().currentCampaign.cities.at(1).lb, placed[2]);
+    EXPECT_EQ(&WorldScript::r->cities(), &global().currentCampaign.cities);
+    EXPECT_EQ(scene->log().lines().back(),
+              "Loaded '" + saveFile("Abdju", 0).string() + "' successfully");
+
+    // A change made through one path is seen through the other.
+    global().currentCampaign.cities[1].lb->storedProduce = 3;
+    EXPECT_EQ(placed[2]->storedProduce, 3);
+}
+
+TEST_F(SaveLoadTest, StoppingAndStartingAgainContinuesWhereItWas) {
+    playAbdju();
+    TimeScript::r->dayTick();
+    global().save(0);
+    const std::string before = document();
+    restart();
+    EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
+    EXPECT_EQ(document(), before);
+    // And it plays on: the month rolls and saves again.
+    const int month = TimeScript::r->totalMonths;
+    while (TimeScript::r->totalMonths == month) {
+        TimeScript::r->dayTick();
+    }
+    restart();
+    EXPECT_EQ(TimeScript::r->totalMonths, month + 1);
+}
+
+TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
+    const std::function<std::string(const std::string&)> damages[] = {
+        [](const std::string& doc) { return doc.substr(0, doc.size() / 2); },
+        [](const std::string&) { return std::string("this is not a save"); },
+        [](const std::string& doc) {
+            std::string d = doc;
+            replaceFirst(d, "\"version\":1", "\"version\":7");
+            return d;
+        },
+        [](const std::string& doc) {
+            return withContent(doc, [](std::string& c) {
+                replaceFirst(c, "\"authority\":", "\"authority\":5000,\"x\":");
+            });
+        },
+        [](const std::string& doc) {
+            return withContent(doc, [](std::string& c) {
+                replaceFirst(c, "\"workerPrioList\":[\"", "\"workerPrioList\":[\"99 99\",\"");
+            });
+        },
+    };
+    int n = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(n++);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        restart();
+        playAbdju();
+        const auto running = saveFile("Abdju", 0);
+        const std::string checkpoint = readFile(saveFile("Abdju", 1));
+        const std::string tutorial = readFile(saveFile("Zawty", 1));
+        const std::string bad = damage(readFile(running));
+        writeFile(running, bad);
+
+        restart();
+        EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
+        EXPECT_EQ(TimeScript::r->totalDays, 0);
+        EXPECT_TRUE(cs().placedLbs.empty());
+        EXPECT_TRUE(hasMessage("Saved game damaged"));
+        EXPECT_EQ(readFile(running.string() + ".bad"), bad);
+        EXPECT_EQ(readFile(saveFile("Abdju", 1)), checkpoint);
+        EXPECT_EQ(readFile(saveFile("Zawty", 1)), tutorial);
+    }
+}
+
+TEST_F(SaveLoadTest, WithNeitherFileReadableTheGameStartsAfresh) {
+    playAbdju();
+    writeFile(saveFile("Abdju", 0), "{");
+    writeFile(saveFile("Abdju", 1), "[]");
+    restart();
+    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    EXPECT_TRUE(hasMessage("Saved game damaged"));
+    EXPECT_EQ(readFile(saveFile("Abdju", 0).string() + ".bad"), "{");
+    EXPECT_EQ(readFile(saveFile("Abdju", 1).string() + ".bad"), "[]");
+}
+
+TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
+    playAbdju();
+    const auto running = saveFile("Abdju", 0);
+    const std::string before = readFile(running);
+    // The temporary file's place is taken, as a full disk would refuse it.
+    std::filesystem::create_directory(running.string() + ".tmp");
+    items().treasury = 5;
+    global().save(0);
+    global().save(0);
+    EXPECT_EQ(readFile(running), before);
+    int told = 0;
+    for (const auto& card : UIScript::r->messages) {
+        told += card.title == "Saving failed";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(scene->log().lines().back().find("Could not write save data for 'Abdju'"),
+              std::string::npos);
+
+    // Once saving works again, a later failure is told again.
+    std::filesystem::remove(running.string() + ".tmp");
+    global().save(0);
+    EXPECT_FALSE(global().saveFailureTold);
+    EXPECT_NE(readFile(running), before);
+}
+
+TEST_F(SaveLoadTest, APathOutsideTheDataFolderIsNotFollowed) {
+    playAbdju();
+    const auto outside = elsewhere() / "Abdju_0.sav";
+    std::filesystem::copy_file(saveFile("Abdju", 0), outside);
+    std::filesystem::remove(saveFile("Abdju", 0));
+    std::filesystem::remove(saveFile("Abdju", 1));
+    settings().setString("recentSave", outside.string());
+    settings().setString("Abdju campaign", outside.string());
+
+    restart();
+    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    global().selectCamp("Abdju campaign");
+    EXPECT_FALSE(global().isRestart);
+    EXPECT_TRUE(std::filesystem::exists(outside));
+}
+
+TEST_F(SaveLoadTest, AMissingFileStartsTheTutorialCampaign) {
+    playAbdju();
+    const std::string missing = (folder.path() / "Gone_0.sav").string();
+    global().load(missing, true, "", false);
+    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    const auto& lines = scene->log().lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "CAN'T FIND FILE: " + missing), lines.end());
+}
+
+TEST_F(SaveLoadTest, TheFrameRateChoosesTheQuality) {
+    struct Case {
+        int level;
+        int framesPerSecond;
+        int chosen;
+    };
+    const Case cases[] = {{2, 29, 4}, {2, 19, 1}, {2, 24, 2}, {1, 29, 2}, {4, 19, 2}, {4, 29, 4}};
+    for (const auto& c : cases) {
+        global().display.qualityLevel = c.level;
+        global().checkFps = true;
+        for (int frame = 0; frame < 10 * c.framesPerSecond + 1 && global().checkFps; ++frame) {
+            global().fpsCalc(1.0f / static_cast<float>(c.framesPerSecond) + 1e-5f);
+        }
+        EXPECT_FALSE(global().checkFps);
+        EXPECT_EQ(global().display.qualityLevel, c.chosen) << c.level << " " << c.framesPerSecond;
+        EXPECT_EQ(global().diagnostics.qualTxt, std::to_string(c.chosen));
+    }
+}
+
+TEST_F(SaveLoadTest, DeletingAllProgressEmptiesOnlyTheDataFolder) {
+    playAbdju();
+    const auto outside = elsewhere() / "keep.txt";
+    writeFile(outside, "mine");
+    std::filesystem::create_symlink(elsewhere(), folder.path() / "link");
+    global().deleteAllProgressFiles();
+    EXPECT_TRUE(settings().entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", 0)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", 1)));
+    EXPECT_EQ(readFile(outside), "mine");
+    restart();
+    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+}
+
+}  // namespace
+}  // namespace nc::test
