@@ -29,9 +29,7 @@ void showCompletionPage(GlobalScript& global) {
         "<color=#A0968C>" + campaign.campName + "\n<size=58><color=#6E645A>Campaign complete!";
     panel.description = campaign.endText;
     panel.headerAlignment = HeaderAlignment::middleJustified;
-    panel.header = durationText(campaign.campDuration);
-    panel.goalsList.clear();
-    panel.goalStatus.clear();
+    global.episodeGoals = {durationText(campaign.campDuration), "", ""};
     TutorialScript::r->listen(100);
     TimeScript::r->forcePause();
 }
@@ -95,7 +93,7 @@ void GlobalScript::openEpisodePanel(const std::string& type) {
     }
     if (freeMode) {
         panel.headerAlignment = HeaderAlignment::middleJustified;
-        panel.header = "<size=34>Free mode  -  Challanges cannot be completed";
+        episodeGoals.header = "<size=34>Free mode  -  Challanges cannot be completed";
     }
     panel.shown = true;
     resetEpPanel.shown = false;

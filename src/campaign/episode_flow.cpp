@@ -33,7 +33,8 @@ std::string mapNameOf(const Campaign& campaign, const Episode& episode) {
     return episode.cityName;
 }
 
-void fillEpisodeTexts(const Campaign& campaign, const Episode& episode, EpisodePanelView& panel) {
+void fillEpisodeTexts(const Campaign& campaign, const Episode& episode, EpisodePanelView& panel,
+                      EpisodeGoalsView& goals) {
     const auto& colors = *StandardColors::r;
     if (campaign.campDesc == "campaign") {
         panel.title = std::string(colors.lightGreyTxt) + campaign.campName + ",  episode  " +
@@ -44,9 +45,9 @@ void fillEpisodeTexts(const Campaign& campaign, const Episode& episode, EpisodeP
                       colors.standardGreyTxt + episode.epName;
     }
     panel.description = episode.descText;
-    panel.goalsList.clear();
+    goals.list.clear();
     for (const Goal& goal : episode.goals) {
-        panel.goalsList += goal.desc + "\n";
+        goals.list += goal.desc + "\n";
     }
 }
 
@@ -129,7 +130,7 @@ void setUpCity(const std::string& mapName, bool fromLoad) {
 
 void GlobalScript::applyEpisode(bool fromLoad) {
     Episode& episode = currentEpisode();
-    fillEpisodeTexts(currentCampaign, episode, episodePanel);
+    fillEpisodeTexts(currentCampaign, episode, episodePanel, episodeGoals);
     const bool newCity = episode.index == 0 || fromLoad;
     if (newCity) {
         setUpCity(mapNameOf(currentCampaign, episode), fromLoad);

@@ -54,7 +54,7 @@ void GlobalScript::nextEpisode() {
     const auto episodes = currentCampaign.episodes.size();
     if (currentEpisode().index + 1u < episodes) {
         ++currentCampaign.currentEpisodeIndex;
-        episodePanel.goalStatus.clear();
+        episodeGoals.status.clear();
         applyEpisode(false);
     } else {
         currentCampaign.completed = true;

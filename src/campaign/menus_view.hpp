@@ -21,9 +21,6 @@ struct EpisodePanelView {
     std::string title;
     float titleAlpha = 1;  // the title colour's alpha; blinks on the start page
     std::string description;
-    std::string goalsList;  // each goal's desc and a line break, in goal order
-    std::string goalStatus;
-    std::string header;
     HeaderAlignment headerAlignment = HeaderAlignment::bottomLeft;
     bool backdropShown = false;
     bool ornamentShown = false;

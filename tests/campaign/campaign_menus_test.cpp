@@ -106,7 +106,8 @@ TEST_F(CampaignMenusTest, TheEpisodePanelPagesAndButtons) {
     global().currentCampaign.completed = true;
     global().currentCampaign.campDuration = 24;
     global().openEpisodePanel("player");
-    EXPECT_EQ(panel.header, "<size=32>Campaign duration:   2  years and  0  months");
+    EXPECT_EQ(global().episodeGoals.header,
+              "<size=32>Campaign duration:   2  years and  0  months");
     EXPECT_EQ(panel.headerAlignment, HeaderAlignment::middleJustified);
 }
 
@@ -133,7 +134,8 @@ TEST_F(CampaignMenusTest, AFreeModeSandboxSaysSoAndRestartsAsASandbox) {
     EXPECT_TRUE(std::filesystem::exists(saveFile("Abu sandbox", 0)));
     EXPECT_TRUE(std::filesystem::exists(saveFile("Abu sandbox", 1)));
     const auto& panel = global().episodePanel;
-    EXPECT_EQ(panel.header, "<size=34>Free mode  -  Challanges cannot be completed");
+    EXPECT_EQ(global().episodeGoals.header,
+              "<size=34>Free mode  -  Challanges cannot be completed");
     global().openEpisodePanel("player");
     EXPECT_EQ(panel.restartButton.text, "Restart\nsandbox");
 

@@ -35,7 +35,7 @@ TEST_F(EpisodeFlowTest, AFirstStartPlaysTheTutorialAndWritesBothFiles) {
     EXPECT_EQ(cs().gridSize, 100);
     EXPECT_EQ(global().episodePanel.title,
               "<color=#A0968C>Zawty campaign</color>\n<size=58><color=#6E645A>Tutorial");
-    EXPECT_EQ(global().episodePanel.goalsList, "Finish tutorial\n");
+    EXPECT_EQ(global().episodeGoals.list, "Finish tutorial\n");
 }
 
 TEST_F(EpisodeFlowTest, StartingAbdjuGivesTheFirstEpisodeOnAFreshStore) {
@@ -62,7 +62,7 @@ TEST_F(EpisodeFlowTest, StartingAbdjuGivesTheFirstEpisodeOnAFreshStore) {
     EXPECT_EQ(panel.title,
               "<color=#A0968C>Abdju campaign,  episode  1\n<size=58><color=#6E645A>Place of "
               "administration");
-    EXPECT_EQ(panel.goalsList, "Level 1 civic center\n5  citizens\n");
+    EXPECT_EQ(global().episodeGoals.list, "Level 1 civic center\n5  citizens\n");
     EXPECT_TRUE(played("playStartCampaign"));
     EXPECT_TRUE(std::filesystem::exists(saveFile("Abdju", 1)));
 }
@@ -112,7 +112,7 @@ TEST_F(EpisodeFlowTest, FinishingMenNeferWritesItsKeyAndTheCompletionPage) {
               1);
     const auto& panel = global().episodePanel;
     EXPECT_EQ(panel.mainButton.text, "New  campaign");
-    EXPECT_EQ(panel.header, "<size=32>Campaign duration:   3  years and  1  month");
+    EXPECT_EQ(global().episodeGoals.header, "<size=32>Campaign duration:   3  years and  1  month");
     EXPECT_EQ(panel.title,
               "<color=#A0968C>Men-nefer campaign\n<size=58><color=#6E645A>Campaign complete!");
     EXPECT_FALSE(TimeScript::r->play);

@@ -45,9 +45,9 @@ rapidjson::Value episodePanelRecord(Alloc& alloc) {
         .add("title", p.title)
         .add("titleAlpha", p.titleAlpha)
         .add("description", p.description)
-        .add("goalsList", p.goalsList)
-        .add("goalStatus", p.goalStatus)
-        .add("header", p.header)
+        .add("goalsList", g.episodeGoals.list)
+        .add("goalStatus", g.episodeGoals.status)
+        .add("header", g.episodeGoals.header)
         .add("headerAlignment",
              p.headerAlignment == HeaderAlignment::bottomLeft ? "bottomLeft" : "middleJustified")
         .add("backdropShown", p.backdropShown)
