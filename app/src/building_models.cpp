@@ -321,13 +321,15 @@ Mesh buildingModel(int type, int look, float w, float d, float h) {
 
 Mesh constructionSite(float w, float d, bool scaffolding) {
     Mesh m;
-    m.box({0, 0, 0}, {w * 0.92f, 0.08f, d * 0.92f}, rgb(196, 170, 128));
-    m.box({-w * 0.2f, 0.08f, d * 0.2f}, {0.35f, 0.2f, 0.25f}, mudBrick);
+    // Bare trodden ground, a stack of bricks and a heap of sand, darker than the desert.
+    m.box({0, 0, 0}, {w * 0.92f, 0.06f, d * 0.92f}, rgb(170, 140, 100));
+    m.box({-w * 0.25f, 0.06f, d * 0.25f}, {0.4f, 0.22f, 0.3f}, shade(mudBrick, 0.9f));
+    m.pyramid({w * 0.25f, 0.06f, -d * 0.2f}, {0.45f, 0.45f}, 0.22f, rgb(214, 184, 130));
     if (scaffolding) {
         const float h = 0.9f;
         for (float sx : {-1.0f, 1.0f}) {
             for (float sz : {-1.0f, 1.0f}) {
-                m.box({sx * w * 0.4f, 0.08f, sz * d * 0.4f}, {0.05f, h, 0.05f}, darkWood);
+                m.box({sx * w * 0.4f, 0.06f, sz * d * 0.4f}, {0.07f, h, 0.07f}, darkWood);
             }
             m.box({sx * w * 0.4f, h * 0.6f, 0}, {0.05f, 0.05f, d * 0.8f}, darkWood);
         }
@@ -340,9 +342,10 @@ Mesh constructionSite(float w, float d, bool scaffolding) {
 Mesh walkerFigure(int variant) {
     static const glm::vec4 robes[] = {cloth, rgb(210, 190, 140), rgb(160, 190, 210)};
     Mesh m;
-    m.cylinder({0, 0, 0}, 0.09f, 0.06f, 0.32f, robes[variant % 3], 6);
-    m.box({0, 0.32f, 0}, {0.1f, 0.11f, 0.1f}, rgb(150, 100, 70));
-    m.box({0, 0.4f, 0.0f}, {0.12f, 0.04f, 0.12f}, rgb(40, 32, 26));
+    // Drawn a little larger than life, so that the streets read as busy from afar.
+    m.cylinder({0, 0, 0}, 0.13f, 0.08f, 0.45f, robes[variant % 3], 6);
+    m.box({0, 0.45f, 0}, {0.14f, 0.15f, 0.14f}, rgb(150, 100, 70));
+    m.box({0, 0.56f, 0.0f}, {0.17f, 0.05f, 0.17f}, rgb(40, 32, 26));
     return m;
 }
 

@@ -43,7 +43,7 @@ glm::vec4 tileColour(const Tile& t, int x, int z) {
     } else if (t.alwaysBlocked) {
         c = rgb(168, 128, 92);
     }
-    const float checker = (x + z) % 2 == 0 ? 1.0f : 0.975f;
+    const float checker = (x + z) % 2 == 0 ? 1.0f : 0.985f;
     return shade(c, checker * (0.96f + 0.06f * jitter(x, z)));
 }
 
@@ -180,14 +180,15 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     terrain_.upload(m);
 }
 
-void CityRenderer::drawBuilding(const BuildingObjectView& obj, glm::vec4 tint, glm::vec3 glow) {
+void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint,
+                                glm::vec3 glow) {
     shader_.setTint(tint, glow);
     if (obj.constructionShown || (obj.constructionVisuals && !obj.finishedShown)) {
         shader_.setModel(objectTransform(obj, 0));
         site(obj.type, obj.scaffoldingShown).draw();
     }
     if (obj.finishedShown) {
-        shader_.setModel(objectTransform(obj, obj.finishedDrop));
+        shader_.setModel(objectTransform(obj, drop));
         model(obj.type, obj.look).draw();
     }
 }
@@ -306,7 +307,8 @@ void CityRenderer::drawGreatProject() {
     overlay_.draw();
 }
 
-void CityRenderer::draw(int width, int height, const std::string& highlightedId, double seconds) {
+void CityRenderer::draw(int width, int height, const std::string& highlightedId, double seconds,
+                        const RiseAnimations& rises) {
     const auto& cs = *ConstructionScript::r;
     glViewport(0, 0, width, height);
     glClearColor(0.86f, 0.78f, 0.62f, 1);
@@ -335,7 +337,8 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
             tint = {zoneTint.r, zoneTint.g, zoneTint.b, 1};
         }
         const bool highlighted = obj.name == highlightedId;
-        drawBuilding(obj, tint, highlighted ? glm::vec3(0.16f, 0.14f, 0.06f) : glm::vec3(0));
+        drawBuilding(obj, rises.drop(obj.name, obj.finishedDrop), tint,
+                     highlighted ? glm::vec3(0.16f, 0.14f, 0.06f) : glm::vec3(0));
     }
     drawPeopleAndShips();
     drawRoadsAndZones(seconds);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gpu.hpp"
+#include "rise_animations.hpp"
 
 namespace nc {
 struct BuildingObjectView;
@@ -19,14 +20,15 @@ class CityRenderer {
   public:
     bool init(std::string& error);
     // One frame of the 3D view for a window of this size in pixels.
-    void draw(int width, int height, const std::string& highlightedId, double seconds);
+    void draw(int width, int height, const std::string& highlightedId, double seconds,
+              const RiseAnimations& rises);
 
     // The camera's matrices, as the tap ray and the pop-ups see them.
     static glm::mat4 viewProjection(int width, int height);
 
   private:
     void rebuildTerrainIfNeeded();
-    void drawBuilding(const BuildingObjectView& obj, glm::vec4 tint, glm::vec3 glow);
+    void drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint, glm::vec3 glow);
     const GpuMesh& model(int type, int look);
     const GpuMesh& site(int type, bool scaffolding);
     void drawRoadsAndZones(double seconds);

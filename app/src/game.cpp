@@ -184,11 +184,12 @@ void Game::frame(double seconds) {
             highlighted_.clear();
         }
     }
+    rises_.update(scene_->scheduler().now());
     UIScript::r->moveBldPops();
 
     hud_.draw(width_, height_, clock_);
     ImGui::Render();
-    renderer_->draw(width_, height_, highlighted_, clock_);
+    renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -10,6 +10,7 @@
 #include "hud.hpp"
 #include "input_layer.hpp"
 #include "platform/image.hpp"
+#include "rise_animations.hpp"
 #include "scene/scene.hpp"
 
 namespace nc::app {
@@ -45,6 +46,7 @@ class Game {
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
     Hud hud_;
     InputLayer input_;
+    RiseAnimations rises_;
     int width_ = 0;
     int height_ = 0;
     double clock_ = 0;  // real seconds of play
