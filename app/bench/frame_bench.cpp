@@ -11,6 +11,7 @@
 
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
 #include "game.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
@@ -66,7 +67,12 @@ int fillCity(int count) {
             placed += cs.placedLbs.size() > before ? 1 : 0;
         }
     }
+    // A month roll completes the sites; the households send their walkers out.
     cs.finishAllConst();
+    auto& time = *nc::TimeScript::r;
+    for (const int month = time.totalMonths; time.totalMonths == month;) {
+        time.dayTick();
+    }
     return placed;
 }
 
@@ -87,7 +93,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 void BM_BusyFrame(benchmark::State& state) {
     auto game = openGame();
     const int placed = fillCity(400);
-    nc::ConstructionScript::r->displayZone(1, false, false);
+    nc::ConstructionScript::r->displayZone(6, false, true);
     nc::CameraScript::r->setStartCam("Zawty");
     state.counters["buildings"] = placed;
     state.counters["walkers"] = static_cast<double>(nc::WalkerScript::r->walkers.size());

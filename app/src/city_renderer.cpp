@@ -119,11 +119,28 @@ bool CityRenderer::init(std::string& error) {
     return true;
 }
 
+const Mesh& CityRenderer::modelMesh(int type, int look) {
+    auto& mesh = modelMeshes_[{type, look}];
+    if (mesh.empty()) {
+        const auto& bt = ConstructionScript::r->bldTypes.at(static_cast<std::size_t>(type));
+        mesh = buildingModel(type, look, bt.width, bt.depth, bt.height);
+    }
+    return mesh;
+}
+
+const Mesh& CityRenderer::siteMesh(int type, bool scaffolding) {
+    auto& mesh = siteMeshes_[{type, scaffolding}];
+    if (mesh.empty()) {
+        const auto& bt = ConstructionScript::r->bldTypes.at(static_cast<std::size_t>(type));
+        mesh = constructionSite(bt.width, bt.depth, scaffolding);
+    }
+    return mesh;
+}
+
 const GpuMesh& CityRenderer::model(int type, int look) {
     auto& mesh = models_[{type, look}];
     if (mesh.empty()) {
-        const auto& bt = ConstructionScript::r->bldTypes.at(static_cast<std::size_t>(type));
-        mesh.upload(buildingModel(type, look, bt.width, bt.depth, bt.height));
+        mesh.upload(modelMesh(type, look));
     }
     return mesh;
 }
@@ -131,10 +148,83 @@ const GpuMesh& CityRenderer::model(int type, int look) {
 const GpuMesh& CityRenderer::site(int type, bool scaffolding) {
     auto& mesh = sites_[{type, scaffolding}];
     if (mesh.empty()) {
-        const auto& bt = ConstructionScript::r->bldTypes.at(static_cast<std::size_t>(type));
-        mesh.upload(constructionSite(bt.width, bt.depth, scaffolding));
+        mesh.upload(siteMesh(type, scaffolding));
     }
     return mesh;
+}
+
+int CityRenderer::chunkOf(float x, float z) {
+    const int cx = std::clamp(static_cast<int>(std::floor(x)) / chunkTiles, 0, 63);
+    const int cz = std::clamp(static_cast<int>(std::floor(z)) / chunkTiles, 0, 63);
+    return cx * 64 + cz;
+}
+
+bool CityRenderer::chunkVisible(int chunk, float margin, const glm::mat4& vp) {
+    const float x0 = static_cast<float>(chunk / 64 * chunkTiles) - margin;
+    const float z0 = static_cast<float>(chunk % 64 * chunkTiles) - margin;
+    const float size = static_cast<float>(chunkTiles) + 2 * margin;
+    int left = 0, right = 0, below = 0, above = 0, behind = 0;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c = vp * glm::vec4(x0 + (i & 1 ? size : 0), i & 2 ? 9.0f : -1.0f,
+                                           z0 + (i & 4 ? size : 0), 1);
+        left += c.x < -c.w ? 1 : 0;
+        right += c.x > c.w ? 1 : 0;
+        below += c.y < -c.w ? 1 : 0;
+        above += c.y > c.w ? 1 : 0;
+        behind += c.w <= 0 ? 1 : 0;
+    }
+    return left < 8 && right < 8 && below < 8 && above < 8 && behind < 8;
+}
+
+void CityRenderer::drawStillBuildings(const std::vector<StillBuilding>& still, glm::vec4 zoneTint,
+                                      const glm::mat4& viewProjection) {
+    std::map<int, std::vector<StillBuilding>> byChunk;
+    for (const auto& b : still) {
+        byChunk[chunkOf(b.x, b.z)].push_back(b);
+    }
+    // Chunks that lost their last building are emptied too.
+    for (auto& [chunk, entry] : stillChunks_) {
+        byChunk.try_emplace(chunk);
+    }
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    for (const auto& [chunk, list] : byChunk) {
+        StillChunk& entry = stillChunks_[chunk];
+        if (list != entry.drawn || zoneTint != entry.tint) {
+            entry.drawn = list;
+            entry.tint = zoneTint;
+            Mesh all;
+            for (const auto& b : list) {
+                glm::vec4 tint(1);
+                if (b.material == static_cast<int>(BldMaterial::inactive)) {
+                    tint = {0.62f, 0.6f, 0.62f, 1};  // idle: greyed
+                } else if (b.material == static_cast<int>(BldMaterial::tinted)) {
+                    tint = {zoneTint.r, zoneTint.g, zoneTint.b, 1};
+                }
+                const auto place = [&](float drop) {
+                    const glm::mat4 m =
+                        glm::translate(glm::mat4(1), {b.x + b.px, b.y - drop, b.z + b.pz});
+                    return glm::rotate(m, glm::radians(90.0f * static_cast<float>(b.turns)),
+                                       {0, 1, 0});
+                };
+                const std::size_t from = all.vertices.size();
+                if (b.site) {
+                    all.append(siteMesh(b.type, b.scaffolding), place(0));
+                }
+                if (b.finished) {
+                    all.append(modelMesh(b.type, b.look), place(b.drop));
+                }
+                for (std::size_t i = from; i < all.vertices.size(); ++i) {
+                    all.vertices[i].color *= tint;
+                }
+            }
+            entry.mesh.upload(all);
+        }
+        // A building reaches at most seven tiles past the chunk its corner stands in.
+        if (chunkVisible(chunk, 8, viewProjection)) {
+            entry.mesh.draw();
+        }
+    }
 }
 
 void CityRenderer::rebuildTerrainIfNeeded() {
@@ -144,15 +234,19 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     }
     terrainCity_ = cs.cityScene.city;
     terrainSize_ = cs.gridSize;
-    Mesh m;
+    stillChunks_.clear();
+    std::map<int, Mesh> chunks;
     const int n = static_cast<int>(cs.tileGrid.size());
     const float outer = 400;
-    // The desert beyond the map, a little below it.
-    m.quad({-outer, -0.2f, -outer}, {-outer, -0.2f, n + outer}, {n + outer, -0.2f, n + outer},
-           {n + outer, -0.2f, -outer}, rgb(206, 180, 130));
+    // The desert beyond the map, a little below it; drawn last, where nothing covers it yet.
+    Mesh desert;
+    desert.quad({-outer, -0.2f, -outer}, {-outer, -0.2f, n + outer}, {n + outer, -0.2f, n + outer},
+                {n + outer, -0.2f, -outer}, rgb(206, 180, 130));
+    desert_.upload(desert);
     for (int x = 0; x < n; ++x) {
         for (int z = 0; z < n; ++z) {
             const Tile& t = cs.tileGrid[x][z];
+            Mesh& m = chunks[chunkOf(static_cast<float>(x), static_cast<float>(z))];
             const float y = surface(t);
             const float fx = static_cast<float>(x), fz = static_cast<float>(z);
             m.quad({fx, y, fz}, {fx, y, fz + 1}, {fx + 1, y, fz + 1}, {fx + 1, y, fz},
@@ -177,7 +271,10 @@ void CityRenderer::rebuildTerrainIfNeeded() {
             }
         }
     }
-    terrain_.upload(m);
+    terrainChunks_.clear();
+    for (const auto& [chunk, mesh] : chunks) {
+        terrainChunks_[chunk].upload(mesh);
+    }
 }
 
 void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint,
@@ -194,6 +291,19 @@ void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::
 }
 
 void CityRenderer::drawRoadsAndZones(double seconds) {
+    const auto& cs = *ConstructionScript::r;
+    if (cs.roadContainer != roadsDrawn_ || cs.cityScene.city != roadsCity_) {
+        roadsDrawn_ = cs.roadContainer;
+        roadsCity_ = cs.cityScene.city;
+        rebuildRoads();
+    }
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    roads_.draw();
+    drawZones(seconds);
+}
+
+void CityRenderer::rebuildRoads() {
     const auto& cs = *ConstructionScript::r;
     Mesh roads;
     for (const auto& piece : cs.roadContainer) {
@@ -230,11 +340,11 @@ void CityRenderer::drawRoadsAndZones(double seconds) {
         roads.cylinder(p, 0.12f, 0.08f, 0.5f, rgb(150, 120, 90), 6);
         roads.cylinder(p + glm::vec3(0, 0.5f, 0), 0.16f, 0.0f, 0.25f, c, 6);
     }
-    shader_.setModel(glm::mat4(1));
-    shader_.setTint(glm::vec4(1));
-    dynamic_.upload(roads, true);
-    dynamic_.draw();
+    roads_.upload(roads);
+}
 
+void CityRenderer::drawZones(double seconds) {
+    const auto& cs = *ConstructionScript::r;
     Mesh zones;
     const auto addZone = [&](const ZoneContainer& container, float lift) {
         if (!container.shown) {
@@ -318,11 +428,18 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     rebuildTerrainIfNeeded();
 
     const auto basis = CameraScript::r->cameraBasis();
-    shader_.use(viewProjection(width, height), v(basis.position));
-    terrain_.draw();
+    const glm::mat4 vp = viewProjection(width, height);
+    shader_.use(vp, v(basis.position));
+    for (const auto& [chunk, mesh] : terrainChunks_) {
+        if (chunkVisible(chunk, 0.5f, vp)) {
+            mesh.draw();
+        }
+    }
     drawGreatProject();
 
     const glm::vec4 zoneTint = colour(cs.tintedBldMaterial);
+    std::vector<StillBuilding> still;
+    still.reserve(cs.buildingContainer.size());
     for (std::size_t i = 0; i < cs.buildingContainer.size(); ++i) {
         const auto& obj = cs.buildingContainer[i];
         if (!obj.shown) {
@@ -330,6 +447,17 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
         }
         const BldMaterial material =
             i < cs.bldRenderers.size() ? cs.bldRenderers[i] : BldMaterial::normal;
+        const float drop = rises.drop(obj.name, obj.finishedDrop);
+        const bool moving = obj.rising && drop > 0;
+        if (!moving && obj.name != highlightedId) {
+            still.push_back(
+                {obj.type, obj.look, obj.quarterTurns, static_cast<int>(material),
+                 obj.finishedShown,
+                 obj.constructionShown || (obj.constructionVisuals && !obj.finishedShown),
+                 obj.scaffoldingShown, obj.position.x, obj.position.y, obj.position.z,
+                 obj.partsPosition.x, obj.partsPosition.z, drop});
+            continue;
+        }
         glm::vec4 tint(1);
         if (material == BldMaterial::inactive) {
             tint = {0.62f, 0.6f, 0.62f, 1};  // idle: greyed
@@ -337,11 +465,15 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
             tint = {zoneTint.r, zoneTint.g, zoneTint.b, 1};
         }
         const bool highlighted = obj.name == highlightedId;
-        drawBuilding(obj, rises.drop(obj.name, obj.finishedDrop), tint,
-                     highlighted ? glm::vec3(0.16f, 0.14f, 0.06f) : glm::vec3(0));
+        drawBuilding(obj, drop, tint, highlighted ? glm::vec3(0.16f, 0.14f, 0.06f) : glm::vec3(0));
     }
+    drawStillBuildings(still, zoneTint, vp);
     drawPeopleAndShips();
     drawRoadsAndZones(seconds);
+
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    desert_.draw();
 
     if (cs.instBld && cs.instBld->shown) {
         // The ghost: see-through, green where it may stand and red where it may not.

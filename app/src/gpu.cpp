@@ -68,41 +68,34 @@ void GpuMesh::draw() const {
 
 namespace {
 
+// Every face is flat, so the light is worked out per vertex: software GL fills pixels cheaply.
 const char* vertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
-out vec3 vPosition;
-out vec3 vNormal;
+uniform vec4 uTint;
+uniform vec3 uGlow;
+uniform vec3 uCamera;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vPosition = world.xyz;
-    vNormal = mat3(uModel) * aNormal;
-    vColor = aColor;
+    vec3 n = normalize(mat3(uModel) * aNormal);
+    // Faces are lit from the side the camera sees, whatever their winding.
+    if (dot(n, uCamera - world.xyz) < 0.0) n = -n;
+    vec3 sun = normalize(vec3(0.45, 0.8, 0.3));
+    float light = 0.55 + 0.5 * max(dot(n, sun), 0.0) + 0.08 * n.y;
+    vec4 c = aColor * uTint;
+    vColor = vec4(min(c.rgb * light + uGlow, vec3(1.0)), c.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* fragmentSource = R"(#version 330 core
-in vec3 vPosition;
-in vec3 vNormal;
 in vec4 vColor;
-uniform vec4 uTint;
-uniform vec3 uGlow;
-uniform vec3 uCamera;
 out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    // Faces are lit from the side the camera sees, whatever their winding.
-    if (dot(n, uCamera - vPosition) < 0.0) n = -n;
-    vec3 sun = normalize(vec3(0.45, 0.8, 0.3));
-    float light = 0.55 + 0.5 * max(dot(n, sun), 0.0) + 0.08 * n.y;
-    vec4 c = vColor * uTint;
-    fragColor = vec4(min(c.rgb * light + uGlow, vec3(1.0)), c.a);
-}
+void main() { fragColor = vColor; }
 )";
 
 GLuint compile(GLenum kind, const char* source, std::string& error) {
