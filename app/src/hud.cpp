@@ -51,10 +51,13 @@ bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, s(8));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, s(1.5f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {s(8), s(6)});
-    return ImGui::Begin(id, nullptr,
-                        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                            ImGuiWindowFlags_NoNav);
+    const bool open = ImGui::Begin(
+        id, nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+            ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    // Button labels at the panels' own text size, whatever size the font was loaded at.
+    ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
+    return open;
 }
 
 void Hud::endPanel() {
@@ -281,7 +284,6 @@ void Hud::buildBar() {
     const ImVec2 pos{s(8), static_cast<float>(height_) - h - s(8)};
     const float w = static_cast<float>(width_) - s(16);
     beginPanel("buildBar", pos, {w, h}, style::panel);
-    ImGui::SetWindowFontScale(std::max(0.5f, scale_ * 15.0f / ImGui::GetFontSize()));
     for (int type : buildBarTypes) {
         if (type >= static_cast<int>(cs.bldTypes.size())) {
             continue;
@@ -299,7 +301,6 @@ void Hud::buildBar() {
         ImGui::PopID();
         ImGui::SameLine();
     }
-    ImGui::SetWindowFontScale(1);
     endPanel();
 }
 

@@ -16,7 +16,7 @@ void RiseAnimations::update(double now) {
             continue;
         }
         const auto [it, fresh] = started_.try_emplace(obj.name, now);
-        if (!fresh && now - it->second >= seconds) {
+        if (!fresh && now - it->second >= seconds - 1e-9) {
             ended.push_back(obj.name);
         }
     }
