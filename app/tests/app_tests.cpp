@@ -8,7 +8,10 @@
 
 #include "city/construction_script.hpp"
 #include "game_options.hpp"
+#include "input_layer.hpp"
 #include "platform/audio.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/ui_script.hpp"
 #include "rich_text_view.hpp"
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
@@ -114,6 +117,117 @@ TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
     EXPECT_FALSE(cs.buildingContainer[0].constructionShown);
     EXPECT_FLOAT_EQ(cs.buildingContainer[0].finishedDrop, 0);
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace nc::app
+
+namespace nc::app {
+namespace {
+
+// The input layer on fabricated SDL events: no window is needed to make them.
+class InputLayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / "nilecrest-app-input";
+        std::filesystem::remove_all(folder);
+        SceneOptions options;
+        options.dataFolder = folder;
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        scene = std::make_unique<Scene>(std::move(options));
+        ImGui::CreateContext();
+        input.setWindowSize(1280, 720);
+    }
+    void TearDown() override {
+        ImGui::DestroyContext();
+        scene.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        input.handle(e);
+    }
+    std::optional<SDL_Point> frame(bool overPanel = false) {
+        input.feedInterface();
+        return input.feedCity(overPanel);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<Scene> scene;
+    InputLayer input;
+};
+
+TEST_F(InputLayerTest, TheLeftButtonDragsAsOneFingerWithYUp) {
+    auto& touches = CameraScript::r->touches;
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    EXPECT_FALSE(frame());
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].phase, Touch::Phase::began);
+    EXPECT_EQ(touches[0].position, (Vec2{100, 520}));
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[0]);
+    mouse(SDL_MOUSEMOTION, 160, 200);
+    frame();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].phase, Touch::Phase::moved);
+    frame();
+    EXPECT_EQ(touches[0].phase, Touch::Phase::stationary);
+    mouse(SDL_MOUSEBUTTONUP, 160, 200);
+    EXPECT_FALSE(frame());  // it moved: a drag, not a tap
+    EXPECT_TRUE(touches.empty());
+}
+
+TEST_F(InputLayerTest, AShortClickIsATapAndReachesImGuiOverTwoFrames) {
+    mouse(SDL_MOUSEBUTTONDOWN, 300, 300);
+    mouse(SDL_MOUSEBUTTONUP, 302, 301);
+    const auto tap = frame();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->x, 302);
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[0]);  // one button change a frame
+    frame();
+    EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+}
+
+TEST_F(InputLayerTest, AGestureThatBeginsOverAPanelLeavesTheCityAlone) {
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 690);
+    frame(true);
+    EXPECT_TRUE(CameraScript::r->touches.empty());
+    mouse(SDL_MOUSEMOTION, 400, 400);
+    frame(false);
+    EXPECT_TRUE(CameraScript::r->touches.empty());
+    mouse(SDL_MOUSEBUTTONUP, 400, 400);
+    EXPECT_FALSE(frame(false));
+}
+
+TEST_F(InputLayerTest, TwoFingersBecomeTheCameraTouchesAndTheWheelZooms) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.5f;
+    input.handle(e);
+    e.tfinger.fingerId = 2;
+    e.tfinger.x = 0.75f;
+    input.handle(e);
+    frame();
+    ASSERT_EQ(CameraScript::r->touches.size(), 2u);
+    EXPECT_EQ(CameraScript::r->touches[1].position, (Vec2{960, 360}));
+    EXPECT_TRUE(UIScript::r->touchPoint);
+
+    const float height = CameraScript::r->sideCam.y;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    input.handle(wheel);
+    frame();
+    EXPECT_LT(CameraScript::r->sideCam.y, height);
 }
 
 }  // namespace
