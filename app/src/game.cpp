@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -141,6 +142,13 @@ bool Game::pollEvents() {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && ConstructionScript::r->constructing) {
                     ConstructionScript::r->cancelBld();
+                }
+                // The panels' size: larger with +, smaller with -.
+                if (e.key.keysym.sym == SDLK_EQUALS || e.key.keysym.sym == SDLK_PLUS ||
+                    e.key.keysym.sym == SDLK_KP_PLUS) {
+                    hud_.setUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
+                } else if (e.key.keysym.sym == SDLK_MINUS || e.key.keysym.sym == SDLK_KP_MINUS) {
+                    hud_.setUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
                 }
                 ImGui_ImplSDL2_ProcessEvent(&e);
                 break;

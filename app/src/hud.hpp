@@ -16,6 +16,7 @@ class Hud {
     void init(float fontPixels) { fonts_ = loadFonts(fontPixels); }
     // uiScale 0 picks a scale from the window size.
     void setUiScale(float scale) { uiScaleSetting_ = scale; }
+    float uiScale() const { return scale_; }
     void draw(int width, int height, double seconds);
     const Fonts& fonts() const { return fonts_; }
 
