@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          rapidjson-dev libpng-dev zlib1g-dev)
+          rapidjson-dev libpng-dev zlib1g-dev
+          libsdl2-dev libsdl2-mixer-dev libimgui-dev libglm-dev libepoxy-dev fonts-dejavu-core
+          xvfb xauth xdotool libgl1-mesa-dri)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -64,6 +64,7 @@ Scene::Scene(SceneOptions options)
     walkers_ = registered<WalkerScript>();
     sound_ = registered<SoundScript>();
     time_->awake();
+    walkers_->awake();
 
     // The catalogue must stand before the game start loads buildings into it.
     construction_->start();

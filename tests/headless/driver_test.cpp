@@ -79,6 +79,20 @@ call TimeScript.getMonthName 11
     EXPECT_EQ(out.str(), "72\n0\n\"December\"\n");
 }
 
+TEST_F(DriverTest, PlaysAGivenSceneAndLeavesItRunning) {
+    auto scene = std::make_unique<Scene>(test::sceneOptions(folder.path()));
+    DriverOptions options;
+    options.dataFolder = folder.path();
+    options.scene = scene.get();
+    Driver driver(options, out, err);
+    // No start needed; a start in the script keeps the game's own scene.
+    std::istringstream in(
+        "call InventoryScript.changeStockpile \"clay\" 7 true\nstart\n"
+        "expect /save/items/clayStockpile 7\n");
+    EXPECT_EQ(driver.run(in), Driver::finished) << err.str();
+    EXPECT_EQ(Scene::r, scene.get());
+}
+
 TEST_F(DriverTest, SettingsBeforeStartAreFoundByTheGame) {
     EXPECT_EQ(run("settings musicOff 1\nsettings Abdju \"Abdju_0.sav\"\nstart\n"
                   "expect /settings/musicOff 1\nexpect /settings/Abdju \"Abdju_0.sav\"\n"),

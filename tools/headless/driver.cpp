@@ -94,7 +94,7 @@ const std::vector<std::string>& Driver::commandHelp() {
 }
 
 Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {
+    : options_(std::move(options)), out_(out), err_(err), scene_(options_.scene) {
     registerCoreOperations(registry_);
     registerPresentationOperations(registry_);
     registerCityOperations(registry_);
@@ -158,12 +158,17 @@ Scene& Driver::scene(const std::string& command) {
 }
 
 void Driver::start() {
-    scene_.reset();
+    if (options_.scene) {
+        return;  // the game started this scene itself
+    }
+    scene_ = nullptr;
+    ownScene_.reset();
     SceneOptions options;
     options.dataFolder = options_.dataFolder;
     options.assetsRoot = options_.assetsRoot;
     options.seed = options_.seed;
-    scene_ = std::make_unique<Scene>(std::move(options));
+    ownScene_ = std::make_unique<Scene>(std::move(options));
+    scene_ = ownScene_.get();
 }
 
 void Driver::setting(const std::string& key, const std::string& value) {

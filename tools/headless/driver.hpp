@@ -17,6 +17,9 @@ struct DriverOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path assetsRoot;  // empty: the default assets folder
     std::uint64_t seed = 1;
+    // A scene that is already running (the game's own): the driver plays it instead of building
+    // one, and "start" leaves it as it is.
+    Scene* scene = nullptr;
 };
 
 // Runs headless scripts against the game: every command goes through the same operations that
@@ -51,7 +54,8 @@ class Driver {
     std::ostream& out_;
     std::ostream& err_;
     OperationRegistry registry_;
-    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> ownScene_;
+    Scene* scene_ = nullptr;
 };
 
 // The numbered value after a command, checked.

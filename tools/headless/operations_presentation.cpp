@@ -2,8 +2,10 @@
 
 #include "city/construction_script.hpp"
 #include "operations.hpp"
+#include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "presentation/walker_script.hpp"
 
 namespace nc::headless {
 
@@ -125,9 +127,35 @@ void registerSound(OperationRegistry& reg) {
             act([](const Args& a) { SoundScript::r->playBldSelection(buildingById(a.text(0))); }));
 }
 
+void registerCamera(OperationRegistry& reg) {
+    reg.add("CameraScript.setStartCam", "city:string",
+            act([](const Args& a) { CameraScript::r->setStartCam(a.text(0)); }));
+    reg.add("CameraScript.newZoom", "zoomIn:bool",
+            act([](const Args& a) { CameraScript::r->newZoom(a.boolean(0)); }));
+    reg.add(
+        "CameraScript.moveTo", "x:float y:float z:float", act([](const Args& a) {
+            CameraScript::r->moveTo({static_cast<float>(a.real(0)), static_cast<float>(a.real(1)),
+                                     static_cast<float>(a.real(2))});
+        }));
+    reg.add("CameraScript.moveBack", "", act([](const Args&) { CameraScript::r->moveBack(); }));
+    reg.add("CameraScript.toFromForeignBattle", "toBattle:bool",
+            act([](const Args& a) { CameraScript::r->toFromForeignBattle(a.boolean(0)); }));
+    reg.add("CameraScript.spinOnOff", "", act([](const Args&) { CameraScript::r->spinOnOff(); }));
+    reg.add("CameraScript.panSlowOnOff", "",
+            act([](const Args&) { CameraScript::r->panSlowOnOff(); }));
+    reg.add("CameraScript.panFastOnOff", "",
+            act([](const Args&) { CameraScript::r->panFastOnOff(); }));
+    reg.add("WalkerScript.loadShips", "", act([](const Args&) { WalkerScript::r->loadShips(); }));
+    reg.add("WalkerScript.removeAllWalkers", "",
+            act([](const Args&) { WalkerScript::r->removeAllWalkers(); }));
+    reg.add("WalkerScript.yearlyEvents", "",
+            act([](const Args&) { WalkerScript::r->yearlyEvents(); }));
+}
+
 }  // namespace
 
 void registerPresentationOperations(OperationRegistry& registry) {
+    registerCamera(registry);
     registerFeedback(registry);
     registerPops(registry);
     registerScreenshots(registry);

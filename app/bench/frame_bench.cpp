@@ -1,0 +1,106 @@
+// Time per frame of the game in its window: an empty Zawty beside one with 400 buildings, ten
+// walkers and a zone overlay. Needs a display; under Xvfb with software GL:
+//   xvfb-run -s "-screen 0 1280x720x24" build/release/app/frame_bench
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
+#include "game.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/walker_script.hpp"
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    auto path = std::filesystem::temp_directory_path() / "nilecrest-frame-bench";
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::unique_ptr<nc::app::Game> openGame() {
+    nc::app::GameOptions options;
+    options.dataFolder = freshFolder();
+    options.frames = 1;  // no vertical sync: frames as fast as they go
+    auto game = std::make_unique<nc::app::Game>(options);
+    std::string error;
+    int status = 0;
+    if (!game->open(error, status)) {
+        std::cerr << "frame_bench: " << error << "\n";
+        std::exit(1);
+    }
+    return game;
+}
+
+// Fills the city with `count` buildings of a few types, as the build bar places them.
+int fillCity(int count) {
+    auto& cs = *nc::ConstructionScript::r;
+    nc::InventoryScript::r->items.treasury = 1000000;
+    nc::InventoryScript::r->items.stockpileCapacity = 30000;
+    for (const char* good : {"clay", "brick", "stone"}) {
+        *nc::InventoryScript::r->items.stockpileOf(good) = 9000;
+    }
+    static const int types[] = {0, 0, 0, 6, 13, 21, 3, 5, 0, 10};
+    int placed = 0;
+    for (int z = 2; z < cs.gridSize - 4 && placed < count; z += 3) {
+        for (int x = 2; x < cs.gridSize - 4 && placed < count; x += 3) {
+            const int type = types[(x + z) % 10];
+            cs.selectedBld = type;
+            cs.build();
+            if (!cs.constructing) {
+                continue;
+            }
+            nc::CameraScript::r->viewCentre = {x + cs.instBps->xOffset, 0, z + cs.instBps->zOffset};
+            cs.instBps->update();
+            const auto before = cs.placedLbs.size();
+            cs.confirmBld();
+            if (cs.constructing) {
+                cs.cancelBld();
+            }
+            placed += cs.placedLbs.size() > before ? 1 : 0;
+        }
+    }
+    // A month roll completes the sites; the households send their walkers out.
+    cs.finishAllConst();
+    auto& time = *nc::TimeScript::r;
+    for (const int month = time.totalMonths; time.totalMonths == month;) {
+        time.dayTick();
+    }
+    return placed;
+}
+
+void runFrames(benchmark::State& state, nc::app::Game& game) {
+    for (auto _ : state) {
+        game.frame(1.0 / 30);
+        glFinish();
+        game.present();
+    }
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    auto game = openGame();
+    runFrames(state, *game);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_BusyFrame(benchmark::State& state) {
+    auto game = openGame();
+    const int placed = fillCity(400);
+    nc::ConstructionScript::r->displayZone(6, false, true);
+    nc::CameraScript::r->setStartCam("Zawty");
+    state.counters["buildings"] = placed;
+    state.counters["walkers"] = static_cast<double>(nc::WalkerScript::r->walkers.size());
+    runFrames(state, *game);
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

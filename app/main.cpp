@@ -1,0 +1,24 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game.hpp"
+
+int main(int argc, char** argv) {
+    nc::app::GameOptions options;
+    std::string message;
+    if (!nc::app::parseGameOptions(std::vector<std::string>(argv + 1, argv + argc), options,
+                                   message)) {
+        const bool help = message == nc::app::gameUsage();
+        (help ? std::cout : std::cerr) << message;
+        return help ? 0 : 2;
+    }
+    nc::app::Game game(options);
+    std::string error;
+    int status = 0;
+    if (!game.open(error, status)) {
+        std::cerr << "nilecrest: " << error << "\n";
+        return status;
+    }
+    return game.run();
+}

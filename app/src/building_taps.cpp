@@ -1,0 +1,76 @@
+#include "building_taps.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "city/construction_script.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/sound_script.hpp"
+
+namespace nc::app {
+
+namespace {
+
+// Where a ray enters an axis-aligned box; none when it misses.
+std::optional<float> hitBox(Vec3 o, Vec3 d, Vec3 lo, Vec3 hi) {
+    float near = 0;
+    float far = std::numeric_limits<float>::max();
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
+    const float los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(ds[i]) < 1e-8f) {
+            if (os[i] < los[i] || os[i] > his[i]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t0 = (los[i] - os[i]) / ds[i];
+        float t1 = (his[i] - os[i]) / ds[i];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) {
+            return std::nullopt;
+        }
+    }
+    return near;
+}
+
+}  // namespace
+
+std::optional<std::string> buildingUnder(Vec2 screenPoint) {
+    const auto& cs = *ConstructionScript::r;
+    Vec3 origin, dir;
+    CameraScript::r->screenRay(screenPoint, origin, dir);
+    std::optional<std::string> best;
+    float bestT = std::numeric_limits<float>::max();
+    for (const auto& obj : cs.buildingContainer) {
+        if (!obj.shown) {
+            continue;
+        }
+        const Vec3 c{obj.position.x + obj.tapBox.centre.x, obj.position.y + obj.tapBox.centre.y,
+                     obj.position.z + obj.tapBox.centre.z};
+        const Vec3 h{obj.tapBox.size.x / 2, obj.tapBox.size.y / 2, obj.tapBox.size.z / 2};
+        const auto t = hitBox(origin, dir, {c.x - h.x, c.y - h.y, c.z - h.z},
+                              {c.x + h.x, c.y + h.y, c.z + h.z});
+        if (t && *t < bestT) {
+            bestT = *t;
+            best = obj.name;
+        }
+    }
+    return best;
+}
+
+void tapBuilding(const std::string& id) {
+    for (const auto& lb : ConstructionScript::r->placedLbs) {
+        if (lb->id == id) {
+            SoundScript::r->playBldSelection(*lb);
+            return;
+        }
+    }
+}
+
+}  // namespace nc::app

@@ -1,0 +1,494 @@
+#include "city_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "building_models.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/walker_script.hpp"
+
+namespace nc::app {
+
+namespace {
+
+glm::vec3 v(Vec3 p) {
+    return {p.x, p.y, p.z};
+}
+glm::vec4 colour(Color32 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+// A fixed, position-based jitter so that the ground is not one flat colour.
+float jitter(int x, int z) {
+    unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(z) * 19349663u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>(h & 0xffu) / 255.0f;
+}
+
+glm::vec4 tileColour(const Tile& t, int x, int z) {
+    glm::vec4 c = rgb(224, 202, 152);  // dry sand
+    if (t.resource == 4) {
+        c = rgb(64, 126, 178);
+    } else if (t.resource == 11) {
+        c = rgb(176, 170, 104);
+    } else if (t.resource == 12) {
+        c = rgb(118, 156, 74);
+    } else if (t.resource == 2) {
+        c = rgb(178, 172, 160);
+    } else if (t.resource == 3) {
+        c = rgb(132, 156, 132);
+    } else if (t.alwaysBlocked) {
+        c = rgb(168, 128, 92);
+    }
+    const float checker = (x + z) % 2 == 0 ? 1.0f : 0.985f;
+    return shade(c, checker * (0.96f + 0.06f * jitter(x, z)));
+}
+
+float surface(const Tile& t) {
+    return t.resource == 4 ? -0.12f : t.height + 0.01f;
+}
+
+glm::vec4 zoneColour(ZoneModel model) {
+    const auto& cs = *ConstructionScript::r;
+    const glm::vec4 market = colour(cs.marketZoneCol);
+    const glm::vec4 well = colour(cs.fireStationZoneCol);
+    glm::vec4 fancy = colour(cs.fancyZoneCol);
+    fancy.a = 0.3f;
+    switch (model) {
+        case ZoneModel::marketZone:
+            return {market.r, market.g, market.b, 0.45f};
+        case ZoneModel::wellZone:
+            return {well.r, well.g, well.b, 0.45f};
+        case ZoneModel::fancyZone:
+            return {fancy.r, fancy.g, fancy.b, 0.45f};
+        case ZoneModel::resourceZone:
+            return {0.35f, 0.9f, 0.35f, 0.5f};
+        case ZoneModel::marketWellZone:
+            return {(market.r + well.r) / 2, (market.g + well.g) / 2, (market.b + well.b) / 2,
+                    0.5f};
+        case ZoneModel::marketFancyZone:
+            return {(market.r + fancy.r) / 2, (market.g + fancy.g) / 2, (market.b + fancy.b) / 2,
+                    0.5f};
+        case ZoneModel::wellFancyZone:
+            return {(well.r + fancy.r) / 2, (well.g + fancy.g) / 2, (well.b + fancy.b) / 2, 0.5f};
+        case ZoneModel::marketWellFancyZone:
+            return {0.85f, 0.75f, 0.75f, 0.55f};
+    }
+    return {1, 1, 1, 0.4f};
+}
+
+glm::mat4 objectTransform(const BuildingObjectView& obj, float drop) {
+    glm::mat4 m = glm::translate(glm::mat4(1),
+                                 v(obj.position) + v(obj.partsPosition) + glm::vec3(0, -drop, 0));
+    return glm::rotate(m, glm::radians(90.0f * static_cast<float>(obj.quarterTurns)), {0, 1, 0});
+}
+
+}  // namespace
+
+glm::mat4 CityRenderer::viewProjection(int width, int height) {
+    const auto& cam = *CameraScript::r;
+    const auto b = cam.cameraBasis();
+    // Eye space: the camera's right, up and backwards; the same picture perspective() draws.
+    glm::mat4 view(1);
+    const glm::vec3 r = v(b.right), u = v(b.up), f = v(b.forward), p = v(b.position);
+    for (int i = 0; i < 3; ++i) {
+        view[i][0] = r[i];
+        view[i][1] = u[i];
+        view[i][2] = -f[i];
+    }
+    view[3][0] = -glm::dot(r, p);
+    view[3][1] = -glm::dot(u, p);
+    view[3][2] = glm::dot(f, p);
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const glm::mat4 projection = glm::perspective(glm::radians(CameraScript::fieldOfView), aspect,
+                                                  CameraScript::nearPlane, CameraScript::farPlane);
+    return projection * view;
+}
+
+bool CityRenderer::init(std::string& error) {
+    if (!shader_.build(error)) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        walker_[i].upload(walkerFigure(i));
+    }
+    ship_.upload(shipModel());
+    return true;
+}
+
+const Mesh& CityRenderer::modelMesh(int type, int look) {
+    auto& mesh = modelMeshes_[{type, look}];
+    if (mesh.empty()) {
+        const auto& bt = ConstructionScript::r->bldTypes.at(static_cast<std::size_t>(type));
+        mesh = buildingModel(type, look, bt.width, bt.depth, bt.height);
+    }
+    return mesh;
+}
+
+const Mesh& CityRenderer::siteMesh(int type, bool scaffolding) {
+    auto& mesh = siteMeshes_[{type, scaffolding}];
+    if (mesh.empty()) {
+        const auto& bt = ConstructionScript::r->bldTypes.at(static_cast<std::size_t>(type));
+        mesh = constructionSite(bt.width, bt.depth, scaffolding);
+    }
+    return mesh;
+}
+
+const GpuMesh& CityRenderer::model(int type, int look) {
+    auto& mesh = models_[{type, look}];
+    if (mesh.empty()) {
+        mesh.upload(modelMesh(type, look));
+    }
+    return mesh;
+}
+
+const GpuMesh& CityRenderer::site(int type, bool scaffolding) {
+    auto& mesh = sites_[{type, scaffolding}];
+    if (mesh.empty()) {
+        mesh.upload(siteMesh(type, scaffolding));
+    }
+    return mesh;
+}
+
+int CityRenderer::chunkOf(float x, float z) {
+    const int cx = std::clamp(static_cast<int>(std::floor(x)) / chunkTiles, 0, 63);
+    const int cz = std::clamp(static_cast<int>(std::floor(z)) / chunkTiles, 0, 63);
+    return cx * 64 + cz;
+}
+
+bool CityRenderer::chunkVisible(int chunk, float margin, const glm::mat4& vp) {
+    const float x0 = static_cast<float>(chunk / 64 * chunkTiles) - margin;
+    const float z0 = static_cast<float>(chunk % 64 * chunkTiles) - margin;
+    const float size = static_cast<float>(chunkTiles) + 2 * margin;
+    int left = 0, right = 0, below = 0, above = 0, behind = 0;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c = vp * glm::vec4(x0 + (i & 1 ? size : 0), i & 2 ? 9.0f : -1.0f,
+                                           z0 + (i & 4 ? size : 0), 1);
+        left += c.x < -c.w ? 1 : 0;
+        right += c.x > c.w ? 1 : 0;
+        below += c.y < -c.w ? 1 : 0;
+        above += c.y > c.w ? 1 : 0;
+        behind += c.w <= 0 ? 1 : 0;
+    }
+    return left < 8 && right < 8 && below < 8 && above < 8 && behind < 8;
+}
+
+void CityRenderer::drawStillBuildings(const std::vector<StillBuilding>& still, glm::vec4 zoneTint,
+                                      const glm::mat4& viewProjection) {
+    std::map<int, std::vector<StillBuilding>> byChunk;
+    for (const auto& b : still) {
+        byChunk[chunkOf(b.x, b.z)].push_back(b);
+    }
+    // Chunks that lost their last building are emptied too.
+    for (auto& [chunk, entry] : stillChunks_) {
+        byChunk.try_emplace(chunk);
+    }
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    for (const auto& [chunk, list] : byChunk) {
+        StillChunk& entry = stillChunks_[chunk];
+        if (list != entry.drawn || zoneTint != entry.tint) {
+            entry.drawn = list;
+            entry.tint = zoneTint;
+            Mesh all;
+            for (const auto& b : list) {
+                glm::vec4 tint(1);
+                if (b.material == static_cast<int>(BldMaterial::inactive)) {
+                    tint = {0.62f, 0.6f, 0.62f, 1};  // idle: greyed
+                } else if (b.material == static_cast<int>(BldMaterial::tinted)) {
+                    tint = {zoneTint.r, zoneTint.g, zoneTint.b, 1};
+                }
+                const auto place = [&](float drop) {
+                    const glm::mat4 m =
+                        glm::translate(glm::mat4(1), {b.x + b.px, b.y - drop, b.z + b.pz});
+                    return glm::rotate(m, glm::radians(90.0f * static_cast<float>(b.turns)),
+                                       {0, 1, 0});
+                };
+                const std::size_t from = all.vertices.size();
+                if (b.site) {
+                    all.append(siteMesh(b.type, b.scaffolding), place(0));
+                }
+                if (b.finished) {
+                    all.append(modelMesh(b.type, b.look), place(b.drop));
+                }
+                for (std::size_t i = from; i < all.vertices.size(); ++i) {
+                    all.vertices[i].color *= tint;
+                }
+            }
+            entry.mesh.upload(all);
+        }
+        // A building reaches at most seven tiles past the chunk its corner stands in.
+        if (chunkVisible(chunk, 8, viewProjection)) {
+            entry.mesh.draw();
+        }
+    }
+}
+
+void CityRenderer::rebuildTerrainIfNeeded() {
+    const auto& cs = *ConstructionScript::r;
+    if (cs.cityScene.city == terrainCity_ && cs.gridSize == terrainSize_) {
+        return;
+    }
+    terrainCity_ = cs.cityScene.city;
+    terrainSize_ = cs.gridSize;
+    stillChunks_.clear();
+    std::map<int, Mesh> chunks;
+    const int n = static_cast<int>(cs.tileGrid.size());
+    const float outer = 400;
+    // The desert beyond the map, a little below it; drawn last, where nothing covers it yet.
+    Mesh desert;
+    desert.quad({-outer, -0.2f, -outer}, {-outer, -0.2f, n + outer}, {n + outer, -0.2f, n + outer},
+                {n + outer, -0.2f, -outer}, rgb(206, 180, 130));
+    desert_.upload(desert);
+    for (int x = 0; x < n; ++x) {
+        for (int z = 0; z < n; ++z) {
+            const Tile& t = cs.tileGrid[x][z];
+            Mesh& m = chunks[chunkOf(static_cast<float>(x), static_cast<float>(z))];
+            const float y = surface(t);
+            const float fx = static_cast<float>(x), fz = static_cast<float>(z);
+            m.quad({fx, y, fz}, {fx, y, fz + 1}, {fx + 1, y, fz + 1}, {fx + 1, y, fz},
+                   tileColour(t, x, z));
+            // Terraces: a wall where the next tile stands lower (or the map ends).
+            const auto wall = [&](int nx, int nz, glm::vec3 a, glm::vec3 b) {
+                const Tile* o = cs.tileAt(nx, nz);
+                const float low = o ? surface(*o) : -0.2f;
+                if (low < y - 0.001f) {
+                    const glm::vec4 c =
+                        shade(t.resource == 4 ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
+                    m.quad({a.x, low, a.z}, {b.x, low, b.z}, {b.x, y, b.z}, {a.x, y, a.z}, c);
+                }
+            };
+            wall(x + 1, z, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1});
+            wall(x - 1, z, {fx, 0, fz + 1}, {fx, 0, fz});
+            wall(x, z + 1, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1});
+            wall(x, z - 1, {fx, 0, fz}, {fx + 1, 0, fz});
+            if (t.resource == 12 && jitter(z, x) > 0.93f) {
+                // Reeds and shrubs on the wet banks.
+                m.cylinder({fx + 0.5f, y, fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);
+            }
+        }
+    }
+    terrainChunks_.clear();
+    for (const auto& [chunk, mesh] : chunks) {
+        terrainChunks_[chunk].upload(mesh);
+    }
+}
+
+void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint,
+                                glm::vec3 glow) {
+    shader_.setTint(tint, glow);
+    if (obj.constructionShown || (obj.constructionVisuals && !obj.finishedShown)) {
+        shader_.setModel(objectTransform(obj, 0));
+        site(obj.type, obj.scaffoldingShown).draw();
+    }
+    if (obj.finishedShown) {
+        shader_.setModel(objectTransform(obj, drop));
+        model(obj.type, obj.look).draw();
+    }
+}
+
+void CityRenderer::drawRoadsAndZones(double seconds) {
+    const auto& cs = *ConstructionScript::r;
+    if (cs.roadContainer != roadsDrawn_ || cs.cityScene.city != roadsCity_) {
+        roadsDrawn_ = cs.roadContainer;
+        roadsCity_ = cs.cityScene.city;
+        rebuildRoads();
+    }
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    roads_.draw();
+    drawZones(seconds);
+}
+
+void CityRenderer::rebuildRoads() {
+    const auto& cs = *ConstructionScript::r;
+    Mesh roads;
+    for (const auto& piece : cs.roadContainer) {
+        const glm::vec3 c = v(piece.position) + glm::vec3(0, 0.02f, 0);
+        const glm::vec4 col = piece.proper ? rgb(204, 190, 164) : rgb(188, 156, 110);
+        const float h = piece.proper ? 0.48f : 0.42f;
+        roads.quad(c + glm::vec3(-h, 0, -h), c + glm::vec3(-h, 0, h), c + glm::vec3(h, 0, h),
+                   c + glm::vec3(h, 0, -h), col);
+        if (piece.proper) {
+            // Paving slabs, turned with the piece so neighbours do not look stamped.
+            const float a = glm::radians(static_cast<float>(piece.angle));
+            const glm::vec3 d{std::cos(a) * 0.3f, 0.005f, std::sin(a) * 0.3f};
+            roads.quad(c + d + glm::vec3(-0.06f, 0, -0.06f), c + d + glm::vec3(-0.06f, 0, 0.06f),
+                       c + d + glm::vec3(0.06f, 0, 0.06f), c + d + glm::vec3(0.06f, 0, -0.06f),
+                       rgb(176, 164, 140));
+        }
+    }
+    for (const auto& s : cs.cityScene.sites) {
+        // Deposit sites: a small marker stone with a coloured cap.
+        glm::vec4 c = rgb(230, 230, 230);
+        if (s.kind == "fertile")
+            c = rgb(110, 170, 60);
+        if (s.kind == "stone")
+            c = rgb(200, 196, 186);
+        if (s.kind == "fish")
+            c = rgb(80, 160, 220);
+        if (s.kind == "forest")
+            c = rgb(60, 120, 50);
+        if (s.kind == "copper")
+            c = rgb(80, 170, 150);
+        if (s.kind == "greatProject")
+            c = rgb(232, 190, 70);
+        const glm::vec3 p = v(s.position);
+        roads.cylinder(p, 0.12f, 0.08f, 0.5f, rgb(150, 120, 90), 6);
+        roads.cylinder(p + glm::vec3(0, 0.5f, 0), 0.16f, 0.0f, 0.25f, c, 6);
+    }
+    roads_.upload(roads);
+}
+
+void CityRenderer::drawZones(double seconds) {
+    const auto& cs = *ConstructionScript::r;
+    Mesh zones;
+    const auto addZone = [&](const ZoneContainer& container, float lift) {
+        if (!container.shown) {
+            return;
+        }
+        for (const auto& tile : container.tiles) {
+            const float x = static_cast<float>(tile.x), z = static_cast<float>(tile.z);
+            const float y = tile.y + lift;
+            const float len = static_cast<float>(tile.length);
+            zones.quad({x + 0.04f, y, z + 0.04f}, {x + 0.04f, y, z + len - 0.04f},
+                       {x + 0.96f, y, z + len - 0.04f}, {x + 0.96f, y, z + 0.04f},
+                       zoneColour(tile.model));
+        }
+    };
+    addZone(cs.zoneContainer, 0.03f);
+    addZone(cs.zoneContainerB, 0.05f);
+    if (!zones.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        // The ghost's own zone pulses gently so that it reads over the display.
+        const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(seconds * 4));
+        shader_.setTint({1, 1, 1, pulse});
+        overlay_.upload(zones, true);
+        overlay_.draw();
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+}
+
+void CityRenderer::drawPeopleAndShips() {
+    shader_.setTint(glm::vec4(1));
+    for (const auto& w : WalkerScript::r->walkers) {
+        const glm::vec3 at = v(w.position) + glm::vec3(0.5f, 0.02f, 0.5f);
+        const glm::vec3 look = v(w.lookAt) - at;
+        const float yaw = std::atan2(look.x, look.z);
+        shader_.setModel(glm::rotate(glm::translate(glm::mat4(1), at), yaw, {0, 1, 0}));
+        walker_[w.variant % 3].draw();
+    }
+    for (const auto& s : WalkerScript::r->ships) {
+        if (!s.shown) {
+            continue;
+        }
+        const float yaw = std::atan2(s.forward.x, s.forward.z);
+        shader_.setModel(glm::rotate(glm::translate(glm::mat4(1), v(s.position)), yaw, {0, 1, 0}));
+        ship_.draw();
+    }
+}
+
+void CityRenderer::drawGreatProject() {
+    const auto& blocks = ConstructionScript::r->cityScene.greatProjectBlocks;
+    if (blocks.empty()) {
+        return;
+    }
+    const float progress = InventoryScript::r->items.greatProjProgress / 100.0f;
+    const float n = static_cast<float>(blocks.size());
+    Mesh m;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto& b = blocks[i];
+        const float rise = std::clamp(progress * n - static_cast<float>(i), 0.0f, 1.0f);
+        // The laid-out ground plan shows before the first block rises.
+        m.box(v(b.position), {b.size.x, 0.03f, b.size.z}, rgb(200, 184, 150));
+        if (rise > 0) {
+            m.box(v(b.position), {b.size.x, b.size.y * rise, b.size.z}, rgb(236, 226, 200));
+        }
+    }
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    overlay_.upload(m, true);
+    overlay_.draw();
+}
+
+void CityRenderer::draw(int width, int height, const std::string& highlightedId, double seconds,
+                        const RiseAnimations& rises) {
+    const auto& cs = *ConstructionScript::r;
+    glViewport(0, 0, width, height);
+    glClearColor(0.86f, 0.78f, 0.62f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    rebuildTerrainIfNeeded();
+
+    const auto basis = CameraScript::r->cameraBasis();
+    const glm::mat4 vp = viewProjection(width, height);
+    shader_.use(vp, v(basis.position));
+    for (const auto& [chunk, mesh] : terrainChunks_) {
+        if (chunkVisible(chunk, 0.5f, vp)) {
+            mesh.draw();
+        }
+    }
+    drawGreatProject();
+
+    const glm::vec4 zoneTint = colour(cs.tintedBldMaterial);
+    std::vector<StillBuilding> still;
+    still.reserve(cs.buildingContainer.size());
+    for (std::size_t i = 0; i < cs.buildingContainer.size(); ++i) {
+        const auto& obj = cs.buildingContainer[i];
+        if (!obj.shown) {
+            continue;
+        }
+        const BldMaterial material =
+            i < cs.bldRenderers.size() ? cs.bldRenderers[i] : BldMaterial::normal;
+        const float drop = rises.drop(obj.name, obj.finishedDrop);
+        const bool moving = obj.rising && drop > 0;
+        if (!moving && obj.name != highlightedId) {
+            still.push_back(
+                {obj.type, obj.look, obj.quarterTurns, static_cast<int>(material),
+                 obj.finishedShown,
+                 obj.constructionShown || (obj.constructionVisuals && !obj.finishedShown),
+                 obj.scaffoldingShown, obj.position.x, obj.position.y, obj.position.z,
+                 obj.partsPosition.x, obj.partsPosition.z, drop});
+            continue;
+        }
+        glm::vec4 tint(1);
+        if (material == BldMaterial::inactive) {
+            tint = {0.62f, 0.6f, 0.62f, 1};  // idle: greyed
+        } else if (material == BldMaterial::tinted) {
+            tint = {zoneTint.r, zoneTint.g, zoneTint.b, 1};
+        }
+        const bool highlighted = obj.name == highlightedId;
+        drawBuilding(obj, drop, tint, highlighted ? glm::vec3(0.16f, 0.14f, 0.06f) : glm::vec3(0));
+    }
+    drawStillBuildings(still, zoneTint, vp);
+    drawPeopleAndShips();
+    drawRoadsAndZones(seconds);
+
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    desert_.draw();
+
+    if (cs.instBld && cs.instBld->shown) {
+        // The ghost: see-through, green where it may stand and red where it may not.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const bool ok = cs.instBld->material == BldMaterial::normal;
+        const glm::vec4 tint =
+            ok ? glm::vec4(0.7f, 1.1f, 0.7f, 0.78f) : glm::vec4(1.2f, 0.5f, 0.45f, 0.78f);
+        shader_.setTint(tint, ok ? glm::vec3(0, 0.08f, 0) : glm::vec3(0.12f, 0, 0));
+        shader_.setModel(objectTransform(*cs.instBld, 0));
+        model(cs.instBld->type, cs.instBld->look).draw();
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+}  // namespace nc::app

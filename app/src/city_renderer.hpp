@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gpu.hpp"
+#include "rise_animations.hpp"
+
+#include "city/building_view.hpp"
+
+namespace nc::app {
+
+// Draws the city from the library's records: terrain, buildings, the ghost, roads, zone
+// overlays, walkers, ships, the great project and the deposit sites.
+class CityRenderer {
+  public:
+    bool init(std::string& error);
+    // One frame of the 3D view for a window of this size in pixels.
+    void draw(int width, int height, const std::string& highlightedId, double seconds,
+              const RiseAnimations& rises);
+
+    // The camera's matrices, as the tap ray and the pop-ups see them.
+    static glm::mat4 viewProjection(int width, int height);
+
+  private:
+    void rebuildTerrainIfNeeded();
+    void drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint, glm::vec3 glow);
+    const GpuMesh& model(int type, int look);
+    const GpuMesh& site(int type, bool scaffolding);
+    const Mesh& modelMesh(int type, int look);
+    const Mesh& siteMesh(int type, bool scaffolding);
+    // The buildings that stand still are drawn as one mesh, rebuilt only when one changes.
+    struct StillBuilding {
+        int type, look, turns, material;
+        bool finished, site, scaffolding;
+        float x, y, z, px, pz, drop;
+        bool operator==(const StillBuilding&) const = default;
+    };
+    void drawStillBuildings(const std::vector<StillBuilding>& still, glm::vec4 zoneTint,
+                            const glm::mat4& viewProjection);
+    // The city is cut into square chunks so that what the camera cannot see is not drawn.
+    static constexpr int chunkTiles = 16;
+    static int chunkOf(float x, float z);
+    static bool chunkVisible(int chunk, float margin, const glm::mat4& viewProjection);
+    struct StillChunk {
+        std::vector<StillBuilding> drawn;
+        glm::vec4 tint{-1};
+        GpuMesh mesh;
+    };
+    void drawRoadsAndZones(double seconds);
+    void rebuildRoads();  // the road pieces and the deposit markers
+    void drawZones(double seconds);
+    void drawPeopleAndShips();
+    void drawGreatProject();
+
+    WorldShader shader_;
+    std::map<int, GpuMesh> terrainChunks_;
+    GpuMesh desert_;
+    std::string terrainCity_;
+    int terrainSize_ = -1;
+    std::map<std::pair<int, int>, GpuMesh> models_;
+    std::map<std::pair<int, bool>, GpuMesh> sites_;
+    std::map<std::pair<int, int>, Mesh> modelMeshes_;
+    std::map<std::pair<int, bool>, Mesh> siteMeshes_;
+    std::map<int, StillChunk> stillChunks_;
+    GpuMesh walker_[3];
+    GpuMesh ship_;
+    GpuMesh roads_;
+    std::vector<RoadPieceView> roadsDrawn_;
+    std::string roadsCity_;
+    GpuMesh overlay_;  // zone tiles and the great project, rebuilt every frame
+};
+
+}  // namespace nc::app

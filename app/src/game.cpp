@@ -1,0 +1,272 @@
+#include "game.hpp"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "building_taps.hpp"
+#include "city/construction_script.hpp"
+#include "driver.hpp"
+#include "first_city.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "sdl_audio.hpp"
+
+namespace nc::app {
+
+namespace {
+
+constexpr float fontPixels = 26;
+constexpr double longestFrame = 0.25;  // a stall never runs the city faster than this
+
+}  // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) {}
+
+Game::~Game() {
+    scene_.reset();
+    renderer_.reset();
+    if (imgui_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (gl_) {
+        SDL_GL_DeleteContext(gl_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_Quit();
+}
+
+bool Game::open(std::string& error, int& status) {
+    status = 1;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no window can be opened: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                         (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Nilecrest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error = std::string("no window can be opened: ") + SDL_GetError();
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
+    SDL_GL_SetSwapInterval(options_.frames > 0 ? 0 : 1);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsLight();
+    hud_.init(fontPixels);
+    hud_.setUiScale(options_.uiScale);
+    ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    imgui_ = true;
+    renderer_ = std::make_unique<CityRenderer>();
+    if (!renderer_->init(error)) {
+        error = "the city cannot be drawn: " + error;
+        return false;
+    }
+
+    std::string why;
+    SceneOptions sceneOptions;
+    sceneOptions.dataFolder = options_.dataFolder;
+    sceneOptions.seed = options_.seed;
+    sceneOptions.audio = MixerAudio::open(why);
+    sceneOptions.logEcho = [](const std::string& line) { std::cerr << line << "\n"; };
+    if (!why.empty()) {
+        std::cerr << "nilecrest: " << why << "\n";
+    }
+    scene_ = std::make_unique<Scene>(std::move(sceneOptions));
+    UIScript::r->captureScreen = [this] { return capture(true); };
+    UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
+    CameraScript::r->screenWidth = width_;
+    CameraScript::r->screenHeight = height_;
+    startInZawty();
+
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            error = "the script " + options_.script.string() + " cannot be read";
+            status = 2;
+            return false;
+        }
+        headless::DriverOptions driverOptions;
+        driverOptions.dataFolder = scene_->dataFolder();
+        driverOptions.scene = scene_.get();
+        headless::Driver driver(driverOptions, std::cout, std::cerr);
+        status = driver.run(in);
+        if (status != headless::Driver::finished) {
+            error = "the script stopped";
+            return false;
+        }
+    }
+    status = 0;
+    return true;
+}
+
+bool Game::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && ConstructionScript::r->constructing) {
+                    ConstructionScript::r->cancelBld();
+                }
+                // The panels' size: larger with +, smaller with -.
+                if (e.key.keysym.sym == SDLK_EQUALS || e.key.keysym.sym == SDLK_PLUS ||
+                    e.key.keysym.sym == SDLK_KP_PLUS) {
+                    hud_.setUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
+                } else if (e.key.keysym.sym == SDLK_MINUS || e.key.keysym.sym == SDLK_KP_MINUS) {
+                    hud_.setUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
+                }
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                break;
+            case SDL_KEYUP:
+            case SDL_TEXTINPUT:
+                ImGui_ImplSDL2_ProcessEvent(&e);
+                break;
+            default:
+                // Pointer events go through the input layer alone.
+                input_.handle(e);
+                break;
+        }
+    }
+    return true;
+}
+
+void Game::frame(double seconds) {
+    if (!pollEvents()) {
+        quit_ = true;
+        return;
+    }
+    input_.setWindowSize(width_, height_);
+    auto& camera = *CameraScript::r;
+    camera.screenWidth = width_;
+    camera.screenHeight = height_;
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    input_.feedInterface();
+    ImGui::NewFrame();
+    const auto tap = input_.feedCity(ImGui::GetIO().WantCaptureMouse);
+
+    clock_ += seconds;
+    scene_->advance(seconds);
+    if (tap && !ConstructionScript::r->constructing) {
+        const Vec2 at{static_cast<float>(tap->x), static_cast<float>(height_ - tap->y)};
+        if (const auto id = buildingUnder(at)) {
+            highlighted_ = *id;
+            tapBuilding(*id);
+        } else {
+            highlighted_.clear();
+        }
+    }
+    rises_.update(scene_->scheduler().now());
+    UIScript::r->moveBldPops();
+
+    hud_.draw(width_, height_, clock_);
+    ImGui::Render();
+    renderer_->draw(width_, height_, highlighted_, clock_, rises_);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+int Game::run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int n = 1; !quit_; ++n) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // Counted runs play at an even 30 frames a second so that what they show is repeatable.
+        const double dt =
+            options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, (now - last) / frequency);
+        last = now;
+        frame(dt);
+        if (options_.frames > 0) {
+            // Counted runs never go faster than their game time, so that input from outside
+            // (a test's pointer) meets the frames it means.
+            const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < dt) {
+                SDL_Delay(static_cast<Uint32>((dt - spent) * 1000));
+            }
+        }
+        if (quit_) {
+            break;
+        }
+        if (options_.frames > 0 && n >= options_.frames) {
+            if (!options_.screenshot.empty()) {
+                std::vector<std::uint8_t> png;
+                std::string error;
+                if (!platform::encodePng(capture(false), png, error)) {
+                    std::cerr << "nilecrest: the screenshot cannot be encoded: " << error << "\n";
+                    return 1;
+                }
+                std::ofstream out(options_.screenshot, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(png.data()),
+                          static_cast<std::streamsize>(png.size()));
+                if (!out) {
+                    std::cerr << "nilecrest: " << options_.screenshot.string()
+                              << " cannot be written\n";
+                    return 1;
+                }
+            }
+            present();
+            return 0;
+        }
+        present();
+    }
+    return 0;
+}
+
+void Game::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+platform::Image Game::capture(bool frontBuffer) const {
+    platform::Image image(width_, height_);
+    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * height_ * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL's rows start at the bottom; the image's at the top.
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(stride * (height_ - 1 - y)), stride,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(stride * y));
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
+}  // namespace nc::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "city_renderer.hpp"
+#include "game_options.hpp"
+#include "hud.hpp"
+#include "input_layer.hpp"
+#include "platform/image.hpp"
+#include "rise_animations.hpp"
+#include "scene/scene.hpp"
+
+namespace nc::app {
+
+// The game in a window: owns the window, the GL context, ImGui, the scene and the views.
+class Game {
+  public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Opens everything and runs the start script; false with the reason (and the exit status)
+    // when the game cannot go on.
+    bool open(std::string& error, int& status);
+    // Runs frames until the window closes or the frame count is reached; the exit status.
+    int run();
+    // One frame of `seconds` real time.
+    void frame(double seconds);
+    // Shows the frame just drawn.
+    void present();
+    // The picture of the back buffer (the frame just drawn, before it is shown).
+    platform::Image capture(bool frontBuffer) const;
+
+  private:
+    bool pollEvents();
+
+    GameOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    bool imgui_ = false;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
+    Hud hud_;
+    InputLayer input_;
+    RiseAnimations rises_;
+    int width_ = 0;
+    int height_ = 0;
+    double clock_ = 0;  // real seconds of play
+    std::string highlighted_;
+    bool quit_ = false;
+};
+
+}  // namespace nc::app

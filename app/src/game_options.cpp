@@ -1,0 +1,95 @@
+#include "game_options.hpp"
+
+#include <charconv>
+
+namespace nc::app {
+
+namespace {
+
+bool number(const std::string& text, long long& value) {
+    const auto end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool real(const std::string& text, float& value) {
+    const auto end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* gameUsage() {
+    return "usage: nilecrest [--size WxH] [--ui-scale X] [--data-dir DIR] [--seed N]\n"
+           "                 [--script FILE] [--screenshot FILE --frames N]\n"
+           "  --script FILE      run headless-driver commands in the game before the first frame\n"
+           "  --screenshot FILE  render --frames N frames, write the last as PNG and exit\n"
+           "  --frames N         run N frames and exit\n"
+           "  --size WxH         window size in pixels (default 1280x720)\n"
+           "  --ui-scale X       size of the panels (default: fitted to the window)\n"
+           "  --data-dir DIR     the game's data folder\n"
+           "  --seed N           seed of the game's random source (default 1)\n";
+}
+
+bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std::string& message) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            message = gameUsage();
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            message = "nilecrest: " + a + " is not an option or lacks its value\n" + gameUsage();
+            return false;
+        }
+        const std::string& value = args[++i];
+        long long n = 0;
+        if (a == "--script") {
+            o.script = value;
+        } else if (a == "--screenshot") {
+            o.screenshot = value;
+        } else if (a == "--frames") {
+            if (!number(value, n) || n < 1 || n > 1000000) {
+                message =
+                    "nilecrest: --frames needs a whole number from 1, not \"" + value + "\"\n";
+                return false;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--size") {
+            const auto x = value.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !number(value.substr(0, x), w) ||
+                !number(value.substr(x + 1), h) || w < 320 || h < 240 || w > 8192 || h > 8192) {
+                message = "nilecrest: --size needs WxH, at least 320x240, not \"" + value + "\"\n";
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--ui-scale") {
+            if (!real(value, o.uiScale) || o.uiScale < 0.5f || o.uiScale > 4) {
+                message =
+                    "nilecrest: --ui-scale needs a number from 0.5 to 4, not \"" + value + "\"\n";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            o.dataFolder = value;
+        } else if (a == "--seed") {
+            if (!number(value, n) || n < 0) {
+                message = "nilecrest: --seed needs a whole number, not \"" + value + "\"\n";
+                return false;
+            }
+            o.seed = static_cast<std::uint64_t>(n);
+        } else {
+            message = "nilecrest: unknown option " + a + "\n" + gameUsage();
+            return false;
+        }
+    }
+    if (!o.screenshot.empty() && o.frames == 0) {
+        message = "nilecrest: --screenshot needs --frames N\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace nc::app

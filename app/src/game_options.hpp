@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nc::app {
+
+struct GameOptions {
+    std::filesystem::path script;      // driver commands run before the first frame
+    std::filesystem::path screenshot;  // write the last of `frames` frames here and exit
+    int frames = 0;                    // 0: run until the window closes
+    int width = 1280;
+    int height = 720;
+    float uiScale = 0;  // 0: from the window size
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 1;
+    bool hidden = false;  // no visible window (the frame benchmark)
+};
+
+// Reads the command line; false with a message for anything it does not understand.
+bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options,
+                      std::string& message);
+const char* gameUsage();
+
+}  // namespace nc::app

@@ -1,0 +1,170 @@
+#include "gpu.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <utility>
+
+namespace nc::app {
+
+GpuMesh::~GpuMesh() {
+    release();
+}
+
+GpuMesh::GpuMesh(GpuMesh&& other) noexcept
+    : vao_(std::exchange(other.vao_, 0)),
+      vbo_(std::exchange(other.vbo_, 0)),
+      count_(std::exchange(other.count_, 0)) {}
+
+GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
+    if (this != &other) {
+        release();
+        vao_ = std::exchange(other.vao_, 0);
+        vbo_ = std::exchange(other.vbo_, 0);
+        count_ = std::exchange(other.count_, 0);
+    }
+    return *this;
+}
+
+void GpuMesh::release() {
+    if (vbo_) {
+        glDeleteBuffers(1, &vbo_);
+    }
+    if (vao_) {
+        glDeleteVertexArrays(1, &vao_);
+    }
+    vao_ = vbo_ = 0;
+    count_ = 0;
+}
+
+void GpuMesh::upload(const Mesh& mesh, bool everyFrame) {
+    if (!vao_) {
+        glGenVertexArrays(1, &vao_);
+        glGenBuffers(1, &vbo_);
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                 mesh.vertices.data(), everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    count_ = static_cast<GLsizei>(mesh.vertices.size());
+}
+
+void GpuMesh::draw() const {
+    if (count_ == 0) {
+        return;
+    }
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, count_);
+}
+
+namespace {
+
+// Every face is flat, so the light is worked out per vertex: software GL fills pixels cheaply.
+const char* vertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform vec4 uTint;
+uniform vec3 uGlow;
+uniform vec3 uCamera;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uModel) * aNormal);
+    // Faces are lit from the side the camera sees, whatever their winding.
+    if (dot(n, uCamera - world.xyz) < 0.0) n = -n;
+    vec3 sun = normalize(vec3(0.45, 0.8, 0.3));
+    float light = 0.55 + 0.5 * max(dot(n, sun), 0.0) + 0.08 * n.y;
+    vec4 c = aColor * uTint;
+    vColor = vec4(min(c.rgb * light + uGlow, vec3(1.0)), c.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* fragmentSource = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+bool WorldShader::build(std::string& error) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
+    if (!vs || !fs) {
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+        error = log;
+        return false;
+    }
+    viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
+    model_ = glGetUniformLocation(program_, "uModel");
+    tint_ = glGetUniformLocation(program_, "uTint");
+    glow_ = glGetUniformLocation(program_, "uGlow");
+    camera_ = glGetUniformLocation(program_, "uCamera");
+    return true;
+}
+
+WorldShader::~WorldShader() {
+    if (program_) {
+        glDeleteProgram(program_);
+    }
+}
+
+void WorldShader::use(const glm::mat4& viewProjection, glm::vec3 cameraPosition) const {
+    glUseProgram(program_);
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(camera_, 1, glm::value_ptr(cameraPosition));
+    setModel(glm::mat4(1));
+    setTint(glm::vec4(1));
+}
+
+void WorldShader::setModel(const glm::mat4& model) const {
+    glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+}
+
+void WorldShader::setTint(glm::vec4 tint, glm::vec3 glow) const {
+    glUniform4fv(tint_, 1, glm::value_ptr(tint));
+    glUniform3fv(glow_, 1, glm::value_ptr(glow));
+}
+
+}  // namespace nc::app

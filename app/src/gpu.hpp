@@ -1,0 +1,47 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "mesh.hpp"
+
+namespace nc::app {
+
+// A mesh on the GPU: one vertex buffer drawn as triangles.
+class GpuMesh {
+  public:
+    GpuMesh() = default;
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    GpuMesh(GpuMesh&& other) noexcept;
+    GpuMesh& operator=(GpuMesh&& other) noexcept;
+
+    void upload(const Mesh& mesh, bool everyFrame = false);
+    void draw() const;
+    bool empty() const { return count_ == 0; }
+
+  private:
+    void release();
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    GLsizei count_ = 0;
+};
+
+// The one shader of the 3D view: vertex colours, a sun and a sky light, a tint and a glow.
+class WorldShader {
+  public:
+    bool build(std::string& error);
+    ~WorldShader();
+    void use(const glm::mat4& viewProjection, glm::vec3 cameraPosition) const;
+    void setModel(const glm::mat4& model) const;
+    void setTint(glm::vec4 tint, glm::vec3 glow = glm::vec3(0)) const;
+
+  private:
+    GLuint program_ = 0;
+    GLint viewProjection_ = -1, model_ = -1, tint_ = -1, glow_ = -1, camera_ = -1;
+};
+
+}  // namespace nc::app

@@ -1,0 +1,365 @@
+#include "hud.hpp"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/items.hpp"
+#include "core/time_script.hpp"
+#include "hud_style.hpp"
+#include "presentation/ui_script.hpp"
+
+namespace nc::app {
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+ImU32 toU32(Color32 c) {
+    return IM_COL32(c.r, c.g, c.b, c.a);
+}
+
+// The building types the simple build bar offers, in its order.
+constexpr int buildBarTypes[] = {0, 6, 7, 13, 15, 14, 3, 21, 10, 17, 5, 28, 29, 22, 11};
+
+}  // namespace
+
+RichLabel Hud::label(float size, float wrap) const {
+    RichLabel l;
+    l.size = size;
+    l.unit = 0.5f * scale_;
+    l.color = style::text;
+    l.wrapWidth = wrap;
+    return l;
+}
+
+bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
+    ImGui::SetNextWindowPos(pos);
+    ImGui::SetNextWindowSize(size);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, background);
+    ImGui::PushStyleColor(ImGuiCol_Border, style::border);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, s(8));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, s(1.5f)));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {s(8), s(6)});
+    const bool open = ImGui::Begin(
+        id, nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+            ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    // Button labels at the panels' own text size, whatever size the font was loaded at.
+    ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
+    return open;
+}
+
+void Hud::endPanel() {
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor(2);
+}
+
+void Hud::draw(int width, int height, double seconds) {
+    width_ = width;
+    height_ = height;
+    const float fit =
+        std::min(static_cast<float>(width) / 1280.0f, static_cast<float>(height) / 720.0f);
+    scale_ = uiScaleSetting_ > 0 ? uiScaleSetting_ : std::clamp(fit, 0.75f, 2.0f);
+    ImGui::PushFont(fonts_.regular);
+    ImGui::PushStyleColor(ImGuiCol_Button, style::panelDark);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(236, 214, 172, 255));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(210, 180, 130, 255));
+    ImGui::PushStyleColor(ImGuiCol_Text, style::text);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
+    ImGui::GetIO().FontGlobalScale = 1;
+    if (UIScript::r->mainUi.shown) {
+        bldPops();
+        topBar();
+        timeButton();
+        pausePanel();
+        sidePanel();
+        buildBar();
+        placementControls();
+        messages();
+        throwPanel();
+    }
+    announcement(seconds);
+    floatingChanges(seconds);
+    infoBox(seconds);
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(4);
+    ImGui::PopFont();
+}
+
+void Hud::topBar() {
+    const auto& inv = *InventoryScript::r;
+    const float h = s(44);
+    beginPanel("topBar", {-s(8), -s(8)}, {static_cast<float>(width_) + s(16), h + s(8)},
+               style::panel);
+    static const int icons[] = {8, 9, 10, 11};  // gold, authority, axemen, archers
+    const auto values = lines(inv.topList.text);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    float x = s(16);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float icon = s(26);
+        drawResourceIcon(d, icons[i], {x, s(8) + (h - s(8) - icon) / 2}, icon);
+        x += icon + s(6);
+        const std::string value = i < values.size() ? values[i] : "";
+        const RichLabel l = label(34);
+        const ImVec2 size = layoutRichText(fonts_, value, l);
+        layoutRichText(fonts_, value, l, d, {x, s(8) + (h - s(8) - size.y) / 2});
+        x += std::max(size.x, s(56)) + s(18);
+    }
+    endPanel();
+}
+
+void Hud::timeButton() {
+    auto& time = *TimeScript::r;
+    const ImVec2 size{s(220), s(40)};
+    const ImVec2 pos{static_cast<float>(width_) - size.x - s(70), s(2)};
+    beginPanel("timeButton", pos, {size.x + s(64), size.y + s(14)}, style::panelDark);
+    ImGui::PushID("time");
+    if (ImGui::InvisibleButton("pausePlay", {size.x - s(16), size.y - s(6)})) {
+        time.pausePlay();
+    }
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const ImVec2 at = ImGui::GetItemRectMin();
+    // The indicator: a triangle while the days run, two bars while they stand still.
+    const float ih = s(20);
+    const ImVec2 ip{at.x + s(4), at.y + (size.y - s(6) - ih) / 2};
+    if (time.timeButton.pausedIndicatorShown) {
+        d->AddRectFilled(ip, {ip.x + ih * 0.35f, ip.y + ih}, style::bad, s(2));
+        d->AddRectFilled({ip.x + ih * 0.6f, ip.y}, {ip.x + ih * 0.95f, ip.y + ih}, style::bad,
+                         s(2));
+    } else if (time.timeButton.playingIndicatorShown) {
+        d->AddTriangleFilled(ip, {ip.x, ip.y + ih}, {ip.x + ih * 0.9f, ip.y + ih / 2}, style::good);
+    }
+    layoutRichText(fonts_, time.timeButton.monthText, label(34), d, {ip.x + s(30), at.y});
+    layoutRichText(fonts_, time.timeButton.speedText, label(22), d, {ip.x + s(30), at.y + s(20)});
+    // The day slider under the month: how far the month has run.
+    const auto& slider = time.daySlider;
+    const float span = static_cast<float>(std::max(1, slider.maxValue - slider.minValue));
+    const float f = static_cast<float>(slider.value - slider.minValue) / span;
+    const ImVec2 bar{at.x + s(4), at.y + size.y - s(4)};
+    d->AddRectFilled(bar, {bar.x + size.x - s(24), bar.y + s(4)}, IM_COL32(190, 170, 130, 255),
+                     s(2));
+    d->AddRectFilled(bar, {bar.x + (size.x - s(24)) * std::clamp(f, 0.0f, 1.0f), bar.y + s(4)},
+                     IM_COL32(120, 90, 50, 255), s(2));
+    ImGui::SameLine();
+    // The speed button: one arrow at normal speed, two when fast.
+    if (ImGui::InvisibleButton("speed", {s(44), size.y - s(6)})) {
+        time.changeSpeed();
+    }
+    const ImVec2 sp = ImGui::GetItemRectMin();
+    const bool fast = time.timeSpeed < time.normalTimeSpeed;
+    for (int i = 0; i < (fast ? 2 : 1); ++i) {
+        const float ox = sp.x + s(10) + s(12) * static_cast<float>(i);
+        d->AddTriangleFilled({ox, sp.y + s(8)}, {ox, sp.y + s(26)}, {ox + s(13), sp.y + s(17)},
+                             style::text);
+    }
+    d->AddRect(sp, ImGui::GetItemRectMax(), style::border, s(6));
+    ImGui::PopID();
+    endPanel();
+}
+
+void Hud::pausePanel() {
+    auto& time = *TimeScript::r;
+    if (!time.pausePanel.shown) {
+        return;
+    }
+    const auto& cs = *ConstructionScript::r;
+    // The panel stands higher while the placement controls are up.
+    const float raise = cs.pausePanelPos.y - cs.pausePanelLowPos.y;
+    const float w = time.pausePanel.hintShown ? s(420) : s(90);
+    const RichLabel hint = label(28, w - s(20));
+    const float hh = time.pausePanel.hintShown
+                         ? layoutRichText(fonts_, time.pausePanel.hintText, hint).y + s(8)
+                         : 0;
+    const float h = s(56) + hh;
+    const ImVec2 pos{(static_cast<float>(width_) - w) / 2,
+                     static_cast<float>(height_) - s(130) - s(raise) - h};
+    beginPanel("pausePanel", pos, {w, h}, style::panel);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const float bar = s(40);
+    const ImVec2 c{pos.x + w / 2, pos.y + s(8)};
+    d->AddRectFilled({c.x - bar * 0.4f, c.y}, {c.x - bar * 0.12f, c.y + bar}, style::bad, s(3));
+    d->AddRectFilled({c.x + bar * 0.12f, c.y}, {c.x + bar * 0.4f, c.y + bar}, style::bad, s(3));
+    if (time.pausePanel.hintShown) {
+        layoutRichText(fonts_, time.pausePanel.hintText, hint, d, {pos.x + s(10), pos.y + s(54)});
+    }
+    endPanel();
+}
+
+void Hud::sidePanel() {
+    auto& ui = *UIScript::r;
+    auto& inv = *InventoryScript::r;
+    // The side panel slides by its anchored x: 195 open, 57 closed.
+    const float w = s(195);
+    const float x = s(ui.infoPanelX) - w;
+    const float rowH = s(30);
+    const float h = rowH * 8 + s(86);
+    const ImVec2 pos{x, s(56)};
+    beginPanel("sidePanel", pos, {w + s(26), h}, style::panel);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const auto amounts = lines(inv.resourceList.text);
+    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
+        const float y = pos.y + s(8) + rowH * static_cast<float>(i);
+        drawResourceIcon(d, static_cast<int>(i), {pos.x + s(14), y + s(3)}, s(24));
+        const std::string value = i < amounts.size() ? amounts[i] : "";
+        layoutRichText(fonts_, value, label(30), d, {pos.x + s(48), y + s(4)});
+    }
+    // The storage bar and the stock against the room for it.
+    const auto& bar = inv.storageBar;
+    const float by = pos.y + s(14) + rowH * 8;
+    const float bw = w - s(30);
+    const float f =
+        bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
+    d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw, by + s(10)},
+                     IM_COL32(210, 196, 168, 255), s(3));
+    d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw * f, by + s(10)}, toU32(bar.color),
+                     s(3));
+    layoutRichText(fonts_, inv.totalStorageText.text + " / " + std::to_string(bar.maxValue),
+                   label(28), d, {pos.x + s(14), by + s(14)});
+    ImGui::SetCursorScreenPos({pos.x + w - s(64), by + s(14)});
+    if (ImGui::Button("##throw", {s(40), s(26)})) {
+        inv.openCloseThrowPanel();
+    }
+    // The throw button: a basket tipping out.
+    const ImVec2 tb = ImGui::GetItemRectMin();
+    d->AddTriangleFilled({tb.x + s(10), tb.y + s(6)}, {tb.x + s(30), tb.y + s(6)},
+                         {tb.x + s(20), tb.y + s(22)}, style::text);
+    // The tab that opens and closes the panel.
+    ImGui::SetCursorScreenPos({pos.x + w, pos.y + h / 2 - s(24)});
+    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", {s(22), s(48)})) {
+        ui.openCloseInfoPanel();
+    }
+    endPanel();
+}
+
+void Hud::throwPanel() {
+    auto& inv = *InventoryScript::r;
+    if (!inv.throwPanel.shown) {
+        return;
+    }
+    const float w = s(380);
+    const float rowH = s(34);
+    const RichLabel title = label(40, w - s(60));
+    const float th = layoutRichText(fonts_, inv.throwPanel.title, title).y;
+    const float h = th + rowH * 8 + s(26);
+    const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
+    beginPanel("throwPanel", pos, {w, h}, style::panel);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    layoutRichText(fonts_, inv.throwPanel.title, title, d, {pos.x + s(12), pos.y + s(8)});
+    ImGui::SetCursorScreenPos({pos.x + w - s(40), pos.y + s(8)});
+    if (ImGui::Button("X##closeThrow", {s(30), s(30)})) {
+        inv.openCloseThrowPanel();
+    }
+    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
+        const float y = pos.y + th + s(14) + rowH * static_cast<float>(i);
+        drawResourceIcon(d, static_cast<int>(i), {pos.x + s(20), y + s(4)}, s(26));
+        layoutRichText(fonts_, inv.throwPanel.rows[i], label(32), d, {pos.x + s(60), y + s(6)});
+        ImGui::SetCursorScreenPos({pos.x + w - s(90), y + s(2)});
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Button("-5", {s(70), rowH - s(6)})) {
+            inv.throwResource(storedGoods[i]);
+        }
+        ImGui::PopID();
+    }
+    endPanel();
+}
+
+void Hud::buildBar() {
+    auto& cs = *ConstructionScript::r;
+    if (cs.constructing) {
+        return;
+    }
+    const float h = s(46);
+    const ImVec2 pos{s(8), static_cast<float>(height_) - h - s(8)};
+    const float w = static_cast<float>(width_) - s(16);
+    beginPanel("buildBar", pos, {w, h}, style::panel);
+    for (int type : buildBarTypes) {
+        if (type >= static_cast<int>(cs.bldTypes.size())) {
+            continue;
+        }
+        const auto& bt = cs.bldTypes[static_cast<std::size_t>(type)];
+        if (ImGui::GetCursorPosX() + ImGui::CalcTextSize(bt.bldName.c_str()).x + s(20) > w) {
+            break;  // the bar shows what fits
+        }
+        ImGui::PushID(type);
+        if (ImGui::Button(bt.bldName.c_str(), {0, h - s(14)})) {
+            cs.selectedBld = type;
+            cs.selectBld(type);
+            cs.build();
+        }
+        ImGui::PopID();
+        ImGui::SameLine();
+    }
+    endPanel();
+}
+
+void Hud::placementControls() {
+    auto& cs = *ConstructionScript::r;
+    if (!cs.placementControls.shown) {
+        return;
+    }
+    const float b = s(56);
+    const float w = b * 3 + s(40);
+    const ImVec2 pos{(static_cast<float>(width_) - w) / 2, static_cast<float>(height_) - b - s(24)};
+    // The access text of a ghost house sits above the controls.
+    if (cs.accessText.shown && !cs.accessText.text.empty()) {
+        const RichLabel l = label(28, s(420));
+        const ImVec2 size = layoutRichText(fonts_, cs.accessText.text, l);
+        const ImVec2 ap{(static_cast<float>(width_) - size.x) / 2 - s(10), pos.y - size.y - s(26)};
+        beginPanel("accessText", ap, {size.x + s(20), size.y + s(14)}, style::panel);
+        layoutRichText(fonts_, cs.accessText.text, l, ImGui::GetWindowDrawList(),
+                       {ap.x + s(10), ap.y + s(7)});
+        endPanel();
+    }
+    beginPanel("placementControls", pos, {w, b + s(14)}, style::panel);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const auto iconButton = [&](const char* id, ImU32 colour, bool enabled) {
+        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, enabled ? 1.0f : 0.45f);
+        const bool pressed = ImGui::Button(id, {b, b});
+        ImGui::PopStyleVar();
+        const ImVec2 a = ImGui::GetItemRectMin();
+        d->AddRect(a, {a.x + b, a.y + b}, colour, s(6), 0, s(2));
+        ImGui::SameLine();
+        return pressed;
+    };
+    const ImU32 ink = style::text;
+    if (iconButton("##rotate", ink, true)) {
+        cs.rotateBld();
+    }
+    ImVec2 a = ImGui::GetItemRectMin();
+    d->PathArcTo({a.x + b / 2, a.y + b / 2}, b * 0.28f, 0.6f, 5.5f, 16);
+    d->PathStroke(ink, 0, s(4));
+    d->AddTriangleFilled({a.x + b * 0.72f, a.y + b * 0.22f}, {a.x + b * 0.86f, a.y + b * 0.5f},
+                         {a.x + b * 0.56f, a.y + b * 0.46f}, ink);
+    if (iconButton("##confirm", style::good, cs.canConfirm)) {
+        cs.confirmBld();
+    }
+    a = ImGui::GetItemRectMin();
+    d->AddPolyline(std::array<ImVec2, 3>{ImVec2{a.x + b * 0.22f, a.y + b * 0.52f},
+                                         ImVec2{a.x + b * 0.42f, a.y + b * 0.72f},
+                                         ImVec2{a.x + b * 0.78f, a.y + b * 0.3f}}
+                       .data(),
+                   3, style::good, 0, s(6));
+    if (iconButton("##cancel", style::bad, true)) {
+        cs.cancelBld();
+    }
+    a = ImGui::GetItemRectMin();
+    d->AddLine({a.x + b * 0.28f, a.y + b * 0.28f}, {a.x + b * 0.72f, a.y + b * 0.72f}, style::bad,
+               s(6));
+    d->AddLine({a.x + b * 0.72f, a.y + b * 0.28f}, {a.x + b * 0.28f, a.y + b * 0.72f}, style::bad,
+               s(6));
+    endPanel();
+}
+
+}  // namespace nc::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "rich_text_view.hpp"
+
+namespace nc::app {
+
+// Every panel of the city screen, drawn from the managers' view records with ImGui; a button
+// calls the manager's operation directly.
+class Hud {
+  public:
+    void init(float fontPixels) { fonts_ = loadFonts(fontPixels); }
+    // uiScale 0 picks a scale from the window size.
+    void setUiScale(float scale) { uiScaleSetting_ = scale; }
+    float uiScale() const { return scale_; }
+    void draw(int width, int height, double seconds);
+    const Fonts& fonts() const { return fonts_; }
+
+  private:
+    float s(float units) const { return units * scale_; }
+    RichLabel label(float size, float wrap = 0) const;
+    // A borderless panel window at a pixel rectangle.
+    bool beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
+    void endPanel();
+
+    void topBar();
+    void timeButton();
+    void pausePanel();
+    void sidePanel();
+    void throwPanel();
+    void buildBar();
+    void placementControls();
+    void messages();
+    void announcement(double seconds);
+    void infoBox(double seconds);
+    void floatingChanges(double seconds);
+    void bldPops();
+
+    Fonts fonts_;
+    float uiScaleSetting_ = 0;
+    float scale_ = 1;
+    int width_ = 1280;
+    int height_ = 720;
+    // The banner and the info box stay a few seconds after each showing.
+    int infoShowings_ = -1;
+    double infoSince_ = 0;
+    int announcementShowings_ = -1;
+    double announcementSince_ = -100;
+};
+
+}  // namespace nc::app

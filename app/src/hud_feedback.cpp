@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <cmath>
+
+#include "city/construction_script.hpp"
+#include "hud.hpp"
+#include "hud_style.hpp"
+#include "platform/scheduler.hpp"
+#include "presentation/ui_script.hpp"
+#include "scene/scene.hpp"
+
+namespace nc::app {
+
+namespace {
+
+constexpr double infoBoxSeconds = 2.5;
+constexpr double announcementSeconds = 3.0;
+constexpr double floatingSeconds = 1.6;
+
+ImU32 toU32(Color32 c, float alpha = 1) {
+    return IM_COL32(c.r, c.g, c.b, static_cast<int>(static_cast<float>(c.a) * alpha));
+}
+
+ImU32 fade(ImU32 c, float alpha) {
+    const auto a =
+        static_cast<unsigned>(static_cast<float>((c >> IM_COL32_A_SHIFT) & 0xff) * alpha);
+    return (c & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT);
+}
+
+void marker(ImDrawList* d, ImVec2 c, float r, int indicatorType) {
+    const ImU32 colour = indicatorType == 1 ? style::bad : IM_COL32(70, 120, 190, 255);
+    d->AddCircleFilled(c, r, colour, 20);
+    d->AddCircle(c, r, IM_COL32(255, 255, 255, 230), 20, r * 0.12f);
+    if (indicatorType == 1) {  // the threat: an exclamation mark
+        d->AddRectFilled({c.x - r * 0.14f, c.y - r * 0.6f}, {c.x + r * 0.14f, c.y + r * 0.2f},
+                         IM_COL32_WHITE, r * 0.1f);
+        d->AddCircleFilled({c.x, c.y + r * 0.45f}, r * 0.15f, IM_COL32_WHITE);
+    } else {  // the request: a scroll's lines
+        for (int i = 0; i < 3; ++i) {
+            const float y = c.y - r * 0.35f + r * 0.35f * static_cast<float>(i);
+            d->AddLine({c.x - r * 0.45f, y}, {c.x + r * 0.45f, y}, IM_COL32_WHITE, r * 0.14f);
+        }
+    }
+}
+
+}  // namespace
+
+void Hud::messages() {
+    auto& ui = *UIScript::r;
+    const float w = std::min(s(380), static_cast<float>(width_) * 0.45f);
+    float y = s(60);
+    int shown = 0;
+    for (const auto& card : ui.messages) {
+        if (!card.shown) {
+            continue;
+        }
+        const RichLabel body = label(30, w - s(60));
+        RichLabel effect = label(28, w - s(60));
+        const float bh = layoutRichText(fonts_, card.text, body).y;
+        const float eh =
+            card.effect.empty() ? 0 : layoutRichText(fonts_, card.effectText, effect).y + s(6);
+        const float h = bh + eh + s(18);
+        if (y + h > static_cast<float>(height_) - s(70)) {
+            break;  // the rest wait below the ones on screen
+        }
+        const ImVec2 pos{static_cast<float>(width_) - w - s(10), y};
+        ImGui::PushID(card.id);
+        beginPanel("message", pos, {w, h}, style::panel);
+        ImDrawList* d = ImGui::GetWindowDrawList();
+        float x = pos.x + s(10);
+        if (card.indicatorType == 1 || card.indicatorType == 2) {
+            marker(d, {x + s(12), pos.y + s(20)}, s(12), card.indicatorType);
+            x += s(30);
+        }
+        layoutRichText(fonts_, card.text, body, d, {x, pos.y + s(8)});
+        if (!card.effect.empty()) {
+            layoutRichText(fonts_, card.effectText, effect, d, {x, pos.y + s(10) + bh});
+        }
+        ImGui::SetCursorScreenPos({pos.x + w - s(32), pos.y + s(6)});
+        if (ImGui::Button("##close", {s(24), s(24)})) {
+            ui.destroyMessage(card.id);
+        }
+        const ImVec2 a = ImGui::GetItemRectMin();
+        d->AddLine({a.x + s(7), a.y + s(7)}, {a.x + s(17), a.y + s(17)}, style::text, s(2.5f));
+        d->AddLine({a.x + s(17), a.y + s(7)}, {a.x + s(7), a.y + s(17)}, style::text, s(2.5f));
+        endPanel();
+        ImGui::PopID();
+        y += h + s(8);
+        if (++shown >= 4) {
+            break;
+        }
+    }
+}
+
+void Hud::announcement(double seconds) {
+    const auto& view = UIScript::r->announcementView;
+    if (view.showings != announcementShowings_) {
+        announcementShowings_ = view.showings;
+        announcementSince_ = seconds;
+    }
+    const double age = seconds - announcementSince_;
+    if (!view.shown || view.text.empty() || age > announcementSeconds) {
+        return;
+    }
+    const float alpha = static_cast<float>(std::clamp((announcementSeconds - age) / 0.4, 0.0, 1.0));
+    RichLabel l = label(44);
+    l.color = fade(style::bannerText, alpha);
+    l.centred = true;
+    const ImVec2 size = layoutRichText(fonts_, view.text, l);
+    const ImVec2 pos{(static_cast<float>(width_) - size.x) / 2 - s(30),
+                     static_cast<float>(height_) * 0.22f};
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    d->AddRectFilled(pos, {pos.x + size.x + s(60), pos.y + size.y + s(20)},
+                     fade(style::banner, alpha), s(10));
+    layoutRichText(fonts_, view.text, l, d, {pos.x + s(30), pos.y + s(10)});
+}
+
+void Hud::infoBox(double seconds) {
+    const auto& box = UIScript::r->infoBoxView;
+    if (box.showings != infoShowings_) {
+        infoShowings_ = box.showings;
+        infoSince_ = seconds;
+    }
+    const double age = seconds - infoSince_;
+    if (!box.shown || box.showings == 0 || age > infoBoxSeconds) {
+        return;
+    }
+    const float alpha = static_cast<float>(std::clamp((infoBoxSeconds - age) / 0.3, 0.0, 1.0));
+    RichLabel l = label(30, s(320));
+    l.color = toU32(box.textColor, alpha);
+    l.centred = true;
+    const ImVec2 size = layoutRichText(fonts_, box.text, l);
+    // The box is centred on its point, which is in pixels from the bottom.
+    const float cx = std::clamp(box.position.x, size.x / 2 + s(12),
+                                static_cast<float>(width_) - size.x / 2 - s(12));
+    const float cy = std::clamp(static_cast<float>(height_) - box.position.y, size.y / 2 + s(12),
+                                static_cast<float>(height_) - size.y / 2 - s(12));
+    const ImVec2 p0{cx - size.x / 2 - s(12), cy - size.y / 2 - s(8)};
+    const ImVec2 p1{cx + size.x / 2 + s(12), cy + size.y / 2 + s(8)};
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    d->AddRectFilled(p0, p1, toU32(box.background, alpha), s(8));
+    d->AddRect(p0, p1, fade(style::border, alpha), s(8), 0, s(1.5f));
+    layoutRichText(fonts_, box.text, l, d, {p0.x + s(12), p0.y + s(8)});
+}
+
+void Hud::floatingChanges(double) {
+    const double now = Scene::r->scheduler().now();
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    for (const auto& change : UIScript::r->floatingChanges) {
+        const double age = now - change.createdAt;
+        if (age < 0 || age > floatingSeconds) {
+            continue;
+        }
+        const float alpha = static_cast<float>(1 - age / floatingSeconds);
+        RichLabel l = label(34);
+        l.color = fade(style::text, alpha);
+        const ImVec2 size = layoutRichText(fonts_, change.text, l);
+        const float rise = s(50) * static_cast<float>(age / floatingSeconds);
+        const ImVec2 at{change.position.x - size.x / 2,
+                        static_cast<float>(height_) - change.position.y - size.y - rise};
+        layoutRichText(fonts_, change.text, l, d, at);
+    }
+}
+
+void Hud::bldPops() {
+    ImDrawList* d = ImGui::GetBackgroundDrawList();
+    for (const auto& pop : UIScript::r->activeBldPops) {
+        if (!pop.onScreen) {
+            continue;
+        }
+        const ImVec2 c{pop.screenPos.x, static_cast<float>(height_) - pop.screenPos.y};
+        float x = c.x;
+        if (pop.collectShown) {
+            // The collect bubble: what the building made and how much waits.
+            const std::string amount = std::to_string(pop.amount);
+            const RichLabel l = label(30);
+            const ImVec2 ts = layoutRichText(fonts_, amount, l);
+            const float w = s(30) + ts.x + s(12);
+            const ImVec2 p0{x - w / 2, c.y - s(44)};
+            d->AddRectFilled(p0, {p0.x + w, p0.y + s(32)}, style::panel, s(14));
+            d->AddRect(p0, {p0.x + w, p0.y + s(32)}, style::border, s(14), 0, s(1.5f));
+            d->AddTriangleFilled({x - s(6), p0.y + s(32)}, {x + s(6), p0.y + s(32)},
+                                 {x, p0.y + s(40)}, style::border);
+            drawResourceIcon(d, resourceIconIndex(pop.collectIcon), {p0.x + s(6), p0.y + s(4)},
+                             s(24));
+            layoutRichText(fonts_, amount, l, d, {p0.x + s(32), p0.y + s(6)});
+            x += w / 2 + s(16);
+        }
+        if (pop.alertShown) {
+            marker(d, {pop.collectShown ? x : c.x, c.y - s(28)}, s(13), 1);
+        }
+    }
+}
+
+}  // namespace nc::app

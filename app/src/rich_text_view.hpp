@@ -1,0 +1,39 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <string>
+
+namespace nc::app {
+
+// The fonts the panels use; bold is null when no bold face could be loaded.
+struct Fonts {
+    ImFont* regular = nullptr;
+    ImFont* bold = nullptr;
+};
+Fonts loadFonts(float pixelSize);
+
+// How rich text is laid out: `unit` pixels per size unit of the game's texts (a <size=N> run is
+// N units), `size` the label's own size in units, `color` its own colour.
+struct RichLabel {
+    float size = 32;
+    float unit = 0.5f;
+    ImU32 color = IM_COL32(60, 48, 36, 255);
+    float wrapWidth = 0;  // 0: no wrapping
+    bool centred = false;
+};
+
+// Lays a game text out (colour, size, bold, line breaks, spaces and the resource icons) and
+// returns its size in pixels; draws it when `draw` is set.
+ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLabel& label,
+                      ImDrawList* draw = nullptr, ImVec2 at = {});
+// The same as an ImGui item at the cursor.
+void richText(const Fonts& fonts, const std::string& text, const RichLabel& label);
+
+// Resource icon N of the sheet (food, linen, pottery, clay, brick, stone, copper, sculpture,
+// gold, authority, axeman, archer, defence, great-project progress), drawn by code.
+void drawResourceIcon(ImDrawList* draw, int index, ImVec2 topLeft, float size);
+// The icon index of a resource type string; -1 for none.
+int resourceIconIndex(const std::string& type);
+
+}  // namespace nc::app

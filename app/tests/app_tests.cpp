@@ -1,0 +1,234 @@
+// The window's own pieces that need no window: the command line, the generated sounds, the
+// rich-text layout and the rise of finished buildings.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "city/construction_script.hpp"
+#include "game_options.hpp"
+#include "input_layer.hpp"
+#include "platform/audio.hpp"
+#include "presentation/camera_script.hpp"
+#include "presentation/ui_script.hpp"
+#include "rich_text_view.hpp"
+#include "rise_animations.hpp"
+#include "scene/scene.hpp"
+#include "synth.hpp"
+
+namespace nc::app {
+namespace {
+
+TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
+    GameOptions o;
+    std::string message;
+    ASSERT_TRUE(parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
+                                  "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7"},
+                                 o, message))
+        << message;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.script, "s.nc");
+    EXPECT_FLOAT_EQ(o.uiScale, 1.5f);
+    EXPECT_EQ(o.seed, 7u);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "800"},         {"--size", "10x10"}, {"--frames", "0"}, {"--frames", "many"},
+        {"--screenshot", "a.png"}, {"--ui-scale", "9"}, {"--wobble", "1"}, {"--frames"},
+    };
+    for (const auto& args : bad) {
+        GameOptions other;
+        EXPECT_FALSE(parseGameOptions(args, other, message)) << args[0];
+        EXPECT_FALSE(message.empty());
+    }
+}
+
+TEST(Synth, ClipsAreShortDistinctAndTheSameEveryTime) {
+    const Pcm coins = synthesizeClip("coins");
+    const Pcm info = synthesizeClip("info box");
+    ASSERT_FALSE(coins.empty());
+    EXPECT_EQ(coins, synthesizeClip("coins"));
+    EXPECT_NE(coins, info);
+    EXPECT_LT(coins.size() / 2, static_cast<std::size_t>(sampleRate * 2));  // under two seconds
+    const Pcm music = synthesizeMusic();
+    EXPECT_GT(music.size() / 2, static_cast<std::size_t>(sampleRate * 10));
+}
+
+class RichTextLayout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ImGui::CreateContext();
+        fonts = loadFonts(20);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    }
+    void TearDown() override { ImGui::DestroyContext(); }
+    Fonts fonts;
+};
+
+TEST_F(RichTextLayout, LinesSizesIconsAndWrapping) {
+    RichLabel label;
+    label.size = 32;
+    label.unit = 0.5f;
+    const ImVec2 one = layoutRichText(fonts, "Gold", label);
+    const ImVec2 two = layoutRichText(fonts, "Gold\nGold", label);
+    EXPECT_GT(two.y, one.y * 1.8f);
+    EXPECT_FLOAT_EQ(two.x, one.x);
+    const ImVec2 big = layoutRichText(fonts, "<size=64>Gold</size>", label);
+    EXPECT_GT(big.x, one.x * 1.8f);
+    const ImVec2 icon = layoutRichText(fonts, "Gold <sprite=8>", label);
+    EXPECT_GT(icon.x, one.x + 16);
+    label.wrapWidth = one.x * 2.5f;
+    const ImVec2 wrapped = layoutRichText(fonts, "Gold Gold Gold Gold Gold Gold", label);
+    EXPECT_LE(wrapped.x, label.wrapWidth);
+    EXPECT_GT(wrapped.y, one.y * 2.5f);
+}
+
+TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
+    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-rise";
+    std::filesystem::remove_all(folder);
+    SceneOptions options;
+    options.dataFolder = folder;
+    options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+    Scene scene(std::move(options));
+    auto& cs = *ConstructionScript::r;
+    BuildingObjectView obj;
+    obj.name = "4 5";
+    obj.rising = true;
+    obj.finishedDrop = 2.5f;
+    obj.constructionShown = true;
+    cs.buildingContainer.push_back(obj);
+    cs.placedLbs.push_back(std::make_shared<LocalBuilding>());
+    cs.placedLbs.back()->id = "4 5";
+
+    RiseAnimations rises;
+    rises.update(10);
+    EXPECT_FLOAT_EQ(rises.drop("4 5", 2.5f), 2.5f);
+    rises.update(10 + RiseAnimations::seconds / 2);
+    const float halfway = rises.drop("4 5", 2.5f);
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 2.5f);
+    rises.update(10 + RiseAnimations::seconds);
+    EXPECT_FALSE(cs.buildingContainer[0].rising);
+    EXPECT_FALSE(cs.buildingContainer[0].constructionShown);
+    EXPECT_FLOAT_EQ(cs.buildingContainer[0].finishedDrop, 0);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace nc::app
+
+namespace nc::app {
+namespace {
+
+// The input layer on fabricated SDL events: no window is needed to make them.
+class InputLayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / "nilecrest-app-input";
+        std::filesystem::remove_all(folder);
+        SceneOptions options;
+        options.dataFolder = folder;
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        scene = std::make_unique<Scene>(std::move(options));
+        ImGui::CreateContext();
+        input.setWindowSize(1280, 720);
+    }
+    void TearDown() override {
+        ImGui::DestroyContext();
+        scene.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        input.handle(e);
+    }
+    std::optional<SDL_Point> frame(bool overPanel = false) {
+        input.feedInterface();
+        return input.feedCity(overPanel);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<Scene> scene;
+    InputLayer input;
+};
+
+TEST_F(InputLayerTest, TheLeftButtonDragsAsOneFingerWithYUp) {
+    auto& touches = CameraScript::r->touches;
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    EXPECT_FALSE(frame());
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].phase, Touch::Phase::began);
+    EXPECT_EQ(touches[0].position, (Vec2{100, 520}));
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[0]);
+    mouse(SDL_MOUSEMOTION, 160, 200);
+    frame();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].phase, Touch::Phase::moved);
+    frame();
+    EXPECT_EQ(touches[0].phase, Touch::Phase::stationary);
+    mouse(SDL_MOUSEBUTTONUP, 160, 200);
+    EXPECT_FALSE(frame());  // it moved: a drag, not a tap
+    EXPECT_TRUE(touches.empty());
+}
+
+TEST_F(InputLayerTest, AShortClickIsATapAndReachesImGuiOverTwoFrames) {
+    mouse(SDL_MOUSEBUTTONDOWN, 300, 300);
+    mouse(SDL_MOUSEBUTTONUP, 302, 301);
+    const auto tap = frame();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->x, 302);
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[0]);  // one button change a frame
+    frame();
+    EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+}
+
+TEST_F(InputLayerTest, AGestureThatBeginsOverAPanelLeavesTheCityAlone) {
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 690);
+    frame(true);
+    EXPECT_TRUE(CameraScript::r->touches.empty());
+    mouse(SDL_MOUSEMOTION, 400, 400);
+    frame(false);
+    EXPECT_TRUE(CameraScript::r->touches.empty());
+    mouse(SDL_MOUSEBUTTONUP, 400, 400);
+    EXPECT_FALSE(frame(false));
+}
+
+TEST_F(InputLayerTest, TwoFingersBecomeTheCameraTouchesAndTheWheelZooms) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.5f;
+    input.handle(e);
+    e.tfinger.fingerId = 2;
+    e.tfinger.x = 0.75f;
+    input.handle(e);
+    frame();
+    ASSERT_EQ(CameraScript::r->touches.size(), 2u);
+    EXPECT_EQ(CameraScript::r->touches[1].position, (Vec2{960, 360}));
+    EXPECT_TRUE(UIScript::r->touchPoint);
+
+    const float height = CameraScript::r->sideCam.y;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    input.handle(wheel);
+    frame();
+    EXPECT_LT(CameraScript::r->sideCam.y, height);
+}
+
+}  // namespace
+}  // namespace nc::app
