@@ -12,7 +12,6 @@
 #include "building_taps.hpp"
 #include "city/construction_script.hpp"
 #include "driver.hpp"
-#include "first_city.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "sdl_audio.hpp"
@@ -105,7 +104,6 @@ bool Game::open(std::string& error, int& status) {
     UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
     CameraScript::r->screenWidth = width_;
     CameraScript::r->screenHeight = height_;
-    startInZawty();
 
     if (!options_.script.empty()) {
         std::ifstream in(options_.script);

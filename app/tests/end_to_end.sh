@@ -23,7 +23,7 @@ fi
 # 1. The script mode runs driver commands inside the game before its first frame.
 cat >"$work/script.nc" <<'SCRIPT'
 call InventoryScript.changeTreasury 50 true
-expect /save/items/treasury 650
+expect /save/items/treasury 330
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x720x24" \
     "$game" --data-dir "$work/data-script" --script "$work/script.nc" \
