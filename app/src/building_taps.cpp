@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "city/construction_script.hpp"
+#include "economy/bld_pop_local.hpp"
+#include "economy/building_script_local.hpp"
 #include "presentation/camera_script.hpp"
-#include "presentation/sound_script.hpp"
 
 namespace nc::app {
 
@@ -67,7 +68,18 @@ std::optional<std::string> buildingUnder(Vec2 screenPoint) {
 void tapBuilding(const std::string& id) {
     for (const auto& lb : ConstructionScript::r->placedLbs) {
         if (lb->id == id) {
-            SoundScript::r->playBldSelection(*lb);
+            BuildingScriptLocal handler(lb);
+            handler.press();
+            handler.release();
+            return;
+        }
+    }
+}
+
+void collectAt(const std::string& id) {
+    for (const auto& lb : ConstructionScript::r->placedLbs) {
+        if (lb->id == id) {
+            BldPopLocal(lb).collect();
             return;
         }
     }

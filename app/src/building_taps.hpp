@@ -11,8 +11,11 @@ namespace nc::app {
 // up) meets first; its id.
 std::optional<std::string> buildingUnder(Vec2 screenPoint);
 
-// A short tap on a placed building: it is picked out and plays its own sound. The details panel
-// that the tap opens belongs to the economy's building handler, which this calls once it exists.
+// A short tap on a placed building, through the building's own tap handler (its sound, its
+// details panel).
 void tapBuilding(const std::string& id);
+
+// A tap on a building's collect pop-up: what it made goes into the store.
+void collectAt(const std::string& id);
 
 }  // namespace nc::app

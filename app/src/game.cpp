@@ -183,7 +183,10 @@ void Game::frame(double seconds) {
     scene_->advance(seconds);
     if (tap && !ConstructionScript::r->constructing) {
         const Vec2 at{static_cast<float>(tap->x), static_cast<float>(height_ - tap->y)};
-        if (const auto id = buildingUnder(at)) {
+        const ImVec2 windowPoint{static_cast<float>(tap->x), static_cast<float>(tap->y)};
+        if (const auto bubble = hud_.collectBubbleAt(windowPoint)) {
+            collectAt(*bubble);
+        } else if (const auto id = buildingUnder(at)) {
             highlighted_ = *id;
             tapBuilding(*id);
         } else {

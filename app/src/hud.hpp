@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class Hud {
     float uiScale() const { return scale_; }
     void draw(int width, int height, double seconds);
     const Fonts& fonts() const { return fonts_; }
+    // The building whose collect bubble, as last drawn, lies under a window point (top-left
+    // origin, pixels).
+    std::optional<std::string> collectBubbleAt(ImVec2 point) const;
 
   private:
     float s(float units) const { return units * scale_; }
@@ -49,6 +53,12 @@ class Hud {
     int infoShowings_ = -1;
     double infoSince_ = 0;
     int announcementShowings_ = -1;
+    struct CollectBubble {
+        std::string id;
+        ImVec2 min;
+        ImVec2 max;
+    };
+    std::vector<CollectBubble> collectBubbles_;
     double announcementSince_ = -100;
 };
 

@@ -163,6 +163,7 @@ void Hud::floatingChanges(double) {
 
 void Hud::bldPops() {
     ImDrawList* d = ImGui::GetBackgroundDrawList();
+    collectBubbles_.clear();
     for (const auto& pop : UIScript::r->activeBldPops) {
         if (!pop.onScreen) {
             continue;
@@ -176,6 +177,7 @@ void Hud::bldPops() {
             const ImVec2 ts = layoutRichText(fonts_, amount, l);
             const float w = s(30) + ts.x + s(12);
             const ImVec2 p0{x - w / 2, c.y - s(44)};
+            collectBubbles_.push_back({pop.id, p0, {p0.x + w, p0.y + s(40)}});
             d->AddRectFilled(p0, {p0.x + w, p0.y + s(32)}, style::panel, s(14));
             d->AddRect(p0, {p0.x + w, p0.y + s(32)}, style::border, s(14), 0, s(1.5f));
             d->AddTriangleFilled({x - s(6), p0.y + s(32)}, {x + s(6), p0.y + s(32)},
@@ -189,6 +191,17 @@ void Hud::bldPops() {
             marker(d, {pop.collectShown ? x : c.x, c.y - s(28)}, s(13), 1);
         }
     }
+}
+
+std::optional<std::string> Hud::collectBubbleAt(ImVec2 point) const {
+    // The last drawn lies on top.
+    for (auto it = collectBubbles_.rbegin(); it != collectBubbles_.rend(); ++it) {
+        if (point.x >= it->min.x && point.x <= it->max.x && point.y >= it->min.y &&
+            point.y <= it->max.y) {
+            return it->id;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace nc::app
