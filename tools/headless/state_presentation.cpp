@@ -410,7 +410,6 @@ void addFeedback(JsonObject& ui) {
             .add("amount", pop.amount)
             .add("alertShown", pop.alertShown)
             .add("collectIcon", pop.collectIcon)
-            .add("screenPos", pop.screenPos)
             .add("onScreen", pop.onScreen);
         pops.PushBack(p.take(), alloc);
     }
