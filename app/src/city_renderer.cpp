@@ -378,10 +378,23 @@ void CityRenderer::drawZones(double seconds) {
         // The ghost's own zone pulses gently so that it reads over the display.
         const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(seconds * 4));
         shader_.setTint({1, 1, 1, pulse});
-        overlay_.upload(zones, true);
-        overlay_.draw();
+        uploadIfChanged(zones_, zonesUploaded_, zones);
+        zones_.draw();
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    }
+}
+
+void CityRenderer::uploadIfChanged(GpuMesh& gpu, std::vector<Vertex>& uploaded, const Mesh& mesh) {
+    const bool same = uploaded.size() == mesh.vertices.size() &&
+                      std::equal(uploaded.begin(), uploaded.end(), mesh.vertices.begin(),
+                                 [](const Vertex& a, const Vertex& b) {
+                                     return a.position == b.position && a.normal == b.normal &&
+                                            a.color == b.color;
+                                 });
+    if (!same || gpu.empty()) {
+        gpu.upload(mesh);
+        uploaded = mesh.vertices;
     }
 }
 
@@ -423,8 +436,8 @@ void CityRenderer::drawGreatProject() {
     }
     shader_.setModel(glm::mat4(1));
     shader_.setTint(glm::vec4(1));
-    overlay_.upload(m, true);
-    overlay_.draw();
+    uploadIfChanged(greatProject_, greatProjectUploaded_, m);
+    greatProject_.draw();
 }
 
 void CityRenderer::draw(int width, int height, const std::string& highlightedId, double seconds,
