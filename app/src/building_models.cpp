@@ -47,7 +47,7 @@ void palm(Mesh& m, glm::vec3 p, float h) {
         const glm::vec3 tip = p + glm::vec3(std::cos(a) * 0.38f, h - 0.12f, std::sin(a) * 0.38f);
         const glm::vec3 top = p + glm::vec3(0, h, 0);
         const glm::vec3 side{-std::sin(a) * 0.09f, 0, std::cos(a) * 0.09f};
-        m.triangle(top + side, tip, top - side, palmGreen);
+        m.twoSidedTriangle(top + side, tip, top - side, palmGreen);
     }
 }
 

@@ -238,10 +238,18 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     std::map<int, Mesh> chunks;
     const int n = static_cast<int>(cs.tileGrid.size());
     const float outer = 400;
-    // The desert beyond the map, a little below it; drawn last, where nothing covers it yet.
+    // The desert beyond the map, a little below it: a frame round the map and never under it,
+    // so that no pixel of the map is filled twice.
     Mesh desert;
-    desert.quad({-outer, -0.2f, -outer}, {-outer, -0.2f, n + outer}, {n + outer, -0.2f, n + outer},
-                {n + outer, -0.2f, -outer}, rgb(206, 180, 130));
+    const float size = static_cast<float>(n);
+    const auto sand = [&](float x0, float z0, float x1, float z1) {
+        desert.quad({x0, -0.2f, z0}, {x0, -0.2f, z1}, {x1, -0.2f, z1}, {x1, -0.2f, z0},
+                    rgb(206, 180, 130));
+    };
+    sand(-outer, -outer, size + outer, 0);
+    sand(-outer, size, size + outer, size + outer);
+    sand(-outer, 0, 0, size);
+    sand(size, 0, size + outer, size);
     desert_.upload(desert);
     for (int x = 0; x < n; ++x) {
         for (int z = 0; z < n; ++z) {
@@ -258,7 +266,9 @@ void CityRenderer::rebuildTerrainIfNeeded() {
                 if (low < y - 0.001f) {
                     const glm::vec4 c =
                         shade(t.resource == 4 ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
+                    const std::size_t from = m.vertices.size();
                     m.quad({a.x, low, a.z}, {b.x, low, b.z}, {b.x, y, b.z}, {a.x, y, a.z}, c);
+                    m.faceAwayFrom(from, {fx + 0.5f, y, fz + 0.5f});
                 }
             };
             wall(x + 1, z, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1});
@@ -368,10 +378,23 @@ void CityRenderer::drawZones(double seconds) {
         // The ghost's own zone pulses gently so that it reads over the display.
         const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(seconds * 4));
         shader_.setTint({1, 1, 1, pulse});
-        overlay_.upload(zones, true);
-        overlay_.draw();
+        uploadIfChanged(zones_, zonesUploaded_, zones);
+        zones_.draw();
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    }
+}
+
+void CityRenderer::uploadIfChanged(GpuMesh& gpu, std::vector<Vertex>& uploaded, const Mesh& mesh) {
+    const bool same = uploaded.size() == mesh.vertices.size() &&
+                      std::equal(uploaded.begin(), uploaded.end(), mesh.vertices.begin(),
+                                 [](const Vertex& a, const Vertex& b) {
+                                     return a.position == b.position && a.normal == b.normal &&
+                                            a.color == b.color;
+                                 });
+    if (!same || gpu.empty()) {
+        gpu.upload(mesh);
+        uploaded = mesh.vertices;
     }
 }
 
@@ -413,8 +436,8 @@ void CityRenderer::drawGreatProject() {
     }
     shader_.setModel(glm::mat4(1));
     shader_.setTint(glm::vec4(1));
-    overlay_.upload(m, true);
-    overlay_.draw();
+    uploadIfChanged(greatProject_, greatProjectUploaded_, m);
+    greatProject_.draw();
 }
 
 void CityRenderer::draw(int width, int height, const std::string& highlightedId, double seconds,
@@ -424,7 +447,11 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     glClearColor(0.86f, 0.78f, 0.62f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    // Every solid turns its front outwards, so what faces away is never filled. The camera sees
+    // the world as a left-handed one does, so an outward face shows clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     rebuildTerrainIfNeeded();
 
     const auto basis = CameraScript::r->cameraBasis();
@@ -487,6 +514,7 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
         model(cs.instBld->type, cs.instBld->look).draw();
         glDisable(GL_BLEND);
     }
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glUseProgram(0);
 }

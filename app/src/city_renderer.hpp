@@ -71,7 +71,11 @@ class CityRenderer {
     GpuMesh roads_;
     std::vector<RoadPieceView> roadsDrawn_;
     std::string roadsCity_;
-    GpuMesh overlay_;  // zone tiles and the great project, rebuilt every frame
+    // The zone tiles and the great project are worked out every frame but reach the GPU only
+    // when they change.
+    void uploadIfChanged(GpuMesh& gpu, std::vector<Vertex>& uploaded, const Mesh& mesh);
+    GpuMesh zones_, greatProject_;
+    std::vector<Vertex> zonesUploaded_, greatProjectUploaded_;
 };
 
 }  // namespace nc::app

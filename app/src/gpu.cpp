@@ -1,7 +1,10 @@
 #include "gpu.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace nc::app {
 
@@ -12,6 +15,7 @@ GpuMesh::~GpuMesh() {
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
     : vao_(std::exchange(other.vao_, 0)),
       vbo_(std::exchange(other.vbo_, 0)),
+      ebo_(std::exchange(other.ebo_, 0)),
       count_(std::exchange(other.count_, 0)) {}
 
 GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
@@ -19,6 +23,7 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
         release();
         vao_ = std::exchange(other.vao_, 0);
         vbo_ = std::exchange(other.vbo_, 0);
+        ebo_ = std::exchange(other.ebo_, 0);
         count_ = std::exchange(other.count_, 0);
     }
     return *this;
@@ -27,11 +32,12 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
 void GpuMesh::release() {
     if (vbo_) {
         glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ebo_);
     }
     if (vao_) {
         glDeleteVertexArrays(1, &vao_);
     }
-    vao_ = vbo_ = 0;
+    vao_ = vbo_ = ebo_ = 0;
     count_ = 0;
 }
 
@@ -39,8 +45,10 @@ void GpuMesh::upload(const Mesh& mesh, bool everyFrame) {
     if (!vao_) {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vbo_);
+        glGenBuffers(1, &ebo_);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -52,10 +60,28 @@ void GpuMesh::upload(const Mesh& mesh, bool everyFrame) {
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
+    std::vector<Vertex> distinct;
+    std::vector<GLuint> indices;
+    indices.reserve(mesh.vertices.size());
+    std::unordered_map<std::string_view, GLuint> seen;
+    seen.reserve(mesh.vertices.size());
+    for (const auto& vertex : mesh.vertices) {
+        // Vertices are plain floats, so equal bytes are equal vertices.
+        const std::string_view key(reinterpret_cast<const char*>(&vertex), sizeof(Vertex));
+        const auto [at, added] = seen.try_emplace(key, static_cast<GLuint>(distinct.size()));
+        if (added) {
+            distinct.push_back(vertex);
+        }
+        indices.push_back(at->second);
+    }
+    const GLenum usage = everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
-                 mesh.vertices.data(), everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW);
-    count_ = static_cast<GLsizei>(mesh.vertices.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(distinct.size() * sizeof(Vertex)),
+                 distinct.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), usage);
+    count_ = static_cast<GLsizei>(indices.size());
 }
 
 void GpuMesh::draw() const {
@@ -63,7 +89,7 @@ void GpuMesh::draw() const {
         return;
     }
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, count_);
+    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
 namespace {

@@ -9,7 +9,8 @@
 
 namespace nc::app {
 
-// A mesh on the GPU: one vertex buffer drawn as triangles.
+// A mesh on the GPU: its distinct vertices and the triangles that index them, so that the
+// corners that faces share are shaded once.
 class GpuMesh {
   public:
     GpuMesh() = default;
@@ -27,6 +28,7 @@ class GpuMesh {
     void release();
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
+    GLuint ebo_ = 0;
     GLsizei count_ = 0;
 };
 

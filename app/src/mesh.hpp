@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -25,6 +26,11 @@ class Mesh {
 
     void triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
     void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
+    // A triangle seen from both sides, for the thin leaves that back-face culling would hide.
+    void twoSidedTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
+    // Winds every triangle from vertex `from` on so that it faces away from `inside`: the
+    // view culls back faces, so each face of a solid must turn its front outwards.
+    void faceAwayFrom(std::size_t from, glm::vec3 inside);
     // An axis-aligned box standing on the centre of its bottom face.
     void box(glm::vec3 bottomCentre, glm::vec3 size, glm::vec4 color);
     // A standing cylinder (or a cone with topRadius 0).
