@@ -98,15 +98,16 @@ void Hud::advisorPanel() {
     if (!panel.shown) {
         return;
     }
-    const float w = std::min(s(520), static_cast<float>(width_) - s(16));
+    const float w = std::min(s(480), static_cast<float>(width_) - s(16));
     const float rowH = s(36);
-    const float listW = s(180);
+    const float listW = s(170);
     const RichLabel desc = label(28, w - listW - s(36));
     const float dh = layoutRichText(fonts_, panel.description, desc).y;
     const float h = std::max(s(56) + rowH * 8, s(56) + dh + s(70)) + s(10);
-    const ImVec2 pos{(static_cast<float>(width_) - w) / 2,
-                     std::max(s(56), (static_cast<float>(height_) - h) / 2)};
-    beginPanel("advisorPanel", pos, {w, h}, style::panel);
+    // Left of the city-hall panel where there is room, else over it.
+    const float x = std::max(s(8), static_cast<float>(width_) - s(340 + 300 + 24) - w);
+    const ImVec2 pos{x, s(60)};
+    beginPanel("advisorPanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
     ImDrawList* d = ImGui::GetWindowDrawList();
     layoutRichText(fonts_, "<b>" + panel.title + "</b>", label(38, w - s(60)), d,
                    {pos.x + s(12), pos.y + s(12)});

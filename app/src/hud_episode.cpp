@@ -59,7 +59,8 @@ void Hud::episodePanel() {
             {0, 0}, {static_cast<float>(width_), static_cast<float>(height_)},
             IM_COL32(30, 22, 14, 150));
     }
-    beginPanel("episodePanel", pos, {w, h}, style::panel);
+    // Opaque, so that nothing of the city screen shows through the story.
+    beginPanel("episodePanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const float inner = w - s(48);
     if (panel.ornamentShown) {
@@ -100,11 +101,18 @@ void Hud::episodePanel() {
             global.resetEpPanel.shown = true;
         }
     }
-    if (panel.fillerShown == false && panel.restartButton.shown) {
-        // The challenges sit beside the restart button on the player's page.
-        if (tickButton("##challengesOpen", {pos.x + s(24) + bw + s(10), by}, bh)) {
+    if (!panel.fillerShown && panel.restartButton.shown) {
+        // The challenges, a medal beside the restart button on the player's page.
+        const ImVec2 mp{pos.x + s(24) + bw + s(10), by};
+        ImGui::SetCursorScreenPos(mp);
+        if (ImGui::Button("##challengesOpen", {bh, bh})) {
             global.openChallenges();
         }
+        const ImVec2 c{mp.x + bh / 2, mp.y + bh * 0.56f};
+        d->AddTriangleFilled({c.x - bh * 0.22f, mp.y + bh * 0.12f},
+                             {c.x + bh * 0.22f, mp.y + bh * 0.12f}, {c.x, c.y}, style::bad);
+        d->AddCircleFilled(c, bh * 0.22f, IM_COL32(221, 173, 82, 255), 20);
+        d->AddCircle(c, bh * 0.22f, style::border, 20, s(2));
     }
     float rx = pos.x + w - s(24);
     if (panel.mainButton.shown) {
@@ -134,7 +142,7 @@ void Hud::resetEpPanel() {
     const float w = s(300);
     const float h = s(150);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    beginPanel("resetEpPanel", pos, {w, h}, style::panelDark);
+    beginPanel("resetEpPanel", pos, {w, h}, style::panelDark | IM_COL32_A_MASK);
     RichLabel l = label(38, w - s(24));
     l.centred = true;
     const std::string text = "<b>" + global.episodePanel.restartButton.text + "</b> ?";
@@ -193,7 +201,7 @@ void Hud::challengesPanel() {
     const float dh = layoutRichText(fonts_, panel.description, desc).y;
     const float h = s(56) + icon + s(20) + std::max(dh, s(60));
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    beginPanel("challengesPanel", pos, {w, h}, style::panel);
+    beginPanel("challengesPanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
     ImDrawList* d = ImGui::GetWindowDrawList();
     if (closeButton("##closeChallenges", {pos.x + w - s(36), pos.y + s(8)})) {
         panel.shown = false;
