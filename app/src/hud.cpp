@@ -77,6 +77,7 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     if (UIScript::r->mainUi.shown) {
+        selectionFrame(seconds);
         bldPops();
         topBar();
         timeButton();

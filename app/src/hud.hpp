@@ -41,6 +41,7 @@ class Hud {
     void buildingMenu();
     float buildingMenuTypes(ImVec2 at, float width);
     void buildingMenuInfo(ImVec2 at, float width, float height);
+    void selectionFrame(double seconds);
     void buildingPanel();
     void buildingPanelButtons(ImVec2 at, float width);
     void takeWorkerPanel();
