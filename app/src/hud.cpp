@@ -29,9 +29,6 @@ ImU32 toU32(Color32 c) {
     return IM_COL32(c.r, c.g, c.b, c.a);
 }
 
-// The building types the simple build bar offers, in its order.
-constexpr int buildBarTypes[] = {0, 6, 7, 13, 15, 14, 3, 21, 10, 17, 5, 28, 29, 22, 11};
-
 }  // namespace
 
 RichLabel Hud::label(float size, float wrap) const {
@@ -80,16 +77,30 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     if (UIScript::r->mainUi.shown) {
+        selectionFrame(seconds);
         bldPops();
         topBar();
         timeButton();
         pausePanel();
         sidePanel();
-        buildBar();
+        buildButton();
+        buildingMenu();
         placementControls();
+        buildingPanel();
+        takeWorkerPanel();
+        resourcePanel();
+        cityHallPanel();
+        advisorPanel();
+        impActPanel();
+        episodeButton();
         messages();
         throwPanel();
     }
+    // The story pages stand over everything, the main screen or not.
+    episodePanel();
+    resetEpPanel();
+    challengesPanel();
+    gameOverPanel();
     announcement(seconds);
     floatingChanges(seconds);
     infoBox(seconds);
@@ -271,35 +282,6 @@ void Hud::throwPanel() {
             inv.throwResource(storedGoods[i]);
         }
         ImGui::PopID();
-    }
-    endPanel();
-}
-
-void Hud::buildBar() {
-    auto& cs = *ConstructionScript::r;
-    if (cs.constructing) {
-        return;
-    }
-    const float h = s(46);
-    const ImVec2 pos{s(8), static_cast<float>(height_) - h - s(8)};
-    const float w = static_cast<float>(width_) - s(16);
-    beginPanel("buildBar", pos, {w, h}, style::panel);
-    for (int type : buildBarTypes) {
-        if (type >= static_cast<int>(cs.bldTypes.size())) {
-            continue;
-        }
-        const auto& bt = cs.bldTypes[static_cast<std::size_t>(type)];
-        if (ImGui::GetCursorPosX() + ImGui::CalcTextSize(bt.bldName.c_str()).x + s(20) > w) {
-            break;  // the bar shows what fits
-        }
-        ImGui::PushID(type);
-        if (ImGui::Button(bt.bldName.c_str(), {0, h - s(14)})) {
-            cs.selectedBld = type;
-            cs.selectBld(type);
-            cs.build();
-        }
-        ImGui::PopID();
-        ImGui::SameLine();
     }
     endPanel();
 }

@@ -36,7 +36,31 @@ class Hud {
     void pausePanel();
     void sidePanel();
     void throwPanel();
-    void buildBar();
+    // The corner button that opens the building menu, and closes it while it is open.
+    void buildButton();
+    void buildingMenu();
+    float buildingMenuTypes(ImVec2 at, float width);
+    void buildingMenuInfo(ImVec2 at, float width, float height);
+    void selectionFrame(double seconds);
+    void buildingPanel();
+    void buildingPanelButtons(ImVec2 at, float width);
+    void takeWorkerPanel();
+    void resourcePanel();
+    void cityHallPanel();
+    void advisorPanel();
+    void impActPanel();
+    void episodeButton();
+    void episodePanel();
+    void resetEpPanel();
+    void gameOverPanel();
+    void challengesPanel();
+
+    // A button with a game text on it, centred; greyed and unpressable when not enabled.
+    bool richButton(const char* id, const std::string& text, ImVec2 size, bool enabled = true,
+                    float textSize = 30, ImU32 tint = IM_COL32_WHITE);
+    // A square button with a drawn mark: a cross (close) or a tick (confirm).
+    bool closeButton(const char* id, ImVec2 at);
+    bool tickButton(const char* id, ImVec2 at, float size);
     void placementControls();
     void messages();
     void announcement(double seconds);

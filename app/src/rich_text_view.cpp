@@ -33,13 +33,16 @@ struct Piece {
 Fonts loadFonts(float pixelSize) {
     Fonts fonts;
     ImGuiIO& io = ImGui::GetIO();
+    // Latin and the punctuation block, where the cost lists' bullet lives.
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0};
     for (const char* folder : fontFolders) {
         const std::string regular = std::string(folder) + "DejaVuSans.ttf";
         const std::string bold = std::string(folder) + "DejaVuSans-Bold.ttf";
         if (std::filesystem::exists(regular)) {
-            fonts.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), pixelSize);
+            fonts.regular =
+                io.Fonts->AddFontFromFileTTF(regular.c_str(), pixelSize, nullptr, ranges);
             if (std::filesystem::exists(bold)) {
-                fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), pixelSize);
+                fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), pixelSize, nullptr, ranges);
             }
             break;
         }

@@ -129,7 +129,10 @@ namespace {
 class InputLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "nilecrest-app-input";
+        // One folder per test: ctest runs the cases side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 ("nilecrest-app-input-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         SceneOptions options;
         options.dataFolder = folder;

@@ -30,25 +30,30 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
     --screenshot "$work/script.png" --frames 2
 test -s "$work/script.png"
 
-# 2. Real input: the build bar's "Hut", a confirm, a drag of the map, another hut.
+# 2. Real input: a hut chosen in the building menu, a confirm, a drag of the map, another hut.
 cat >"$work/play.sh" <<'PLAY'
 set -euo pipefail
-"$GAME" --data-dir "$WORK/data" --size 1280x720 --screenshot "$WORK/city.png" --frames 360 \
+"$GAME" --data-dir "$WORK/data" --size 1280x720 --screenshot "$WORK/city.png" --frames 840 \
     >"$WORK/game.log" 2>&1 &
 pid=$!
 win=$(xdotool search --sync --onlyvisible --name '^Nilecrest$' | head -1)
 sleep 1.5
 click() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.3; xdotool click 1; sleep 0.6; }
-click 31 687      # "Hut" on the build bar
-click 636 674     # confirm
+hut() {
+    click 148 532 # "Hut"
+    click 965 679 # build
+    click 636 674 # confirm
+}
+click 31 687      # the build button opens the building menu
+click 148 487     # its "Housing" tab
+hut               # the menu comes back after each placement
 xdotool mousemove --window "$win" 900 300; sleep 0.2
 xdotool mousedown 1; sleep 0.2
 for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove --window "$win" $((900 - step * 25)) 300; sleep 0.1
 done
 xdotool mouseup 1; sleep 0.5
-click 31 687
-click 636 674
+hut
 wait "$pid"
 PLAY
 GAME="$game" WORK="$work" xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/play.sh" || {

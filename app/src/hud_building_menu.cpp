@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <array>
+
+#include "city/construction_script.hpp"
+#include "hud.hpp"
+#include "hud_style.hpp"
+#include "world/world_script.hpp"
+
+namespace nc::app {
+
+namespace {
+
+// The tabs' names, in category order.
+constexpr std::array<const char*, 4> categoryNames{"Housing", "Production", "Administration",
+                                                   "Culture"};
+
+ImU32 tabTint(Color32 c) {
+    return IM_COL32(c.r, c.g, c.b, 255);
+}
+
+}  // namespace
+
+void Hud::buildButton() {
+    auto& cs = *ConstructionScript::r;
+    if (cs.constructing) {
+        return;
+    }
+    const float b = s(56);
+    const ImVec2 pos{s(8), static_cast<float>(height_) - b - s(8)};
+    const bool closing = cs.bldCatPanel.shown && cs.bldCatPanel.closeButtonShown;
+    if (!closing && !WorldScript::r->cornerUI.buildButtonShown) {
+        return;
+    }
+    beginPanel("buildButton", pos, {b, b}, style::panelDark);
+    ImGui::SetCursorScreenPos(pos);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
+    const bool pressed = ImGui::InvisibleButton("##build", {b, b});
+    ImGui::PopStyleVar();
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    if (closing) {
+        d->AddLine({pos.x + b * 0.3f, pos.y + b * 0.3f}, {pos.x + b * 0.7f, pos.y + b * 0.7f},
+                   style::bad, s(5));
+        d->AddLine({pos.x + b * 0.7f, pos.y + b * 0.3f}, {pos.x + b * 0.3f, pos.y + b * 0.7f},
+                   style::bad, s(5));
+    } else {
+        // A mason's hammer over a brick.
+        d->AddRectFilled({pos.x + b * 0.18f, pos.y + b * 0.62f},
+                         {pos.x + b * 0.82f, pos.y + b * 0.82f}, IM_COL32(190, 110, 70, 255), s(2));
+        d->AddLine({pos.x + b * 0.3f, pos.y + b * 0.56f}, {pos.x + b * 0.66f, pos.y + b * 0.2f},
+                   style::text, s(5));
+        d->AddRectFilled({pos.x + b * 0.56f, pos.y + b * 0.12f},
+                         {pos.x + b * 0.8f, pos.y + b * 0.3f}, style::text, s(2));
+    }
+    endPanel();
+    if (pressed) {
+        if (closing) {
+            cs.closeBldCatPanel(true);
+        } else {
+            cs.openBldCatPanel();
+        }
+    }
+}
+
+void Hud::buildingMenu() {
+    auto& cs = *ConstructionScript::r;
+    auto& menu = cs.bldCatPanel;
+    if (!menu.shown || cs.constructing) {
+        return;
+    }
+    const float left = s(72);
+    const float w = std::min(s(1000), static_cast<float>(width_) - left - s(8));
+    const float typesW = std::min(s(560), w * 0.55f);
+    const float infoW = w - typesW - s(24);
+    const float h = s(250);
+    const ImVec2 pos{left, static_cast<float>(height_) - h - s(8)};
+    beginPanel("buildingMenu", pos, {w, h}, style::panel);
+    // The tabs, the open one in its category's tint.
+    const float tabW = (typesW - s(6) * 3) / 4;
+    for (std::size_t i = 0; i < categoryNames.size(); ++i) {
+        ImGui::SetCursorScreenPos(
+            {pos.x + s(8) + (tabW + s(6)) * static_cast<float>(i), pos.y + s(8)});
+        ImGui::PushID(static_cast<int>(i));
+        const bool open = cs.currentCat == static_cast<int>(i) && menu.categories[i].shown;
+        if (richButton("##tab", categoryNames[i], {tabW, s(34)}, true, 30,
+                       open ? tabTint(menu.tint) : IM_COL32_WHITE)) {
+            cs.openCat(static_cast<int>(i));
+        }
+        ImGui::PopID();
+    }
+    buildingMenuTypes({pos.x + s(8), pos.y + s(50)}, typesW);
+    ImGui::GetWindowDrawList()->AddLine({pos.x + typesW + s(14), pos.y + s(8)},
+                                        {pos.x + typesW + s(14), pos.y + h - s(8)}, style::border,
+                                        s(1));
+    buildingMenuInfo({pos.x + typesW + s(24), pos.y + s(8)}, infoW - s(8), h - s(16));
+    endPanel();
+}
+
+float Hud::buildingMenuTypes(ImVec2 at, float width) {
+    auto& cs = *ConstructionScript::r;
+    const auto& menu = cs.bldCatPanel;
+    const auto open = std::find_if(menu.categories.begin(), menu.categories.end(),
+                                   [](const BldCategoryView& c) { return c.shown; });
+    if (open == menu.categories.end()) {
+        return 0;
+    }
+    constexpr int columns = 4;
+    const float gap = s(6);
+    const float bw = (width - gap * (columns - 1)) / columns;
+    const float bh = s(40);
+    int slot = 0;
+    for (const auto& button : open->buttons) {
+        if (!button.shown || button.type < 0 ||
+            button.type >= static_cast<int>(cs.bldTypes.size())) {
+            continue;
+        }
+        const float x = at.x + (bw + gap) * static_cast<float>(slot % columns);
+        const float y = at.y + (bh + gap) * static_cast<float>(slot / columns);
+        ++slot;
+        // The highlighted button grows and is opaque; the others are faded.
+        const float grow = (button.scale - 1) * bh / 2;
+        ImGui::SetCursorScreenPos({x - grow, y - grow});
+        ImGui::PushID(button.type);
+        const bool highlighted = button.alpha >= 255;
+        if (richButton("##type", cs.bldTypes[static_cast<std::size_t>(button.type)].bldName,
+                       {bw + grow * 2, bh + grow * 2}, true, 28,
+                       highlighted ? IM_COL32(236, 214, 172, 255) : IM_COL32_WHITE)) {
+            cs.bldIconPop(button.type);
+            cs.selectBld(button.type);
+        }
+        ImGui::PopID();
+    }
+    return (bh + gap) * static_cast<float>((slot + columns - 1) / columns);
+}
+
+void Hud::buildingMenuInfo(ImVec2 at, float width, float height) {
+    auto& cs = *ConstructionScript::r;
+    const auto& info = cs.bldInfo;
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const float colW = (width - s(12)) / 2;
+    // Left: the name with its effects, then what it does; right: its cost and time, and the
+    // build button at the bottom.
+    float y = at.y;
+    if (info.title.shown) {
+        y += layoutRichText(fonts_, info.title.text, label(40, colW), d, {at.x, y}).y + s(8);
+    }
+    if (info.description.shown) {
+        layoutRichText(fonts_, info.description.text, label(28, colW), d, {at.x, y});
+    }
+    const float rx = at.x + colW + s(12);
+    y = at.y;
+    if (info.cost.shown) {
+        y += layoutRichText(fonts_, info.cost.text, label(30, colW), d, {rx, y}).y + s(8);
+    }
+    if (info.constTime.shown) {
+        layoutRichText(fonts_, info.constTime.text, label(30, colW), d, {rx, y});
+    }
+    if (!info.buildButton.shown) {
+        return;
+    }
+    const ImVec2 bp{rx, at.y + height - s(48)};
+    const ImVec2 bs{colW, s(46)};
+    if (cs.buildBlocker.shown) {
+        // The blocker covers the build button and says why.
+        d->AddRectFilled(bp, {bp.x + bs.x, bp.y + bs.y}, IM_COL32(200, 184, 160, 255), s(6));
+        RichLabel l = label(28, bs.x - s(8));
+        const ImVec2 t = layoutRichText(fonts_, cs.buildBlocker.text, l);
+        l.color = style::bad;
+        layoutRichText(fonts_, cs.buildBlocker.text, l, d,
+                       {bp.x + (bs.x - t.x) / 2, bp.y + (bs.y - t.y) / 2});
+        return;
+    }
+    ImGui::SetCursorScreenPos(bp);
+    if (richButton("##buildType", "<b>Build</b>", bs, true, 36, IM_COL32(190, 214, 160, 255))) {
+        cs.build();
+    }
+}
+
+}  // namespace nc::app

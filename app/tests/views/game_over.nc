@@ -1,0 +1,2 @@
+# The game-over panel of an ousted player.
+call GlobalScript.gameOver 0

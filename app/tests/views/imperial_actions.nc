@@ -1,0 +1,5 @@
+# The imperial actions after one was taken, over the deposit panel of a stone deposit.
+call InventoryScript.changeAuthority 20 true
+call ConstructionScript.displayResourcePanel "stone"
+call ConstructionScript.openimpActPanel false
+call ConstructionScript.impAct "money"
