@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "campaign/global_script.hpp"
+#include "city/building_types.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -65,14 +66,11 @@ constexpr CampSettings campSettings[] = {
     {"Waset", "brick", 8, "stone", 10},      {"Zawty", "brick", 3, "stone", 4},
 };
 
-constexpr int brickyardType = 15;
-constexpr int constructionCampType = 32;
-
 // The construction camp's inputs in the cities with a great project, and the tutorial's quick
 // cooldowns; a free-mode sandbox keeps the catalogue's values.
 void applyCampSettings(const std::string& cityName, bool freeMode) {
     auto& types = ConstructionScript::r->bldTypes;
-    if (types.size() <= constructionCampType) {
+    if (types.size() <= bld::constructionCamp) {
         return;
     }
     for (const auto& s : campSettings) {
@@ -80,13 +78,13 @@ void applyCampSettings(const std::string& cityName, bool freeMode) {
         if (cityName != plain && (freeMode || cityName != plain + std::string(sandboxSuffix))) {
             continue;
         }
-        Building& camp = types[constructionCampType];
+        Building& camp = types[bld::constructionCamp];
         camp.inputTypeA = s.inputTypeA;
         camp.inputAmountA = static_cast<std::uint8_t>(s.inputAmountA);
         camp.inputTypeB = s.inputTypeB;
         camp.inputAmountB = static_cast<std::uint8_t>(s.inputAmountB);
         if (cityName == "Zawty") {
-            types[brickyardType].outputCooldown = 4;
+            types[bld::brickyard].outputCooldown = 4;
             camp.outputCooldown = 4;
         }
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "city/building_types.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -44,7 +45,7 @@ void changeHouseholdOutputs(int amount) {
 }  // namespace
 
 TapBox siteTapBox(const LocalBuilding& lb, const Building& type) {
-    if (type.type == fisheryType) {
+    if (type.type == bld::fishery) {
         return {fisheryCentre(lb, 0.25f), {1.9f, 0.5f, 1.9f}};
     }
     const float ring = ringOf(type);
@@ -54,7 +55,7 @@ TapBox siteTapBox(const LocalBuilding& lb, const Building& type) {
 
 TapBox finishedTapBox(const LocalBuilding& lb, const Building& type, float boxHeight) {
     const float centreY = type.height / 2;
-    if (type.type == fisheryType) {
+    if (type.type == bld::fishery) {
         return {fisheryCentre(lb, centreY), {1.9f, type.height - 0.2f, 1.9f}};
     }
     const float ring = ringOf(type);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/building.hpp"
+#include "city/building_types.hpp"
 #include "city/building_view.hpp"
 #include "city/local_building.hpp"
 
@@ -19,7 +20,6 @@ inline bool keepsOneLook(int type) {
     return isCivicCenter(type) || type == 11 || type == 12 || type == 22;
 }
 
-constexpr int fisheryType = 16;
 constexpr float siteDrop = 2.5f;  // a building site's finished model waits this far below
 
 // The flat box over a building site.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
+#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -16,13 +17,6 @@ namespace nc {
 namespace {
 
 using std::to_string;
-
-constexpr int warehouseType = 10;
-constexpr int palaceType = 12;
-constexpr int stoneQuarryType = 14;
-constexpr int copperMineType = 19;
-constexpr int constructionCampType = 32;
-constexpr int expeditionBaseType = 34;
 
 std::string sprite(const std::string& type) {
     return UIScript::r->getTxtSprite(type);
@@ -109,7 +103,7 @@ std::string descriptionText(const Building& type) {
     const std::string output = to_string(type.outputAmount) + " " + sprite(type.outputType);
     std::string text;
     if (type.manualProd) {
-        if (type.type == constructionCampType) {
+        if (type.type == bld::constructionCamp) {
             text = "<size=29>";
         }
         text += to_string(type.inputAmountA) + " " + sprite(type.inputTypeA);
@@ -171,27 +165,27 @@ void ConstructionScript::selectBld(int type) {
     }
 
     const auto placed = [this](int t) { return nrOfBlds[static_cast<std::size_t>(t)]; };
-    if (type == stoneQuarryType) {
+    if (type == bld::stoneQuarry) {
         if (stoneAccess() < 1) {
             setBuildButtonBlocker("No quarry locations!");
-        } else if (stoneAccess() - placed(stoneQuarryType) < 1) {
+        } else if (stoneAccess() - placed(bld::stoneQuarry) < 1) {
             setBuildButtonBlocker("No quarry locations left!");
         }
-    } else if (type == copperMineType) {
+    } else if (type == bld::copperMine) {
         if (copperAccess() < 1) {
             setBuildButtonBlocker("No copper deposits!");
-        } else if (copperAccess() - placed(copperMineType) < 1) {
+        } else if (copperAccess() - placed(bld::copperMine) < 1) {
             setBuildButtonBlocker("No copper deposits left!");
         }
     } else if (isCivicCenter(type)) {
         if (placed(4) + placed(26) + placed(27) > 0) {
             setBuildButtonBlocker("Only  1  allowed");
         }
-    } else if (type == expeditionBaseType || type == palaceType) {
+    } else if (type == bld::expeditionBase || type == bld::palace) {
         if (placed(type) > 0) {
             setBuildButtonBlocker("Only  1  allowed");
         }
-    } else if (type == constructionCampType && !GlobalScript::r->canBuildGreatProject) {
+    } else if (type == bld::constructionCamp && !GlobalScript::r->canBuildGreatProject) {
         setBuildButtonBlocker("No great projects to build!");
     }
 }
@@ -207,7 +201,7 @@ void ConstructionScript::updateBuildReqs(int type) {
             "Construction\n<size=28>" + std::string(colors.goodGreenTxt) + "Free mode!";
         return;
     }
-    if (type == warehouseType && !hasBuiltWarehouse) {
+    if (type == bld::warehouse && !hasBuiltWarehouse) {
         bldInfo.cost.text = "Construction\n<size=28>First one is free";
         return;
     }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
@@ -143,7 +144,7 @@ void ConstructionScript::displayBldInd() {
     ++bldInd.showings;
     const float ring = type.ringRoad ? 1.0f : 0.0f;
     bldInd.position = {lb.xPos + ring, lb.yPos + 0.15f, lb.zPos + ring};
-    if (lb.type == fisheryType) {
+    if (lb.type == bld::fishery) {
         // The jetty reaches over the water on the side the fishery faces.
         if (lb.rotation % 4 == 0) {
             bldInd.position.z -= 1;

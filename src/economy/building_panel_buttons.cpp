@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -13,14 +14,6 @@ namespace nc {
 namespace {
 
 using std::to_string;
-
-constexpr int hutType = 0;
-constexpr int abodeType = 1;
-constexpr int residenceType = 2;
-constexpr int warehouseType = 10;
-constexpr int tradeStationType = 20;
-constexpr int barracksType = 23;
-constexpr int archeryRangeType = 24;
 
 std::string fixedDescription(const std::string& name) {
     static const std::map<std::string, std::string, std::less<>> texts = {
@@ -80,11 +73,11 @@ std::string ConstructionScript::typeText(const Building& type) {
         return cityHallTxt();
     }
     switch (type.type) {
-        case tradeStationType:
+        case bld::tradeStation:
             return tradeStationTxt();
-        case barracksType:
+        case bld::barracks:
             return militaryText(true);
-        case archeryRangeType:
+        case bld::archeryRange:
             return militaryText(false);
         default:
             return StandardColors::r->lightGreyTxt + fixedDescription(type.bldName);
@@ -136,28 +129,28 @@ void ConstructionScript::showPanelButtons(const Building& type) {
                          bldTypes[static_cast<std::size_t>(from)].*cost);
     };
     switch (lb.type) {
-        case hutType:
+        case bld::hut:
             bldPanel.upgradeButton =
                 offered("Upgrade\nto abode\n" + std::string(colors.badRedTxt) + "-" +
-                        costDifference(hutType, abodeType, &Building::constBrick) + " " +
+                        costDifference(bld::hut, bld::abode, &Building::constBrick) + " " +
                         ui.getTxtSprite("brick"));
             break;
-        case abodeType:
+        case bld::abode:
             bldPanel.upgradeButton =
                 offered("Upgrade\nto residence\n" + std::string(colors.badRedTxt) + "-" +
-                        costDifference(abodeType, residenceType, &Building::constBrick) + " " +
+                        costDifference(bld::abode, bld::residence, &Building::constBrick) + " " +
                         ui.getTxtSprite("brick") + "    -" +
-                        costDifference(abodeType, residenceType, &Building::constStone) + " " +
+                        costDifference(bld::abode, bld::residence, &Building::constStone) + " " +
                         ui.getTxtSprite("stone"));
             bldPanel.downgradeButton = offered("Downgrade\nto shack");
             break;
-        case residenceType:
+        case bld::residence:
             bldPanel.downgradeButton = offered("Downgrade\nto abode");
             break;
-        case warehouseType:
+        case bld::warehouse:
             bldPanel.throwAwayButton = offered("Throw away");
             break;
-        case tradeStationType:
+        case bld::tradeStation:
             showTradeStationButtons(lb);
             break;
         default:

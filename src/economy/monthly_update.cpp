@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/global_script.hpp"
+#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -14,8 +15,6 @@ namespace nc {
 
 namespace {
 
-constexpr int marketType = 3;
-constexpr int tradeStationType = 20;
 constexpr std::uint8_t taxCollectorAdvisor = 4;
 constexpr std::uint8_t noCity = 99;
 
@@ -80,7 +79,7 @@ void produce(LocalBuilding& lb, const Building& type) {
     if (isHousehold(lb.type) && taxCollectorHired() && Scene::r->random().value() < 0.25) {
         stored += 2;
     }
-    if (lb.type == tradeStationType && lb.tradeCity != noCity) {
+    if (lb.type == bld::tradeStation && lb.tradeCity != noCity) {
         auto& cities = GlobalScript::r->currentCampaign.cities;
         if (lb.tradeCity < cities.size()) {
             cities[lb.tradeCity].remainingTradeVol = 12;
@@ -100,7 +99,7 @@ void produce(LocalBuilding& lb, const Building& type) {
     } else {
         lb.nextProduction += type.outputCooldown;
     }
-    if (lb.type != tradeStationType) {
+    if (lb.type != bld::tradeStation) {
         UIScript::r->newCollectPop(lb);
     }
 }
@@ -113,7 +112,7 @@ void ConstructionScript::checkBuildings() {
         const LbRef lb = placedLbs[i];
         if (lb->constructionCompletionMonth == month && !lb->constCompleted) {
             completeConstruction(*lb);
-            if (lb->type == marketType) {
+            if (lb->type == bld::market) {
                 restockFromMarket(i);
             }
             continue;  // a building's first month is its completion alone

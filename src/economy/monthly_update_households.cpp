@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "campaign/global_script.hpp"
+#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -14,9 +15,6 @@ namespace nc {
 
 namespace {
 
-constexpr int hutType = 0;
-constexpr int barracksType = 23;
-constexpr int archeryRangeType = 24;
 constexpr std::uint8_t unhappyTimeLimit = 10;
 constexpr std::uint8_t abandonAfter = 6;           // months of unhappiness or idleness
 constexpr int episodeMonthsBeforeAbandoning = 12;  // a new episode gives its people a year
@@ -90,7 +88,7 @@ bool usesGood(int type, const std::string& good) {
         return true;
     }
     if (good == "linnen") {
-        return type != hutType;
+        return type != bld::hut;
     }
     return good == "pottery" && wantsFancyLiving(type);
 }
@@ -133,7 +131,7 @@ void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
     if (lb.foodStock == 0) {
         score += 2;
     }
-    if (lb.type != hutType && lb.linnenStock == 0) {
+    if (lb.type != bld::hut && lb.linnenStock == 0) {
         score += 1;
     }
     if (wantsFancyLiving(lb.type)) {
@@ -192,7 +190,7 @@ void ConstructionScript::updateBldPops() {
         if (isHousehold(lb->type)) {
             const bool content = lb->unhappy == 0 && lb->employed;
             alert = !(content || lb->abandon != 0 || justCompleted);
-        } else if (lb->type == barracksType || lb->type == archeryRangeType) {
+        } else if (lb->type == bld::barracks || lb->type == bld::archeryRange) {
             const bool busy = lb->productionQue != 0 || lb->storedProduce != 0;
             alert = !(busy || justCompleted);
         } else {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
+#include "city/building_types.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -16,7 +17,6 @@ bool trainsSoldiers(int type) {
     return type == 23 || type == 24;
 }
 
-constexpr int constructionCamp = 32;
 constexpr int queueLimit = 10;
 
 // Why a run cannot be added to `lb`'s queue; empty when it can.
@@ -41,7 +41,7 @@ std::string addRefusal(const LocalBuilding& lb, const Building& type) {
     if (trainsSoldiers(lb.type) && (lb.productionQue != 0 || lb.storedProduce != 0)) {
         return "Max 1 unit per building";
     }
-    if (lb.type == constructionCamp && !GlobalScript::r->canBuildGreatProject) {
+    if (lb.type == bld::constructionCamp && !GlobalScript::r->canBuildGreatProject) {
         return "No great project under construction!";
     }
     return {};
