@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -42,15 +43,20 @@ std::unique_ptr<nc::app::Game> openGame() {
 // Fills the city with `count` buildings of a few types, as the build bar places them.
 int fillCity(int count) {
     auto& cs = *nc::ConstructionScript::r;
-    nc::InventoryScript::r->items.treasury = 1000000;
-    nc::InventoryScript::r->items.stockpileCapacity = 30000;
-    for (const char* good : {"clay", "brick", "stone"}) {
-        *nc::InventoryScript::r->items.stockpileOf(good) = 9000;
-    }
+    auto& store = *nc::InventoryScript::r;
+    store.changeStockpileCap(999, true);
+    // Topped up before each placement: the store holds too little for 400 buildings at once.
+    const auto topUp = [&store] {
+        store.changeTreasury(10000 - store.items.treasury, false);
+        for (const char* good : {"clay", "brick", "stone"}) {
+            store.changeStockpile(good, 300 - *store.items.stockpileOf(good), false);
+        }
+    };
     static const int types[] = {0, 0, 0, 6, 13, 21, 3, 5, 0, 10};
     int placed = 0;
     for (int z = 2; z < cs.gridSize - 4 && placed < count; z += 3) {
         for (int x = 2; x < cs.gridSize - 4 && placed < count; x += 3) {
+            topUp();
             const int type = types[(x + z) % 10];
             cs.selectedBld = type;
             cs.build();
@@ -69,6 +75,7 @@ int fillCity(int count) {
     }
     // A month roll completes the sites; the households send their walkers out.
     cs.finishAllConst();
+    cs.closeBldCatPanel(false);
     auto& time = *nc::TimeScript::r;
     for (const int month = time.totalMonths; time.totalMonths == month;) {
         time.dayTick();
@@ -84,14 +91,17 @@ void runFrames(benchmark::State& state, nc::app::Game& game) {
     }
 }
 
+// The argument is the quality level; 2 is where every first run starts.
 void BM_EmptyFrame(benchmark::State& state) {
     auto game = openGame();
+    nc::GlobalScript::r->display.qualityLevel = static_cast<int>(state.range(0));
     runFrames(state, *game);
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_EmptyFrame)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_BusyFrame(benchmark::State& state) {
     auto game = openGame();
+    nc::GlobalScript::r->display.qualityLevel = static_cast<int>(state.range(0));
     const int placed = fillCity(400);
     nc::ConstructionScript::r->displayZone(6, false, true);
     nc::CameraScript::r->setStartCam("Zawty");
@@ -99,7 +109,7 @@ void BM_BusyFrame(benchmark::State& state) {
     state.counters["walkers"] = static_cast<double>(nc::WalkerScript::r->walkers.size());
     runFrames(state, *game);
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BusyFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "building_models.hpp"
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "ground_rects.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
 
@@ -47,8 +49,16 @@ glm::vec4 tileColour(const Tile& t, int x, int z) {
     return shade(c, checker * (0.96f + 0.06f * jitter(x, z)));
 }
 
+// What an upward face gets from the sun and the sky in the models' shader.
+float upwardLight() {
+    const glm::vec3 sun = glm::normalize(glm::vec3(0.45f, 0.8f, 0.3f));
+    return 0.55f + 0.5f * std::max(sun.y, 0.0f) + 0.08f;
+}
+
+constexpr float waterSurface = -0.12f;
+
 float surface(const Tile& t) {
-    return t.resource == 4 ? -0.12f : t.height + 0.01f;
+    return t.resource == 4 ? waterSurface : t.height + 0.01f;
 }
 
 glm::vec4 zoneColour(ZoneModel model) {
@@ -80,6 +90,31 @@ glm::vec4 zoneColour(ZoneModel model) {
     return {1, 1, 1, 0.4f};
 }
 
+// Andrew's monotone chain: the hull counter-clockwise, without repeated points.
+std::vector<glm::vec2> convexHull(std::vector<glm::vec2> p) {
+    std::sort(p.begin(), p.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<glm::vec2> hull(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) {
+            --k;
+        }
+        hull[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) {
+            --k;
+        }
+        hull[k++] = p[i];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    return hull;
+}
+
 glm::mat4 objectTransform(const BuildingObjectView& obj, float drop) {
     glm::mat4 m = glm::translate(glm::mat4(1),
                                  v(obj.position) + v(obj.partsPosition) + glm::vec3(0, -drop, 0));
@@ -109,7 +144,7 @@ glm::mat4 CityRenderer::viewProjection(int width, int height) {
 }
 
 bool CityRenderer::init(std::string& error) {
-    if (!shader_.build(error)) {
+    if (!shader_.build(error) || !ground_.build(error)) {
         return false;
     }
     for (int i = 0; i < 3; ++i) {
@@ -193,7 +228,7 @@ void CityRenderer::drawStillBuildings(const std::vector<StillBuilding>& still, g
         if (list != entry.drawn || zoneTint != entry.tint) {
             entry.drawn = list;
             entry.tint = zoneTint;
-            Mesh all;
+            Mesh all, shadows;
             for (const auto& b : list) {
                 glm::vec4 tint(1);
                 if (b.material == static_cast<int>(BldMaterial::inactive)) {
@@ -213,18 +248,73 @@ void CityRenderer::drawStillBuildings(const std::vector<StillBuilding>& still, g
                 }
                 if (b.finished) {
                     all.append(modelMesh(b.type, b.look), place(b.drop));
+                    addShadow(shadows, place(0), boundsOf(b.type, b.look), b.y);
                 }
                 for (std::size_t i = from; i < all.vertices.size(); ++i) {
                     all.vertices[i].color *= tint;
                 }
             }
             entry.mesh.upload(all);
+            entry.shadow.upload(shadows);
         }
         // A building reaches at most seven tiles past the chunk its corner stands in.
         if (chunkVisible(chunk, 8, viewProjection)) {
             entry.mesh.draw();
         }
     }
+}
+
+const CityRenderer::ModelBounds& CityRenderer::boundsOf(int type, int look) {
+    const auto key = std::make_pair(type, look);
+    if (const auto found = modelBounds_.find(key); found != modelBounds_.end()) {
+        return found->second;
+    }
+    ModelBounds b{{1e9f, 1e9f}, {-1e9f, -1e9f}, 0};
+    for (const auto& vertex : modelMesh(type, look).vertices) {
+        b.min = glm::min(b.min, glm::vec2(vertex.position.x, vertex.position.z));
+        b.max = glm::max(b.max, glm::vec2(vertex.position.x, vertex.position.z));
+        b.top = std::max(b.top, vertex.position.y);
+    }
+    return modelBounds_[key] = b;
+}
+
+void CityRenderer::addShadow(Mesh& m, const glm::mat4& place, const ModelBounds& b, float ground) {
+    if (b.max.x < b.min.x) {
+        return;  // a model with nothing to cast
+    }
+    // The footprint and its copy pushed away from the sun, joined: a soft-edged slab would cost
+    // more than the shade is worth.
+    const glm::vec2 away = glm::vec2(-0.45f, -0.3f) / 0.8f * (b.top * 0.6f);
+    std::vector<glm::vec2> points;
+    for (const glm::vec2 corner :
+         {b.min, glm::vec2(b.min.x, b.max.y), b.max, glm::vec2(b.max.x, b.min.y)}) {
+        const glm::vec4 w = place * glm::vec4(corner.x, 0, corner.y, 1);
+        points.emplace_back(w.x, w.z);
+        points.emplace_back(w.x + away.x, w.z + away.y);
+    }
+    const auto hull = convexHull(points);
+    const float y = ground + 0.03f;
+    const glm::vec4 dark{0.16f, 0.12f, 0.08f, 0.34f};
+    // The hull runs counter-clockwise in (x, z); upward fronts run the other way.
+    for (std::size_t i = 1; i + 1 < hull.size(); ++i) {
+        m.triangle({hull[0].x, y, hull[0].y}, {hull[i + 1].x, y, hull[i + 1].y},
+                   {hull[i].x, y, hull[i].y}, dark);
+    }
+}
+
+void CityRenderer::drawShadows() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    shader_.setModel(glm::mat4(1));
+    shader_.setTint(glm::vec4(1));
+    for (const auto& [chunk, entry] : stillChunks_) {
+        if (chunkVisible(chunk, 8, lastViewProjection_)) {
+            entry.shadow.draw();
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void CityRenderer::rebuildTerrainIfNeeded() {
@@ -235,7 +325,6 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     terrainCity_ = cs.cityScene.city;
     terrainSize_ = cs.gridSize;
     stillChunks_.clear();
-    std::map<int, Mesh> chunks;
     const int n = static_cast<int>(cs.tileGrid.size());
     const float outer = 400;
     // The desert beyond the map, a little below it: a frame round the map and never under it,
@@ -251,39 +340,102 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     sand(-outer, 0, 0, size);
     sand(size, 0, size + outer, size);
     desert_.upload(desert);
+
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(n * n * 4));
     for (int x = 0; x < n; ++x) {
         for (int z = 0; z < n; ++z) {
-            const Tile& t = cs.tileGrid[x][z];
-            Mesh& m = chunks[chunkOf(static_cast<float>(x), static_cast<float>(z))];
-            const float y = surface(t);
-            const float fx = static_cast<float>(x), fz = static_cast<float>(z);
-            m.quad({fx, y, fz}, {fx, y, fz + 1}, {fx + 1, y, fz + 1}, {fx + 1, y, fz},
-                   tileColour(t, x, z));
-            // Terraces: a wall where the next tile stands lower (or the map ends).
-            const auto wall = [&](int nx, int nz, glm::vec3 a, glm::vec3 b) {
-                const Tile* o = cs.tileAt(nx, nz);
-                const float low = o ? surface(*o) : -0.2f;
-                if (low < y - 0.001f) {
-                    const glm::vec4 c =
-                        shade(t.resource == 4 ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
-                    const std::size_t from = m.vertices.size();
-                    m.quad({a.x, low, a.z}, {b.x, low, b.z}, {b.x, y, b.z}, {a.x, y, a.z}, c);
-                    m.faceAwayFrom(from, {fx + 0.5f, y, fz + 0.5f});
+            // The light an upward face gets in the models' shader, so both grounds match.
+            const glm::vec4 c = tileColour(cs.tileGrid[x][z], x, z) * upwardLight();
+            auto* px = &colours[static_cast<std::size_t>((z * n + x) * 4)];
+            for (int i = 0; i < 3; ++i) {
+                px[i] = static_cast<std::uint8_t>(std::lround(std::min(c[i], 1.0f) * 255));
+            }
+            px[3] = 255;
+        }
+    }
+    ground_.setTiles(n, colours);
+
+    groundChunks_.clear();
+    constexpr float waterKey = -1000;
+    const auto key = [&](int x, int z) {
+        const Tile& t = cs.tileGrid[x][z];
+        return t.resource == 4 ? waterKey : surface(t);
+    };
+    for (int cx = 0; cx * chunkTiles < n; ++cx) {
+        for (int cz = 0; cz * chunkTiles < n; ++cz) {
+            Mesh land, water, walls, decor;
+            for (const auto& r :
+                 groundRects(n, cx * chunkTiles, cz * chunkTiles, chunkTiles, key)) {
+                const bool wet = r.y == waterKey;
+                const float y = wet ? waterSurface : r.y;
+                const float x0 = static_cast<float>(r.x0), z0 = static_cast<float>(r.z0);
+                const float x1 = static_cast<float>(r.x1), z1 = static_cast<float>(r.z1);
+                (wet ? water : land)
+                    .quad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, glm::vec4(1));
+            }
+            for (int x = cx * chunkTiles; x < std::min(n, (cx + 1) * chunkTiles); ++x) {
+                for (int z = cz * chunkTiles; z < std::min(n, (cz + 1) * chunkTiles); ++z) {
+                    addTileWallsAndDecor(x, z, walls, decor);
                 }
-            };
-            wall(x + 1, z, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1});
-            wall(x - 1, z, {fx, 0, fz + 1}, {fx, 0, fz});
-            wall(x, z + 1, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1});
-            wall(x, z - 1, {fx, 0, fz}, {fx + 1, 0, fz});
-            if (t.resource == 12 && jitter(z, x) > 0.93f) {
-                // Reeds and shrubs on the wet banks.
-                m.cylinder({fx + 0.5f, y, fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);
+            }
+            GroundChunk& chunk = groundChunks_[cx * 64 + cz];
+            chunk.land.upload(land);
+            chunk.water.upload(water);
+            chunk.walls.upload(walls);
+            chunk.decor.upload(decor);
+        }
+    }
+}
+
+void CityRenderer::addTileWallsAndDecor(int x, int z, Mesh& walls, Mesh& decor) {
+    const auto& cs = *ConstructionScript::r;
+    const Tile& t = cs.tileGrid[x][z];
+    const float y = surface(t);
+    const float fx = static_cast<float>(x), fz = static_cast<float>(z);
+    // Terraces: a wall where the next tile stands lower (or the map ends).
+    const auto wall = [&](int nx, int nz, glm::vec3 a, glm::vec3 b) {
+        const Tile* o = cs.tileAt(nx, nz);
+        const float low = o ? surface(*o) : -0.2f;
+        if (low < y - 0.001f) {
+            const glm::vec4 c =
+                shade(t.resource == 4 ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
+            const std::size_t from = walls.vertices.size();
+            walls.quad({a.x, low, a.z}, {b.x, low, b.z}, {b.x, y, b.z}, {a.x, y, a.z}, c);
+            walls.faceAwayFrom(from, {fx + 0.5f, y, fz + 0.5f});
+        }
+    };
+    wall(x + 1, z, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1});
+    wall(x - 1, z, {fx, 0, fz + 1}, {fx, 0, fz});
+    wall(x, z + 1, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1});
+    wall(x, z - 1, {fx, 0, fz}, {fx + 1, 0, fz});
+    if (t.resource == 12 && jitter(z, x) > 0.93f) {
+        // Reeds and shrubs on the wet banks.
+        decor.cylinder({fx + 0.5f, y, fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);
+    }
+}
+
+void CityRenderer::drawGround(const glm::mat4& vp, int quality, double seconds) {
+    // Walls and reeds first: the tops then skip what they hide.
+    for (const auto& [id, chunk] : groundChunks_) {
+        if (chunkVisible(id, 0.5f, vp)) {
+            chunk.walls.draw();
+            if (quality >= 2) {
+                chunk.decor.draw();
             }
         }
     }
-    terrainChunks_.clear();
-    for (const auto& [chunk, mesh] : chunks) {
-        terrainChunks_[chunk].upload(mesh);
+    ground_.useLand(vp);
+    for (const auto& [id, chunk] : groundChunks_) {
+        if (chunkVisible(id, 0.5f, vp)) {
+            chunk.land.draw();
+        }
+    }
+    const bool rippling = quality >= 2 && GlobalScript::r->diagnostics.complexWaterShown;
+    ground_.useWater(vp, rippling, seconds);
+    for (const auto& [id, chunk] : groundChunks_) {
+        if (chunkVisible(id, 0.5f, vp)) {
+            chunk.water.draw();
+        }
     }
 }
 
@@ -300,17 +452,14 @@ void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::
     }
 }
 
-void CityRenderer::drawRoadsAndZones(double seconds) {
+void CityRenderer::drawRoads() {
     const auto& cs = *ConstructionScript::r;
     if (cs.roadContainer != roadsDrawn_ || cs.cityScene.city != roadsCity_) {
         roadsDrawn_ = cs.roadContainer;
         roadsCity_ = cs.cityScene.city;
         rebuildRoads();
     }
-    shader_.setModel(glm::mat4(1));
-    shader_.setTint(glm::vec4(1));
     roads_.draw();
-    drawZones(seconds);
 }
 
 void CityRenderer::rebuildRoads() {
@@ -454,16 +603,13 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     glFrontFace(GL_CW);
     rebuildTerrainIfNeeded();
 
+    const int quality = GlobalScript::r->display.qualityLevel;
     const auto basis = CameraScript::r->cameraBasis();
     const glm::mat4 vp = viewProjection(width, height);
+    lastViewProjection_ = vp;
     shader_.use(vp, v(basis.position));
-    for (const auto& [chunk, mesh] : terrainChunks_) {
-        if (chunkVisible(chunk, 0.5f, vp)) {
-            mesh.draw();
-        }
-    }
-    drawGreatProject();
 
+    // Near things first, so that the ground behind them is never shaded.
     const glm::vec4 zoneTint = colour(cs.tintedBldMaterial);
     std::vector<StillBuilding> still;
     still.reserve(cs.buildingContainer.size());
@@ -496,11 +642,18 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     }
     drawStillBuildings(still, zoneTint, vp);
     drawPeopleAndShips();
-    drawRoadsAndZones(seconds);
-
+    drawGreatProject();
     shader_.setModel(glm::mat4(1));
     shader_.setTint(glm::vec4(1));
+    drawRoads();
+    drawGround(vp, quality, seconds);
+    shader_.use(vp, v(basis.position));
     desert_.draw();
+
+    if (quality >= 4) {
+        drawShadows();
+    }
+    drawZones(seconds);
 
     if (cs.instBld && cs.instBld->shown) {
         // The ghost: see-through, green where it may stand and red where it may not.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gpu.hpp"
+#include "ground_shader.hpp"
 #include "rise_animations.hpp"
 
 #include "city/building_view.hpp"
@@ -27,6 +28,9 @@ class CityRenderer {
 
   private:
     void rebuildTerrainIfNeeded();
+    void addTileWallsAndDecor(int x, int z, Mesh& walls, Mesh& decor);
+    // Quality 1 draws the plain ground; 2 adds rippling water and reeds.
+    void drawGround(const glm::mat4& viewProjection, int quality, double seconds);
     void drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint, glm::vec3 glow);
     const GpuMesh& model(int type, int look);
     const GpuMesh& site(int type, bool scaffolding);
@@ -49,15 +53,30 @@ class CityRenderer {
         std::vector<StillBuilding> drawn;
         glm::vec4 tint{-1};
         GpuMesh mesh;
+        GpuMesh shadow;  // drawn at quality 4 only
     };
-    void drawRoadsAndZones(double seconds);
+    // A model's reach on the ground and its height, for its shadow.
+    struct ModelBounds {
+        glm::vec2 min, max;
+        float top;
+    };
+    const ModelBounds& boundsOf(int type, int look);
+    static void addShadow(Mesh& m, const glm::mat4& place, const ModelBounds& b, float ground);
+    void drawShadows();
+    std::map<std::pair<int, int>, ModelBounds> modelBounds_;
+    glm::mat4 lastViewProjection_{1};
+    void drawRoads();
     void rebuildRoads();  // the road pieces and the deposit markers
     void drawZones(double seconds);
     void drawPeopleAndShips();
     void drawGreatProject();
 
     WorldShader shader_;
-    std::map<int, GpuMesh> terrainChunks_;
+    GroundShader ground_;
+    struct GroundChunk {
+        GpuMesh land, water, walls, decor;
+    };
+    std::map<int, GroundChunk> groundChunks_;
     GpuMesh desert_;
     std::string terrainCity_;
     int terrainSize_ = -1;

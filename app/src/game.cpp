@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "building_taps.hpp"
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "driver.hpp"
 #include "presentation/camera_script.hpp"
@@ -71,8 +72,6 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);
-    // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
-    SDL_GL_SetSwapInterval(options_.frames > 0 ? 0 : 1);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
 
     IMGUI_CHECKVERSION();
@@ -100,6 +99,13 @@ bool Game::open(std::string& error, int& status) {
         std::cerr << "nilecrest: " << why << "\n";
     }
     scene_ = std::make_unique<Scene>(std::move(sceneOptions));
+    auto& global = *GlobalScript::r;
+    if (options_.quality > 0) {
+        global.display.qualityLevel = options_.quality;
+        global.checkFps = false;
+    }
+    // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
+    SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
     UIScript::r->captureScreen = [this] { return capture(true); };
     UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
     CameraScript::r->screenWidth = width_;
@@ -147,6 +153,8 @@ bool Game::pollEvents() {
                     hud_.setUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
                 } else if (e.key.keysym.sym == SDLK_MINUS || e.key.keysym.sym == SDLK_KP_MINUS) {
                     hud_.setUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
+                } else if (e.key.keysym.sym == SDLK_F3) {
+                    diagnosticsShown_ = !diagnosticsShown_;
                 }
                 ImGui_ImplSDL2_ProcessEvent(&e);
                 break;
@@ -197,9 +205,20 @@ void Game::frame(double seconds) {
     UIScript::r->moveBldPops();
 
     hud_.draw(width_, height_, clock_);
+    if (diagnosticsShown_) {
+        drawDiagnostics();
+    }
     ImGui::Render();
     renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Game::drawDiagnostics() {
+    const auto& d = GlobalScript::r->diagnostics;
+    const std::string line = "fps " + (d.fpsText.empty() ? std::string("-") : d.fpsText) +
+                             "   quality " + std::to_string(GlobalScript::r->display.qualityLevel);
+    ImGui::GetForegroundDrawList()->AddText({8, static_cast<float>(height_) - 110},
+                                            IM_COL32(40, 30, 20, 255), line.c_str());
 }
 
 int Game::run() {
@@ -207,18 +226,21 @@ int Game::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int n = 1; !quit_; ++n) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        // Counted runs play at an even 30 frames a second so that what they show is repeatable.
-        const double dt =
-            options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, (now - last) / frequency);
+        const double real = (now - last) / frequency;
         last = now;
+        if (n > 1) {
+            GlobalScript::r->fpsCalc(static_cast<float>(real));
+        }
+        // Counted runs play at an even 30 frames a second so that what they show is repeatable.
+        const double dt = options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, real);
         frame(dt);
-        if (options_.frames > 0) {
-            // Counted runs never go faster than their game time, so that input from outside
-            // (a test's pointer) meets the frames it means.
-            const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < dt) {
-                SDL_Delay(static_cast<Uint32>((dt - spent) * 1000));
-            }
+        // Never faster than the display's target: a phone keeps its battery, and counted runs
+        // meet input from outside (a test's pointer) at the frames it means.
+        const int target = GlobalScript::r->display.targetFrameRate;
+        const double wanted = options_.frames > 0 ? dt : (target > 0 ? 1.0 / target : 0);
+        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < wanted) {
+            SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000));
         }
         if (quit_) {
             break;

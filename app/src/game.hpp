@@ -37,6 +37,7 @@ class Game {
 
   private:
     bool pollEvents();
+    void drawDiagnostics();  // the measured frame rate and the quality, shown with F3
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;
@@ -52,6 +53,7 @@ class Game {
     double clock_ = 0;  // real seconds of play
     std::string highlighted_;
     bool quit_ = false;
+    bool diagnosticsShown_ = false;
 };
 
 }  // namespace nc::app

@@ -21,13 +21,15 @@ bool real(const std::string& text, float& value) {
 }  // namespace
 
 const char* gameUsage() {
-    return "usage: nilecrest [--size WxH] [--ui-scale X] [--data-dir DIR] [--seed N]\n"
-           "                 [--script FILE] [--screenshot FILE --frames N]\n"
+    return "usage: nilecrest [--size WxH] [--ui-scale X] [--quality 1|2|4] [--data-dir DIR]\n"
+           "                 [--seed N] [--script FILE] [--screenshot FILE --frames N]\n"
            "  --script FILE      run headless-driver commands in the game before the first frame\n"
            "  --screenshot FILE  render --frames N frames, write the last as PNG and exit\n"
            "  --frames N         run N frames and exit\n"
            "  --size WxH         window size in pixels (default 1280x720)\n"
            "  --ui-scale X       size of the panels (default: fitted to the window)\n"
+           "  --quality 1|2|4    detail of the view: 1 plain, 2 rippling water and reeds,\n"
+           "                     4 also shadows (default: chosen from the measured frame rate)\n"
            "  --data-dir DIR     the game's data folder\n"
            "  --seed N           seed of the game's random source (default 1)\n";
 }
@@ -72,6 +74,12 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
                     "nilecrest: --ui-scale needs a number from 0.5 to 4, not \"" + value + "\"\n";
                 return false;
             }
+        } else if (a == "--quality") {
+            if (value != "1" && value != "2" && value != "4") {
+                message = "nilecrest: --quality needs 1, 2 or 4, not \"" + value + "\"\n";
+                return false;
+            }
+            o.quality = value[0] - '0';
         } else if (a == "--data-dir") {
             o.dataFolder = value;
         } else if (a == "--seed") {

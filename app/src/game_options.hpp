@@ -14,6 +14,7 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     float uiScale = 0;  // 0: from the window size
+    int quality = 0;    // 0: the game measures the frame rate and chooses
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
     bool hidden = false;  // no visible window (the frame benchmark)

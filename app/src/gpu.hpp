@@ -9,6 +9,9 @@
 
 namespace nc::app {
 
+// A linked shader program, or 0 with the compiler's or linker's words in `error`.
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
+
 // A mesh on the GPU: its distinct vertices and the triangles that index them, so that the
 // corners that faces share are shaded once.
 class GpuMesh {

@@ -8,6 +8,7 @@
 
 #include "city/construction_script.hpp"
 #include "game_options.hpp"
+#include "ground_rects.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
 #include "presentation/camera_script.hpp"
@@ -20,12 +21,47 @@
 namespace nc::app {
 namespace {
 
+TEST(GroundRects, CoverEachTileOnceAtItsOwnHeight) {
+    // A terrace, a pond and a lone raised tile on a 20-tile grid, cut at its edge by the
+    // 16-tile square that starts at 8.
+    const auto height = [](int x, int z) {
+        if (x == 12 && z == 9) {
+            return 0.7f;
+        }
+        if (x >= 14 && z >= 11 && z < 15) {
+            return -0.12f;
+        }
+        return x < 11 ? 0.5f : 0.6f;
+    };
+    const auto rects = groundRects(20, 8, 8, 16, height);
+    std::vector<int> covered(20 * 20, 0);
+    for (const auto& r : rects) {
+        ASSERT_LT(r.x0, r.x1);
+        ASSERT_LT(r.z0, r.z1);
+        for (int x = r.x0; x < r.x1; ++x) {
+            for (int z = r.z0; z < r.z1; ++z) {
+                ++covered[static_cast<std::size_t>(x * 20 + z)];
+                EXPECT_EQ(height(x, z), r.y) << x << "," << z;
+            }
+        }
+    }
+    for (int x = 0; x < 20; ++x) {
+        for (int z = 0; z < 20; ++z) {
+            const int expected = x >= 8 && z >= 8 ? 1 : 0;
+            EXPECT_EQ(covered[static_cast<std::size_t>(x * 20 + z)], expected) << x << "," << z;
+        }
+    }
+    // 144 tiles, four kinds of ground: a handful of rectangles, not a pair of triangles each.
+    EXPECT_LE(rects.size(), 12u);
+}
+
 TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     GameOptions o;
     std::string message;
-    ASSERT_TRUE(parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
-                                  "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7"},
-                                 o, message))
+    ASSERT_TRUE(
+        parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
+                          "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7", "--quality", "4"},
+                         o, message))
         << message;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
@@ -34,10 +70,12 @@ TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(o.script, "s.nc");
     EXPECT_FLOAT_EQ(o.uiScale, 1.5f);
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.quality, 4);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "800"},         {"--size", "10x10"}, {"--frames", "0"}, {"--frames", "many"},
-        {"--screenshot", "a.png"}, {"--ui-scale", "9"}, {"--wobble", "1"}, {"--frames"},
+        {"--size", "800"},    {"--size", "10x10"},       {"--frames", "0"},
+        {"--frames", "many"}, {"--screenshot", "a.png"}, {"--ui-scale", "9"},
+        {"--quality", "3"},   {"--wobble", "1"},         {"--frames"},
     };
     for (const auto& args : bad) {
         GameOptions other;
