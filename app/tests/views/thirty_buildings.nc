@@ -1,167 +1,78 @@
-# Thirty-odd buildings around Zawty's starting view, finished, with a few days run.
-call InventoryScript.changeTreasury 20000 true
-call InventoryScript.changeStockpileCap 2000 true
-call InventoryScript.changeStockpile "clay" 300 true
-call InventoryScript.changeStockpile "brick" 300 true
-call InventoryScript.changeStockpile "stone" 300 true
-call InventoryScript.changeStockpile "sculpture" 40 true
-place "Hut" 24 12
+# A small thriving town in Zawty: thirty-one buildings, every household housed near a well and
+# a market and employed, a few months on. Run with --frames 100 so that the buildings have risen.
+call InventoryScript.changeTreasury 3000 true
+call InventoryScript.changeStockpileCap 300 true
+call InventoryScript.changeStockpile "clay" 150 true
+call InventoryScript.changeStockpile "brick" 150 true
+call InventoryScript.changeStockpile "stone" 60 true
+call InventoryScript.changeStockpile "food" 80 true
+call InventoryScript.changeStockpile "sculpture" 20 true
+place "Palm" 39 16
 call ConstructionScript.cancelBld
-place "Hut" 27 12
+place "Grain farm" 38 12
 call ConstructionScript.cancelBld
-place "Grain farm" 30 12
+place "Flax farm" 41 12
 call ConstructionScript.cancelBld
-place "Market" 33 12
+place "Clay pit" 44 12
 call ConstructionScript.cancelBld
-place "Well" 36 12
+place "Brickyard" 24 14
 call ConstructionScript.cancelBld
-place "Hut" 39 12
+place "Potter" 27 14
 call ConstructionScript.cancelBld
-place "Palm" 42 12
+place "Sculptor" 30 14
 call ConstructionScript.cancelBld
-place "Clay pit" 45 12
+place "Workshop" 40 17
 call ConstructionScript.cancelBld
-place "Warehouse" 24 16
+place "Well" 35 18
 call ConstructionScript.cancelBld
-place "Temple" 27 16
+place "Well" 35 22
 call ConstructionScript.cancelBld
-place "Hut" 30 16
+place "Well" 35 26
 call ConstructionScript.cancelBld
-place "Obelisk" 33 16
+place "Hut" 32 18
 call ConstructionScript.cancelBld
-place "Potter" 36 16
+place "Hut" 37 18
 call ConstructionScript.cancelBld
-place "Brickyard" 39 16
+place "Hut" 32 21
 call ConstructionScript.cancelBld
-place "Tree" 42 16
+place "Hut" 37 21
 call ConstructionScript.cancelBld
-place "Hut" 45 16
+place "Hut" 32 24
 call ConstructionScript.cancelBld
-place "Abode" 24 20
+place "Hut" 37 24
 call ConstructionScript.cancelBld
-place "Flax farm" 27 20
+place "Hut" 32 27
 call ConstructionScript.cancelBld
-place "Well" 30 20
+place "Hut" 37 27
 call ConstructionScript.cancelBld
-place "Hut" 33 20
+place "Market" 28 21
 call ConstructionScript.cancelBld
-place "Palm" 36 20
+place "Market" 40 24
 call ConstructionScript.cancelBld
-place "Monument" 39 20
+place "Tree" 43 24
 call ConstructionScript.cancelBld
-place "Square" 42 20
+place "Temple" 22 26
 call ConstructionScript.cancelBld
-place "Residence" 45 20
+place "Square" 28 25
 call ConstructionScript.cancelBld
-place "Hut" 24 24
+place "Obelisk" 30 27
 call ConstructionScript.cancelBld
-place "Sculptor" 27 24
+place "Warehouse" 40 28
 call ConstructionScript.cancelBld
-place "Workshop" 30 24
+place "Grain farm" 41 20
 call ConstructionScript.cancelBld
-place "Hut" 33 24
+place "Palm" 29 29
 call ConstructionScript.cancelBld
-place "Tree" 36 24
+place "Palm" 35 30
 call ConstructionScript.cancelBld
-place "Palm" 39 24
+place "Tree" 44 30
 call ConstructionScript.cancelBld
-place "Mansion" 42 24
+place "Monument" 31 30
 call ConstructionScript.cancelBld
-place "Small pyramid" 45 24
-call ConstructionScript.cancelBld
-place "Hut" 24 28
-call ConstructionScript.cancelBld
-place "Barracks" 27 28
-call ConstructionScript.cancelBld
-place "Park" 30 28
-call ConstructionScript.cancelBld
-place "Hut" 33 28
-call ConstructionScript.cancelBld
-place "Hut" 36 28
-call ConstructionScript.cancelBld
-place "Grain farm" 39 28
-call ConstructionScript.cancelBld
-place "Market" 42 28
-call ConstructionScript.cancelBld
-place "Well" 45 28
-call ConstructionScript.cancelBld
-place "Hut" 24 32
-call ConstructionScript.cancelBld
-place "Palm" 27 32
-call ConstructionScript.cancelBld
-place "Clay pit" 30 32
-call ConstructionScript.cancelBld
-place "Warehouse" 33 32
-call ConstructionScript.cancelBld
-place "Temple" 36 32
-call ConstructionScript.cancelBld
-place "Hut" 39 32
-call ConstructionScript.cancelBld
-place "Obelisk" 42 32
-call ConstructionScript.cancelBld
-place "Potter" 45 32
-call ConstructionScript.cancelBld
-place "Brickyard" 24 36
-call ConstructionScript.cancelBld
-place "Tree" 27 36
-call ConstructionScript.cancelBld
-place "Hut" 30 36
-call ConstructionScript.cancelBld
-place "Abode" 33 36
-call ConstructionScript.cancelBld
-place "Flax farm" 36 36
-call ConstructionScript.cancelBld
-place "Well" 39 36
-call ConstructionScript.cancelBld
-place "Hut" 42 36
-call ConstructionScript.cancelBld
-place "Palm" 45 36
-call ConstructionScript.cancelBld
-place "Monument" 24 40
-call ConstructionScript.cancelBld
-place "Square" 27 40
-call ConstructionScript.cancelBld
-place "Residence" 30 40
-call ConstructionScript.cancelBld
-place "Hut" 33 40
-call ConstructionScript.cancelBld
-place "Sculptor" 36 40
-call ConstructionScript.cancelBld
-place "Workshop" 39 40
-call ConstructionScript.cancelBld
-place "Hut" 42 40
-call ConstructionScript.cancelBld
-place "Tree" 45 40
-call ConstructionScript.cancelBld
-place "Palm" 24 44
-call ConstructionScript.cancelBld
-place "Mansion" 27 44
-call ConstructionScript.cancelBld
-place "Small pyramid" 30 44
-call ConstructionScript.cancelBld
-place "Hut" 33 44
-call ConstructionScript.cancelBld
-place "Barracks" 36 44
-call ConstructionScript.cancelBld
-place "Park" 39 44
-call ConstructionScript.cancelBld
-place "Hut" 42 44
-call ConstructionScript.cancelBld
-place "Hut" 45 44
-call ConstructionScript.cancelBld
-tick 30
-call ConstructionScript.monthlyUpdates
-tick 30
-call ConstructionScript.monthlyUpdates
-tick 30
-call ConstructionScript.monthlyUpdates
-tick 30
-call ConstructionScript.monthlyUpdates
-tick 30
-call ConstructionScript.monthlyUpdates
-tick 30
-call ConstructionScript.monthlyUpdates
 call ConstructionScript.finishAllConst
-advance 2
+tick 30
+tick 30
+tick 30
+call ConstructionScript.closeBldCatPanel false
 call CameraScript.setStartCam "Zawty"
 dump /construction/nrOfBldsCompl
