@@ -58,9 +58,16 @@ bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) 
 }
 
 void Hud::endPanel() {
+    space_.take(ImGui::GetWindowPos(), ImGui::GetWindowSize());
     ImGui::End();
     ImGui::PopStyleVar(3);
     ImGui::PopStyleColor(2);
+}
+
+std::optional<ImVec2> Hud::clearPlace(ImVec2 want, ImVec2 size) const {
+    const float m = s(6);
+    return space_.nearestClear(
+        want, size, {{m, m}, {static_cast<float>(width_) - m, static_cast<float>(height_) - m}}, m);
 }
 
 void Hud::draw(int width, int height, double seconds) {
@@ -76,25 +83,27 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleColor(ImGuiCol_Text, style::text);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
+    space_.clear();
     if (UIScript::r->mainUi.shown) {
         selectionFrame(seconds);
         bldPops();
+        // The panels with a place of their own first; then those that find room among them.
         topBar();
         timeButton();
-        pausePanel();
+        episodeButton();
         sidePanel();
         buildButton();
         buildingMenu();
         placementControls();
         buildingPanel();
         takeWorkerPanel();
-        resourcePanel();
         cityHallPanel();
         advisorPanel();
         impActPanel();
-        episodeButton();
-        messages();
+        resourcePanel();
         throwPanel();
+        pausePanel();
+        messages();
     }
     // The story pages stand over everything, the main screen or not.
     episodePanel();
@@ -133,18 +142,25 @@ void Hud::topBar() {
 
 void Hud::timeButton() {
     auto& time = *TimeScript::r;
-    const ImVec2 size{s(220), s(40)};
-    const ImVec2 pos{static_cast<float>(width_) - size.x - s(70), s(2)};
-    beginPanel("timeButton", pos, {size.x + s(64), size.y + s(14)}, style::panelDark);
+    // The month half and the speed half are each a finger high and the speed half a finger wide.
+    const float bw = s(204);
+    const float bh = finger();
+    const float sw = std::max(s(44), finger());
+    const ImVec2 panel{s(8) + bw + s(8) + sw + s(20), bh + s(14)};
+    const ImVec2 pos{static_cast<float>(width_) - panel.x - s(6), s(2)};
+    timeButtonLeft_ = pos.x;
+    rightColumnTop_ = pos.y + panel.y + s(4);
+    beginPanel("timeButton", pos, panel, style::panelDark);
     ImGui::PushID("time");
-    if (ImGui::InvisibleButton("pausePlay", {size.x - s(16), size.y - s(6)})) {
+    const ImVec2 at{pos.x + s(8), pos.y + s(6)};
+    ImGui::SetCursorScreenPos(at);
+    if (ImGui::InvisibleButton("pausePlay", {bw, bh})) {
         time.pausePlay();
     }
     ImDrawList* d = ImGui::GetWindowDrawList();
-    const ImVec2 at = ImGui::GetItemRectMin();
     // The indicator: a triangle while the days run, two bars while they stand still.
     const float ih = s(20);
-    const ImVec2 ip{at.x + s(4), at.y + (size.y - s(6) - ih) / 2};
+    const ImVec2 ip{at.x + s(4), at.y + (bh - ih) / 2};
     if (time.timeButton.pausedIndicatorShown) {
         d->AddRectFilled(ip, {ip.x + ih * 0.35f, ip.y + ih}, style::bad, s(2));
         d->AddRectFilled({ip.x + ih * 0.6f, ip.y}, {ip.x + ih * 0.95f, ip.y + ih}, style::bad,
@@ -152,28 +168,30 @@ void Hud::timeButton() {
     } else if (time.timeButton.playingIndicatorShown) {
         d->AddTriangleFilled(ip, {ip.x, ip.y + ih}, {ip.x + ih * 0.9f, ip.y + ih / 2}, style::good);
     }
-    layoutRichText(fonts_, time.timeButton.monthText, label(34), d, {ip.x + s(30), at.y});
-    layoutRichText(fonts_, time.timeButton.speedText, label(22), d, {ip.x + s(30), at.y + s(20)});
+    const float ty = at.y + std::max(0.0f, (bh - s(40)) / 2);
+    layoutRichText(fonts_, time.timeButton.monthText, label(34), d, {ip.x + s(30), ty});
+    layoutRichText(fonts_, time.timeButton.speedText, label(22), d, {ip.x + s(30), ty + s(20)});
     // The day slider under the month: how far the month has run.
     const auto& slider = time.daySlider;
     const float span = static_cast<float>(std::max(1, slider.maxValue - slider.minValue));
     const float f = static_cast<float>(slider.value - slider.minValue) / span;
-    const ImVec2 bar{at.x + s(4), at.y + size.y - s(4)};
-    d->AddRectFilled(bar, {bar.x + size.x - s(24), bar.y + s(4)}, IM_COL32(190, 170, 130, 255),
-                     s(2));
-    d->AddRectFilled(bar, {bar.x + (size.x - s(24)) * std::clamp(f, 0.0f, 1.0f), bar.y + s(4)},
+    const ImVec2 bar{at.x + s(4), at.y + bh - s(4)};
+    d->AddRectFilled(bar, {bar.x + bw - s(8), bar.y + s(4)}, IM_COL32(190, 170, 130, 255), s(2));
+    d->AddRectFilled(bar, {bar.x + (bw - s(8)) * std::clamp(f, 0.0f, 1.0f), bar.y + s(4)},
                      IM_COL32(120, 90, 50, 255), s(2));
-    ImGui::SameLine();
     // The speed button: one arrow at normal speed, two when fast.
-    if (ImGui::InvisibleButton("speed", {s(44), size.y - s(6)})) {
+    ImGui::SetCursorScreenPos({at.x + bw + s(8), at.y});
+    if (ImGui::InvisibleButton("speed", {sw, bh})) {
         time.changeSpeed();
     }
     const ImVec2 sp = ImGui::GetItemRectMin();
     const bool fast = time.timeSpeed < time.normalTimeSpeed;
+    const float arrows = fast ? s(25) : s(13);
+    const float ox = sp.x + (sw - arrows) / 2;
+    const float oy = sp.y + bh / 2;
     for (int i = 0; i < (fast ? 2 : 1); ++i) {
-        const float ox = sp.x + s(10) + s(12) * static_cast<float>(i);
-        d->AddTriangleFilled({ox, sp.y + s(8)}, {ox, sp.y + s(26)}, {ox + s(13), sp.y + s(17)},
-                             style::text);
+        const float x = ox + s(12) * static_cast<float>(i);
+        d->AddTriangleFilled({x, oy - s(9)}, {x, oy + s(9)}, {x + s(13), oy}, style::text);
     }
     d->AddRect(sp, ImGui::GetItemRectMax(), style::border, s(6));
     ImGui::PopID();
@@ -194,8 +212,10 @@ void Hud::pausePanel() {
                          ? layoutRichText(fonts_, time.pausePanel.hintText, hint).y + s(8)
                          : 0;
     const float h = s(56) + hh;
-    const ImVec2 pos{(static_cast<float>(width_) - w) / 2,
+    const ImVec2 low{(static_cast<float>(width_) - w) / 2,
                      static_cast<float>(height_) - s(130) - s(raise) - h};
+    // Above the building menu or the placement controls when they are up.
+    const ImVec2 pos = clearPlace(low, {w, h}).value_or(low);
     beginPanel("pausePanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const float bar = s(40);
@@ -215,20 +235,31 @@ void Hud::sidePanel() {
     const float w = s(195);
     const float x = s(ui.infoPanelX) - w;
     const float rowH = s(30);
-    const float h = rowH * 8 + s(86);
+    const float throwW = std::max(s(40), finger());
+    const float throwH = finger();
+    const float tail = s(14) + s(14) + throwH + s(10);
+    // In a short window the goods stand in two columns, so that the building menu below has room.
+    const int columns = rowH * 8 + tail > static_cast<float>(height_) * 0.5f ? 2 : 1;
+    const auto rows = static_cast<int>(storedGoods.size() + columns - 1) / columns;
+    const float colW = (w - s(14)) / static_cast<float>(columns);
+    const float h = s(8) + rowH * static_cast<float>(rows) + tail - s(8);
+    const ImVec2 tab{std::max(s(22), finger() * 0.8f), std::max(s(48), finger())};
     const ImVec2 pos{x, s(56)};
-    beginPanel("sidePanel", pos, {w + s(26), h}, style::panel);
+    beginPanel("sidePanel", pos, {w + tab.x + s(4), h}, style::panel);
+    sidePanelRight_ = pos.x + w + tab.x + s(4);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const auto amounts = lines(inv.resourceList.text);
     for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        const float y = pos.y + s(8) + rowH * static_cast<float>(i);
-        drawResourceIcon(d, static_cast<int>(i), {pos.x + s(14), y + s(3)}, s(24));
+        const auto column = static_cast<float>(static_cast<int>(i) / rows);
+        const float cx = pos.x + s(14) + colW * column;
+        const float y = pos.y + s(8) + rowH * static_cast<float>(static_cast<int>(i) % rows);
+        drawResourceIcon(d, static_cast<int>(i), {cx, y + s(3)}, s(24));
         const std::string value = i < amounts.size() ? amounts[i] : "";
-        layoutRichText(fonts_, value, label(30), d, {pos.x + s(48), y + s(4)});
+        layoutRichText(fonts_, value, label(30), d, {cx + s(34), y + s(4)});
     }
     // The storage bar and the stock against the room for it.
     const auto& bar = inv.storageBar;
-    const float by = pos.y + s(14) + rowH * 8;
+    const float by = pos.y + s(14) + rowH * static_cast<float>(rows);
     const float bw = w - s(30);
     const float f =
         bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
@@ -236,19 +267,21 @@ void Hud::sidePanel() {
                      IM_COL32(210, 196, 168, 255), s(3));
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw * f, by + s(10)}, toU32(bar.color),
                      s(3));
-    layoutRichText(fonts_, inv.totalStorageText.text + " / " + std::to_string(bar.maxValue),
-                   label(28), d, {pos.x + s(14), by + s(14)});
-    ImGui::SetCursorScreenPos({pos.x + w - s(64), by + s(14)});
-    if (ImGui::Button("##throw", {s(40), s(26)})) {
+    const std::string stock = inv.totalStorageText.text + " / " + std::to_string(bar.maxValue);
+    const float sh = layoutRichText(fonts_, stock, label(28)).y;
+    layoutRichText(fonts_, stock, label(28), d, {pos.x + s(14), by + s(14) + (throwH - sh) / 2});
+    ImGui::SetCursorScreenPos({pos.x + w - s(24) - throwW, by + s(14)});
+    if (ImGui::Button("##throw", {throwW, throwH})) {
         inv.openCloseThrowPanel();
     }
     // The throw button: a basket tipping out.
     const ImVec2 tb = ImGui::GetItemRectMin();
-    d->AddTriangleFilled({tb.x + s(10), tb.y + s(6)}, {tb.x + s(30), tb.y + s(6)},
-                         {tb.x + s(20), tb.y + s(22)}, style::text);
+    const ImVec2 tc{tb.x + throwW / 2, tb.y + throwH / 2};
+    d->AddTriangleFilled({tc.x - s(10), tc.y - s(8)}, {tc.x + s(10), tc.y - s(8)},
+                         {tc.x, tc.y + s(8)}, style::text);
     // The tab that opens and closes the panel.
-    ImGui::SetCursorScreenPos({pos.x + w, pos.y + h / 2 - s(24)});
-    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", {s(22), s(48)})) {
+    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
+    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
         ui.openCloseInfoPanel();
     }
     endPanel();
@@ -259,26 +292,52 @@ void Hud::throwPanel() {
     if (!inv.throwPanel.shown) {
         return;
     }
-    const float w = s(380);
-    const float rowH = s(34);
-    const RichLabel title = label(40, w - s(60));
-    const float th = layoutRichText(fonts_, inv.throwPanel.title, title).y;
-    const float h = th + rowH * 8 + s(26);
-    const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
+    const float rowH = finger() + s(4);
+    const RichLabel title = label(40, s(320));
+    const ImVec2 ts = layoutRichText(fonts_, inv.throwPanel.title, title);
+    const float th = std::max(ts.y, finger());
+    const float buttonW = std::max(s(70), finger());
+    const float colW = s(110) + buttonW;
+    // Beside the storage panel it belongs to: the goods in one column, or in two where one
+    // finds no room clear of the other panels.
+    int columns = 1;
+    int rows = 0;
+    float w = 0;
+    float h = 0;
+    const auto size = [&](int c) {
+        columns = c;
+        rows = static_cast<int>(storedGoods.size() + c - 1) / c;
+        w = std::max(ts.x + s(30) + finger(), colW * static_cast<float>(c) + s(24));
+        h = th + rowH * static_cast<float>(rows) + s(26);
+    };
+    const auto want = [&] { return ImVec2{sidePanelRight_ + s(6), rightColumnTop_}; };
+    size(1);
+    auto place = clearPlace(want(), {w, h});
+    if (!place) {
+        size(2);
+        place = clearPlace(want(), {w, h});
+    }
+    const ImVec2 pos = place.value_or(want());
     beginPanel("throwPanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
-    layoutRichText(fonts_, inv.throwPanel.title, title, d, {pos.x + s(12), pos.y + s(8)});
-    ImGui::SetCursorScreenPos({pos.x + w - s(40), pos.y + s(8)});
-    if (ImGui::Button("X##closeThrow", {s(30), s(30)})) {
+    layoutRichText(fonts_, inv.throwPanel.title, title, d,
+                   {pos.x + s(12), pos.y + s(6) + (th - ts.y) / 2});
+    if (closeButton("##closeThrow", {pos.x + w - s(6), pos.y + s(6)})) {
         inv.openCloseThrowPanel();
     }
     for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        const float y = pos.y + th + s(14) + rowH * static_cast<float>(i);
-        drawResourceIcon(d, static_cast<int>(i), {pos.x + s(20), y + s(4)}, s(26));
-        layoutRichText(fonts_, inv.throwPanel.rows[i], label(32), d, {pos.x + s(60), y + s(6)});
-        ImGui::SetCursorScreenPos({pos.x + w - s(90), y + s(2)});
+        const auto column = static_cast<float>(static_cast<int>(i) / rows);
+        const float x = pos.x + s(12) + colW * column;
+        const float y = pos.y + th + s(14) + rowH * static_cast<float>(static_cast<int>(i) % rows);
+        const float icon = s(26);
+        drawResourceIcon(d, static_cast<int>(i), {x + s(8), y + (rowH - s(4) - icon) / 2}, icon);
+        const RichLabel amount = label(32);
+        const float ah = layoutRichText(fonts_, inv.throwPanel.rows[i], amount).y;
+        layoutRichText(fonts_, inv.throwPanel.rows[i], amount, d,
+                       {x + s(48), y + (rowH - s(4) - ah) / 2});
+        ImGui::SetCursorScreenPos({x + colW - buttonW - s(8), y});
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Button("-5", {s(70), rowH - s(6)})) {
+        if (richButton("##throwFive", "-5", {buttonW, rowH - s(4)}, true, 30)) {
             inv.throwResource(storedGoods[i]);
         }
         ImGui::PopID();
@@ -291,7 +350,7 @@ void Hud::placementControls() {
     if (!cs.placementControls.shown) {
         return;
     }
-    const float b = s(56);
+    const float b = tall(56);
     const float w = b * 3 + s(40);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, static_cast<float>(height_) - b - s(24)};
     // The access text of a ghost house sits above the controls.

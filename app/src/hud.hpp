@@ -2,10 +2,12 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "hud_layout.hpp"
 #include "rich_text_view.hpp"
 
 namespace nc::app {
@@ -26,6 +28,12 @@ class Hud {
 
   private:
     float s(float units) const { return units * scale_; }
+    // The least side of anything tapped: a fingertip, whatever the scale.
+    float finger() const { return std::max(s(40), 40.0f); }
+    // A button `units` high, or a finger high when that is more.
+    float tall(float units) const { return std::max(s(units), finger()); }
+    // Where a box of `size` wanted at `want` covers none of the panels laid out so far.
+    std::optional<ImVec2> clearPlace(ImVec2 want, ImVec2 size) const;
     RichLabel label(float size, float wrap = 0) const;
     // A borderless panel window at a pixel rectangle.
     bool beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
@@ -39,7 +47,7 @@ class Hud {
     // The corner button that opens the building menu, and closes it while it is open.
     void buildButton();
     void buildingMenu();
-    float buildingMenuTypes(ImVec2 at, float width);
+    float buildingMenuTypes(ImVec2 at, float width, int columns);
     void buildingMenuInfo(ImVec2 at, float width, float height);
     void selectionFrame(double seconds);
     void buildingPanel();
@@ -58,8 +66,9 @@ class Hud {
     // A button with a game text on it, centred; greyed and unpressable when not enabled.
     bool richButton(const char* id, const std::string& text, ImVec2 size, bool enabled = true,
                     float textSize = 30, ImU32 tint = IM_COL32_WHITE);
-    // A square button with a drawn mark: a cross (close) or a tick (confirm).
-    bool closeButton(const char* id, ImVec2 at);
+    // A square button with a drawn mark: a cross (close) or a tick (confirm). The close button
+    // is a finger wide; `at` is its top-right corner, so that it fits a panel's corner.
+    bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
     void placementControls();
     void messages();
@@ -69,9 +78,15 @@ class Hud {
     void bldPops();
 
     Fonts fonts_;
+    PanelSpace space_;
     float uiScaleSetting_ = 0;
     float scale_ = 1;
     int width_ = 1280;
+    // Where the time button ends, as last laid out: the episode button stands left of it and
+    // the panels of the right-hand side below it.
+    float timeButtonLeft_ = 0;
+    float rightColumnTop_ = 60;
+    float sidePanelRight_ = 0;  // the storage panel's right edge, where the throw panel stands
     int height_ = 720;
     // The banner and the info box stay a few seconds after each showing.
     int infoShowings_ = -1;

@@ -25,7 +25,7 @@ void Hud::buildButton() {
     if (cs.constructing) {
         return;
     }
-    const float b = s(56);
+    const float b = tall(56);
     const ImVec2 pos{s(8), static_cast<float>(height_) - b - s(8)};
     const bool closing = cs.bldCatPanel.shown && cs.bldCatPanel.closeButtonShown;
     if (!closing && !WorldScript::r->cornerUI.buildButtonShown) {
@@ -71,7 +71,22 @@ void Hud::buildingMenu() {
     const float w = std::min(s(1000), static_cast<float>(width_) - left - s(8));
     const float typesW = std::min(s(560), w * 0.55f);
     const float infoW = w - typesW - s(24);
-    const float h = s(250);
+    // The menu keeps to about a third of the window's height: where four columns of buildings
+    // would make it taller, they stand five a row.
+    std::size_t most = 0;
+    for (const auto& category : menu.categories) {
+        const auto shown = std::count_if(category.buttons.begin(), category.buttons.end(),
+                                         [](const BldTypeButtonView& b) { return b.shown; });
+        most = std::max(most, static_cast<std::size_t>(shown));
+    }
+    const float tabH = tall(34);
+    const float room = std::min(s(250), static_cast<float>(height_) * 0.36f);
+    const auto contentH = [&](int columns) {
+        const auto rows = static_cast<float>((most + columns - 1) / columns);
+        return s(8) + tabH + s(8) + (tall(40) + s(6)) * rows + s(2);
+    };
+    const int columns = contentH(4) <= room ? 4 : 5;
+    const float h = std::max(room, contentH(columns));
     const ImVec2 pos{left, static_cast<float>(height_) - h - s(8)};
     beginPanel("buildingMenu", pos, {w, h}, style::panel);
     // The tabs, the open one in its category's tint.
@@ -81,13 +96,13 @@ void Hud::buildingMenu() {
             {pos.x + s(8) + (tabW + s(6)) * static_cast<float>(i), pos.y + s(8)});
         ImGui::PushID(static_cast<int>(i));
         const bool open = cs.currentCat == static_cast<int>(i) && menu.categories[i].shown;
-        if (richButton("##tab", categoryNames[i], {tabW, s(34)}, true, 30,
+        if (richButton("##tab", categoryNames[i], {tabW, tabH}, true, 30,
                        open ? tabTint(menu.tint) : IM_COL32_WHITE)) {
             cs.openCat(static_cast<int>(i));
         }
         ImGui::PopID();
     }
-    buildingMenuTypes({pos.x + s(8), pos.y + s(50)}, typesW);
+    buildingMenuTypes({pos.x + s(8), pos.y + s(16) + tabH}, typesW, columns);
     ImGui::GetWindowDrawList()->AddLine({pos.x + typesW + s(14), pos.y + s(8)},
                                         {pos.x + typesW + s(14), pos.y + h - s(8)}, style::border,
                                         s(1));
@@ -95,7 +110,7 @@ void Hud::buildingMenu() {
     endPanel();
 }
 
-float Hud::buildingMenuTypes(ImVec2 at, float width) {
+float Hud::buildingMenuTypes(ImVec2 at, float width, int columns) {
     auto& cs = *ConstructionScript::r;
     const auto& menu = cs.bldCatPanel;
     const auto open = std::find_if(menu.categories.begin(), menu.categories.end(),
@@ -103,10 +118,9 @@ float Hud::buildingMenuTypes(ImVec2 at, float width) {
     if (open == menu.categories.end()) {
         return 0;
     }
-    constexpr int columns = 4;
     const float gap = s(6);
-    const float bw = (width - gap * (columns - 1)) / columns;
-    const float bh = s(40);
+    const float bw = (width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float bh = tall(40);
     int slot = 0;
     for (const auto& button : open->buttons) {
         if (!button.shown || button.type < 0 ||
@@ -157,8 +171,8 @@ void Hud::buildingMenuInfo(ImVec2 at, float width, float height) {
     if (!info.buildButton.shown) {
         return;
     }
-    const ImVec2 bp{rx, at.y + height - s(48)};
-    const ImVec2 bs{colW, s(46)};
+    const ImVec2 bs{colW, tall(46)};
+    const ImVec2 bp{rx, at.y + height - bs.y - s(2)};
     if (cs.buildBlocker.shown) {
         // The blocker covers the build button and says why.
         d->AddRectFilled(bp, {bp.x + bs.x, bp.y + bs.y}, IM_COL32(200, 184, 160, 255), s(6));

@@ -29,13 +29,13 @@ void Hud::buildingPanel() {
     }
     const float w = s(panelUnits);
     const float inner = w - s(24);
-    const RichLabel body = label(40, inner - s(30));
+    const RichLabel body = label(40, inner - finger());
     const float th = layoutRichText(fonts_, panel.text, body).y;
     float extra = 0;
     if (panel.staffing.shown) {
         extra += layoutRichText(fonts_, panel.staffing.text, label(30, inner)).y + s(6);
     }
-    const ImVec2 pos{static_cast<float>(width_) - w - s(8), s(60)};
+    const ImVec2 pos{static_cast<float>(width_) - w - s(8), rightColumnTop_};
     // The buttons' height is only known once they are laid out, so the panel is sized to last
     // frame's content.
     beginPanel("buildingPanel", pos, {w, 0}, style::panel);
@@ -48,7 +48,7 @@ void Hud::buildingPanel() {
         y += extra;
     }
     buildingPanelButtons({pos.x + s(12), y}, inner);
-    if (closeButton("##closeBldPanel", {pos.x + w - s(36), pos.y + s(8)})) {
+    if (closeButton("##closeBldPanel", {pos.x + w - s(6), pos.y + s(6)})) {
         cs.closeBldPanel();
     }
     endPanel();
@@ -63,7 +63,8 @@ void Hud::buildingPanelButtons(ImVec2 at, float width) {
     if (panel.addToQueueButton.shown) {
         ImGui::SetCursorScreenPos({at.x, y});
         const float qw = panel.queuePrice.shown ? width * 0.6f : width;
-        if (richButton("##addToQueue", panel.addToQueueButton.text, {qw, s(48)},
+        const float qh = tall(48);
+        if (richButton("##addToQueue", panel.addToQueueButton.text, {qw, qh},
                        panel.addToQueueButton.interactable, 28)) {
             cs.addProdMaterials();
         }
@@ -71,9 +72,9 @@ void Hud::buildingPanelButtons(ImVec2 at, float width) {
             const RichLabel l = label(28, width - qw - s(8));
             const ImVec2 t = layoutRichText(fonts_, panel.queuePrice.text, l);
             layoutRichText(fonts_, panel.queuePrice.text, l, d,
-                           {at.x + qw + s(8), y + (s(48) - t.y) / 2});
+                           {at.x + qw + s(8), y + (qh - t.y) / 2});
         }
-        y += s(54);
+        y += qh + s(6);
     }
     struct Entry {
         const BldPanelButtonView* view;
@@ -96,7 +97,9 @@ void Hud::buildingPanelButtons(ImVec2 at, float width) {
     const float bw = (width - s(8)) / 2;
     int column = 0;
     float rowH = 0;
-    const auto place = [&](float textH) { rowH = std::max(rowH, std::max(s(44), textH + s(12))); };
+    const auto place = [&](float textH) {
+        rowH = std::max(rowH, std::max(tall(44), textH + s(12)));
+    };
     std::vector<std::pair<const Entry*, float>> shown;
     for (const auto& e : entries) {
         if (e.view->shown) {
@@ -126,10 +129,10 @@ void Hud::buildingPanelButtons(ImVec2 at, float width) {
     if (palace) {
         // The palace's own button: the imperial actions.
         ImGui::SetCursorScreenPos({at.x, y});
-        if (richButton("##impAct", "Imperial actions", {width, s(40)}, true, 30)) {
+        if (richButton("##impAct", "Imperial actions", {width, tall(40)}, true, 30)) {
             cs.openimpActPanel(false);
         }
-        y += s(46);
+        y += tall(40) + s(6);
     }
     ImGui::SetCursorScreenPos({at.x, y});
     ImGui::Dummy({width, s(2)});
@@ -142,20 +145,26 @@ void Hud::takeWorkerPanel() {
         return;
     }
     const float w = s(220);
-    const float rowH = s(36);
+    const float rowH = finger() + s(6);
     int count = 0;
     for (const auto& e : panel.entries) {
         count += e.shown ? 1 : 0;
     }
-    const float h = s(50) + rowH * static_cast<float>(std::max(count, 1));
-    const ImVec2 pos{static_cast<float>(width_) - s(panelUnits) - w - s(16), s(60)};
+    const float top = std::max(s(46), s(6) + finger() + s(6));
+    const float h = top + rowH * static_cast<float>(std::max(count, 1)) + s(4);
+    // Left of the details panel it belongs to.
+    const ImVec2 want{static_cast<float>(width_) - s(panelUnits) - w - s(16), rightColumnTop_};
+    const ImVec2 pos = clearPlace(want, {w, h}).value_or(want);
     beginPanel("takeWorkerPanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
-    layoutRichText(fonts_, "<b>Take worker</b>", label(34), d, {pos.x + s(12), pos.y + s(12)});
-    if (closeButton("##closeTakeWorker", {pos.x + w - s(36), pos.y + s(8)})) {
+    const RichLabel title = label(34);
+    const float th = layoutRichText(fonts_, "<b>Take worker</b>", title).y;
+    layoutRichText(fonts_, "<b>Take worker</b>", title, d,
+                   {pos.x + s(12), pos.y + s(6) + (finger() - th) / 2});
+    if (closeButton("##closeTakeWorker", {pos.x + w - s(6), pos.y + s(6)})) {
         cs.takeWorkerPanel.shown = false;
     }
-    float y = pos.y + s(46);
+    float y = pos.y + top;
     for (const auto& e : panel.entries) {
         if (!e.shown) {
             continue;
@@ -177,14 +186,16 @@ void Hud::resourcePanel() {
         return;
     }
     const float w = std::min(s(420), static_cast<float>(width_) - s(16));
-    const RichLabel l = label(40, w - s(60));
+    const RichLabel l = label(40, w - s(30) - finger());
     const float th = layoutRichText(fonts_, cs.resourcePanel.text, l).y;
-    const ImVec2 pos{(static_cast<float>(width_) - w) / 2,
-                     static_cast<float>(height_) - th - s(90)};
-    beginPanel("resourcePanel", pos, {w, th + s(20)}, style::panel);
+    const float h = std::max(th, finger()) + s(20);
+    const ImVec2 want{(static_cast<float>(width_) - w) / 2,
+                      static_cast<float>(height_) - th - s(90)};
+    const ImVec2 pos = clearPlace(want, {w, h}).value_or(want);
+    beginPanel("resourcePanel", pos, {w, h}, style::panel);
     layoutRichText(fonts_, cs.resourcePanel.text, l, ImGui::GetWindowDrawList(),
                    {pos.x + s(12), pos.y + s(10)});
-    if (closeButton("##closeResource", {pos.x + w - s(36), pos.y + s(8)})) {
+    if (closeButton("##closeResource", {pos.x + w - s(6), pos.y + s(6)})) {
         cs.closeSpecialPanels();
     }
     endPanel();

@@ -27,16 +27,15 @@ bool Hud::richButton(const char* id, const std::string& text, ImVec2 size, bool 
     return pressed;
 }
 
-bool Hud::closeButton(const char* id, ImVec2 at) {
-    const float b = s(28);
-    ImGui::SetCursorScreenPos(at);
+bool Hud::closeButton(const char* id, ImVec2 topRight) {
+    const float b = finger();
+    ImGui::SetCursorScreenPos({topRight.x - b, topRight.y});
     const bool pressed = ImGui::Button(id, {b, b});
     const ImVec2 a = ImGui::GetItemRectMin();
     ImDrawList* d = ImGui::GetWindowDrawList();
-    d->AddLine({a.x + b * 0.3f, a.y + b * 0.3f}, {a.x + b * 0.7f, a.y + b * 0.7f}, style::bad,
-               s(3));
-    d->AddLine({a.x + b * 0.7f, a.y + b * 0.3f}, {a.x + b * 0.3f, a.y + b * 0.7f}, style::bad,
-               s(3));
+    const float m = b * 0.5f - std::max(s(6), b * 0.2f);  // the cross keeps its size
+    d->AddLine({a.x + m, a.y + m}, {a.x + b - m, a.y + b - m}, style::bad, s(3));
+    d->AddLine({a.x + b - m, a.y + m}, {a.x + m, a.y + b - m}, style::bad, s(3));
     return pressed;
 }
 

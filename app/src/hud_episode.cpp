@@ -22,8 +22,8 @@ void Hud::episodeButton() {
         return;
     }
     // A scroll left of the time button; a green seal on it once the goals are met.
-    const float b = s(44);
-    const ImVec2 pos{static_cast<float>(width_) - s(290) - b - s(12), s(2)};
+    const float b = tall(44);
+    const ImVec2 pos{timeButtonLeft_ - b - s(12), s(2)};
     beginPanel("episodeButton", pos, {b, b}, style::panelDark);
     ImGui::SetCursorScreenPos(pos);
     const bool pressed = ImGui::InvisibleButton("##episode", {b, b});
@@ -199,14 +199,15 @@ void Hud::challengesPanel() {
     const float icon = std::min(s(56), (w - s(24) - s(8) * 7) / 8);
     const RichLabel desc = label(32, w - s(24));
     const float dh = layoutRichText(fonts_, panel.description, desc).y;
-    const float h = s(56) + icon + s(20) + std::max(dh, s(60));
+    const float top = std::max(s(48), s(10) + finger());  // the medals stand below the close button
+    const float h = top + s(8) + icon + s(20) + std::max(dh, s(60));
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
     beginPanel("challengesPanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
     ImDrawList* d = ImGui::GetWindowDrawList();
-    if (closeButton("##closeChallenges", {pos.x + w - s(36), pos.y + s(8)})) {
+    if (closeButton("##closeChallenges", {pos.x + w - s(6), pos.y + s(6)})) {
         panel.shown = false;
     }
-    const float y = pos.y + s(48);
+    const float y = pos.y + top;
     for (std::size_t i = 0; i < panel.icons.size(); ++i) {
         const auto& view = panel.icons[i];
         const ImVec2 p{pos.x + s(12) + (icon + s(8)) * static_cast<float>(i), y};

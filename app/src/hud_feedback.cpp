@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "city/construction_script.hpp"
 #include "hud.hpp"
@@ -47,24 +48,30 @@ void marker(ImDrawList* d, ImVec2 c, float r, int indicatorType) {
 void Hud::messages() {
     auto& ui = *UIScript::r;
     const float w = std::min(s(380), static_cast<float>(width_) * 0.45f);
-    float y = s(60);
+    const float close = finger();
     int shown = 0;
     for (const auto& card : ui.messages) {
         if (!card.shown) {
             continue;
         }
-        const RichLabel body = label(30, w - s(60));
-        RichLabel effect = label(28, w - s(60));
+        const float textW = w - s(40) - close;
+        const RichLabel body = label(30, textW);
+        RichLabel effect = label(28, textW);
         const float bh = layoutRichText(fonts_, card.text, body).y;
         const float eh =
             card.effect.empty() ? 0 : layoutRichText(fonts_, card.effectText, effect).y + s(6);
-        const float h = bh + eh + s(18);
-        if (y + h > static_cast<float>(height_) - s(70)) {
-            break;  // the rest wait below the ones on screen
+        const float h = std::max(bh + eh + s(18), close + s(12));
+        // Down the right-hand side, each card below the last and clear of the open panels.
+        const ImVec2 want{static_cast<float>(width_) - w - s(10), rightColumnTop_};
+        const auto place = clearPlace(want, {w, h});
+        if (!place) {
+            break;  // the rest wait until there is room
         }
-        const ImVec2 pos{static_cast<float>(width_) - w - s(10), y};
+        const ImVec2 pos = *place;
+        // A window of its own for each card: windows are told apart by name alone.
+        const std::string name = "message##" + std::to_string(card.id);
         ImGui::PushID(card.id);
-        beginPanel("message", pos, {w, h}, style::panel);
+        beginPanel(name.c_str(), pos, {w, h}, style::panel);
         ImDrawList* d = ImGui::GetWindowDrawList();
         float x = pos.x + s(10);
         if (card.indicatorType == 1 || card.indicatorType == 2) {
@@ -75,16 +82,17 @@ void Hud::messages() {
         if (!card.effect.empty()) {
             layoutRichText(fonts_, card.effectText, effect, d, {x, pos.y + s(10) + bh});
         }
-        ImGui::SetCursorScreenPos({pos.x + w - s(32), pos.y + s(6)});
-        if (ImGui::Button("##close", {s(24), s(24)})) {
+        ImGui::SetCursorScreenPos({pos.x + w - close - s(6), pos.y + s(6)});
+        if (ImGui::Button("##close", {close, close})) {
             ui.destroyMessage(card.id);
         }
         const ImVec2 a = ImGui::GetItemRectMin();
-        d->AddLine({a.x + s(7), a.y + s(7)}, {a.x + s(17), a.y + s(17)}, style::text, s(2.5f));
-        d->AddLine({a.x + s(17), a.y + s(7)}, {a.x + s(7), a.y + s(17)}, style::text, s(2.5f));
+        const ImVec2 c{a.x + close / 2, a.y + close / 2};
+        const float r = s(5);
+        d->AddLine({c.x - r, c.y - r}, {c.x + r, c.y + r}, style::text, s(2.5f));
+        d->AddLine({c.x + r, c.y - r}, {c.x - r, c.y + r}, style::text, s(2.5f));
         endPanel();
         ImGui::PopID();
-        y += h + s(8);
         if (++shown >= 4) {
             break;
         }
@@ -106,11 +114,14 @@ void Hud::announcement(double seconds) {
     l.color = fade(style::bannerText, alpha);
     l.centred = true;
     const ImVec2 size = layoutRichText(fonts_, view.text, l);
-    const ImVec2 pos{(static_cast<float>(width_) - size.x) / 2 - s(30),
-                     static_cast<float>(height_) * 0.22f};
+    const ImVec2 box{size.x + s(60), size.y + s(20)};
+    // High in the middle, or the nearest place where it hides no panel's text.
+    const ImVec2 want{(static_cast<float>(width_) - box.x) / 2,
+                      static_cast<float>(height_) * 0.22f};
+    const ImVec2 pos = clearPlace(want, box).value_or(want);
+    space_.take(pos, box);  // the info box keeps off it too
     ImDrawList* d = ImGui::GetForegroundDrawList();
-    d->AddRectFilled(pos, {pos.x + size.x + s(60), pos.y + size.y + s(20)},
-                     fade(style::banner, alpha), s(10));
+    d->AddRectFilled(pos, {pos.x + box.x, pos.y + box.y}, fade(style::banner, alpha), s(10));
     layoutRichText(fonts_, view.text, l, d, {pos.x + s(30), pos.y + s(10)});
 }
 
@@ -129,13 +140,16 @@ void Hud::infoBox(double seconds) {
     l.color = toU32(box.textColor, alpha);
     l.centred = true;
     const ImVec2 size = layoutRichText(fonts_, box.text, l);
-    // The box is centred on its point, which is in pixels from the bottom.
-    const float cx = std::clamp(box.position.x, size.x / 2 + s(12),
-                                static_cast<float>(width_) - size.x / 2 - s(12));
-    const float cy = std::clamp(static_cast<float>(height_) - box.position.y, size.y / 2 + s(12),
-                                static_cast<float>(height_) - size.y / 2 - s(12));
-    const ImVec2 p0{cx - size.x / 2 - s(12), cy - size.y / 2 - s(8)};
-    const ImVec2 p1{cx + size.x / 2 + s(12), cy + size.y / 2 + s(8)};
+    const ImVec2 outer{size.x + s(24), size.y + s(16)};
+    // The box is centred on its point, which is in pixels from the bottom; it moves off any
+    // panel it would cover, as little as it can.
+    const float cx = std::clamp(box.position.x, outer.x / 2 + s(6),
+                                static_cast<float>(width_) - outer.x / 2 - s(6));
+    const float cy = std::clamp(static_cast<float>(height_) - box.position.y, outer.y / 2 + s(6),
+                                static_cast<float>(height_) - outer.y / 2 - s(6));
+    const ImVec2 want{cx - outer.x / 2, cy - outer.y / 2};
+    const ImVec2 p0 = clearPlace(want, outer).value_or(want);
+    const ImVec2 p1{p0.x + outer.x, p0.y + outer.y};
     ImDrawList* d = ImGui::GetForegroundDrawList();
     d->AddRectFilled(p0, p1, toU32(box.background, alpha), s(8));
     d->AddRect(p0, p1, fade(style::border, alpha), s(8), 0, s(1.5f));

@@ -30,6 +30,35 @@ struct Piece {
 
 }  // namespace
 
+namespace {
+
+// The bakes besides the main one, in pixels: every size the panels draw at, from the smallest
+// window to twice the usual scale.
+constexpr float bakedSizes[] = {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 24, 28, 32, 38, 46};
+
+ImFont* addFace(const std::string& file, float pixels, const ImWchar* ranges) {
+    ImFontConfig config;
+    // Drawn at (nearly) the baked size, the glyphs need no sub-pixel copies.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    return ImGui::GetIO().Fonts->AddFontFromFileTTF(file.c_str(), pixels, &config, ranges);
+}
+
+}  // namespace
+
+ImFont* Fonts::at(bool boldFace, float pixels) const {
+    const auto& sizes = boldFace && bold ? boldSizes : regularSizes;
+    for (ImFont* font : sizes) {
+        if (font->FontSize >= pixels * 0.94f) {
+            return font;
+        }
+    }
+    if (!sizes.empty()) {
+        return sizes.back();
+    }
+    return boldFace && bold ? bold : regular;
+}
+
 Fonts loadFonts(float pixelSize) {
     Fonts fonts;
     ImGuiIO& io = ImGui::GetIO();
@@ -38,14 +67,21 @@ Fonts loadFonts(float pixelSize) {
     for (const char* folder : fontFolders) {
         const std::string regular = std::string(folder) + "DejaVuSans.ttf";
         const std::string bold = std::string(folder) + "DejaVuSans-Bold.ttf";
-        if (std::filesystem::exists(regular)) {
-            fonts.regular =
-                io.Fonts->AddFontFromFileTTF(regular.c_str(), pixelSize, nullptr, ranges);
-            if (std::filesystem::exists(bold)) {
-                fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), pixelSize, nullptr, ranges);
-            }
-            break;
+        if (!std::filesystem::exists(regular)) {
+            continue;
         }
+        const bool hasBold = std::filesystem::exists(bold);
+        fonts.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), pixelSize, nullptr, ranges);
+        if (hasBold) {
+            fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), pixelSize, nullptr, ranges);
+        }
+        for (const float pixels : bakedSizes) {
+            fonts.regularSizes.push_back(addFace(regular, pixels, ranges));
+            if (hasBold) {
+                fonts.boldSizes.push_back(addFace(bold, pixels, ranges));
+            }
+        }
+        break;
     }
     if (!fonts.regular) {
         ImFontConfig config;
@@ -158,7 +194,7 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
         const float px =
             static_cast<float>(run.style.size.value_or(static_cast<int>(label.size))) * label.unit;
         const ImU32 color = run.style.color ? toU32(*run.style.color) : label.color;
-        ImFont* font = run.style.bold && fonts.bold ? fonts.bold : fonts.regular;
+        ImFont* font = fonts.at(run.style.bold, px);
         switch (run.kind) {
             case RichRun::Kind::lineBreak:
                 pieces.push_back({Piece::Kind::lineBreak, {}, 0, 0, px, color, false, font});

@@ -3,13 +3,21 @@
 #include <imgui.h>
 
 #include <string>
+#include <vector>
 
 namespace nc::app {
 
-// The fonts the panels use; bold is null when no bold face could be loaded.
+// The fonts the panels use; bold is null when no bold face could be loaded. Each face is also
+// baked at a ladder of smaller and larger pixel sizes: a glyph scaled far down from one large
+// bake loses strokes thinner than a pixel (a minus sign vanishes), so text is drawn from the bake
+// nearest its own size.
 struct Fonts {
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;
+    std::vector<ImFont*> regularSizes;  // smallest first
+    std::vector<ImFont*> boldSizes;
+    // The face to draw `pixels`-high text with: the smallest bake not much smaller than it.
+    ImFont* at(bool boldFace, float pixels) const;
 };
 Fonts loadFonts(float pixelSize);
 

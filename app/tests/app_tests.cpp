@@ -9,6 +9,7 @@
 #include "city/construction_script.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
+#include "hud_layout.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
 #include "presentation/camera_script.hpp"
@@ -124,6 +125,35 @@ TEST_F(RichTextLayout, LinesSizesIconsAndWrapping) {
     const ImVec2 wrapped = layoutRichText(fonts, "Gold Gold Gold Gold Gold Gold", label);
     EXPECT_LE(wrapped.x, label.wrapWidth);
     EXPECT_GT(wrapped.y, one.y * 2.5f);
+}
+
+TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
+    // Scaled far down from one large bake, strokes thinner than a pixel (a minus) vanish.
+    for (const float px : {9.0f, 10.5f, 14.0f, 20.0f}) {
+        const ImFont* font = fonts.at(false, px);
+        ASSERT_NE(font, nullptr);
+        EXPECT_GE(font->FontSize, px * 0.94f) << px;
+        EXPECT_LE(font->FontSize, px * 1.25f) << px;
+    }
+    EXPECT_NE(fonts.at(true, 10.5f), fonts.at(false, 10.5f));
+}
+
+TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
+    PanelSpace space;
+    const PanelSpace::Rect screen{{0, 0}, {800, 480}};
+    EXPECT_EQ(space.nearestClear({100, 300}, {200, 40}, screen, 6)->y, 300);
+    space.take({0, 290}, {800, 190});  // a menu along the bottom
+    const auto above = space.nearestClear({100, 300}, {200, 40}, screen, 6);
+    ASSERT_TRUE(above);
+    EXPECT_FLOAT_EQ(above->x, 100);
+    EXPECT_FLOAT_EQ(above->y, 290 - 6 - 40);
+    EXPECT_TRUE(space.isClear(*above, {200, 40}, 6));
+    // Sideways rather than far up: a panel left of the wanted place pushes the box right.
+    space.take({0, 0}, {320, 290});
+    const auto beside = space.nearestClear({100, 100}, {200, 40}, screen, 6);
+    ASSERT_TRUE(beside);
+    EXPECT_FLOAT_EQ(beside->x, 326);
+    EXPECT_FALSE(space.nearestClear({100, 100}, {600, 300}, screen, 6));
 }
 
 TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
