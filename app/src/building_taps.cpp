@@ -7,6 +7,7 @@
 #include "city/construction_script.hpp"
 #include "economy/bld_pop_local.hpp"
 #include "economy/building_script_local.hpp"
+#include "economy/resource_local_script.hpp"
 #include "presentation/camera_script.hpp"
 
 namespace nc::app {
@@ -63,6 +64,38 @@ std::optional<std::string> buildingUnder(Vec2 screenPoint) {
         }
     }
     return best;
+}
+
+std::optional<std::string> depositUnder(Vec2 screenPoint) {
+    const auto& scene = ConstructionScript::r->cityScene;
+    Vec3 origin, dir;
+    CameraScript::r->screenRay(screenPoint, origin, dir);
+    std::optional<std::string> best;
+    float bestT = std::numeric_limits<float>::max();
+    const auto consider = [&](const std::string& kind, Vec3 lo, Vec3 hi) {
+        if (const auto t = hitBox(origin, dir, lo, hi); t && *t < bestT) {
+            bestT = *t;
+            best = kind;
+        }
+    };
+    for (const auto& site : scene.sites) {
+        // The marker is slim; a finger needs the tile round it.
+        const Vec3 p = site.position;
+        consider(site.kind, {p.x - 0.7f, p.y - 0.1f, p.z - 0.7f},
+                 {p.x + 0.7f, p.y + 1.0f, p.z + 0.7f});
+    }
+    for (const auto& block : scene.greatProjectBlocks) {
+        const Vec3 p = block.position, h{block.size.x / 2, 0, block.size.z / 2};
+        consider("greatProject", {p.x - h.x, p.y - 0.1f, p.z - h.z},
+                 {p.x + h.x, p.y + std::max(block.size.y, 0.3f), p.z + h.z});
+    }
+    return best;
+}
+
+void tapDeposit(const std::string& kind) {
+    ResourceLocalScript handler(kind);
+    handler.press();
+    handler.release();
 }
 
 void tapBuilding(const std::string& id) {

@@ -11,6 +11,12 @@ namespace nc::app {
 // up) meets first; its id.
 std::optional<std::string> buildingUnder(Vec2 screenPoint);
 
+// The deposit site (its kind) or great-project ground that the ray through a screen point meets.
+std::optional<std::string> depositUnder(Vec2 screenPoint);
+
+// A short tap on a deposit: its panel, through the deposit's own tap handler.
+void tapDeposit(const std::string& kind);
+
 // A short tap on a placed building, through the building's own tap handler (its sound, its
 // details panel).
 void tapBuilding(const std::string& id);

@@ -197,6 +197,9 @@ void Game::frame(double seconds) {
         } else if (const auto id = buildingUnder(at)) {
             highlighted_ = *id;
             tapBuilding(*id);
+        } else if (const auto deposit = depositUnder(at)) {
+            highlighted_.clear();
+            tapDeposit(*deposit);
         } else {
             highlighted_.clear();
         }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "building_taps.hpp"
 #include "city/construction_script.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
@@ -154,6 +155,34 @@ TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
     ASSERT_TRUE(beside);
     EXPECT_FLOAT_EQ(beside->x, 326);
     EXPECT_FALSE(space.nearestClear({100, 100}, {600, 300}, screen, 6));
+}
+
+TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-deposit";
+    std::filesystem::remove_all(folder);
+    SceneOptions options;
+    options.dataFolder = folder;
+    options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+    Scene scene(std::move(options));  // a first run: Zawty
+    const auto& sites = ConstructionScript::r->cityScene.sites;
+    ASSERT_FALSE(sites.empty());
+    int tapped = 0;
+    for (const auto& site : {sites.front(), sites.back()}) {
+        CameraScript::r->setStartCam("Zawty");
+        const auto marker = CameraScript::r->worldToScreen(
+            {site.position.x, site.position.y + 0.4f, site.position.z});
+        if (!marker.inFront) {
+            continue;
+        }
+        ASSERT_EQ(depositUnder(marker.pos), site.kind) << site.name;
+        tapDeposit(site.kind);
+        EXPECT_TRUE(ConstructionScript::r->resourcePanel.shown) << site.kind;
+        ConstructionScript::r->resourcePanel.shown = false;
+        ++tapped;
+    }
+    EXPECT_GT(tapped, 0);
+    EXPECT_FALSE(depositUnder({2, 718}));  // the sky over the far desert
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
