@@ -9,6 +9,7 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "ground_rects.hpp"
+#include "ground_texels.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
 
@@ -341,19 +342,12 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     sand(size, 0, size + outer, size);
     desert_.upload(desert);
 
-    std::vector<std::uint8_t> colours(static_cast<std::size_t>(n * n * 4));
-    for (int x = 0; x < n; ++x) {
-        for (int z = 0; z < n; ++z) {
-            // The light an upward face gets in the models' shader, so both grounds match.
-            const glm::vec4 c = tileColour(cs.tileGrid[x][z], x, z) * upwardLight();
-            auto* px = &colours[static_cast<std::size_t>((z * n + x) * 4)];
-            for (int i = 0; i < 3; ++i) {
-                px[i] = static_cast<std::uint8_t>(std::lround(std::min(c[i], 1.0f) * 255));
-            }
-            px[3] = 255;
-        }
-    }
-    ground_.setTiles(n, colours);
+    // The light an upward face gets in the models' shader, so that both grounds match.
+    groundTexels_.paintTiles(
+        n, [&](int x, int z) { return tileColour(cs.tileGrid[x][z], x, z) * upwardLight(); });
+    roadsDrawn_.clear();
+    paintedRoads_ = false;
+    markersBuilt_ = false;
 
     groundChunks_.clear();
     constexpr float waterKey = -1000;
@@ -452,34 +446,24 @@ void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::
     }
 }
 
-void CityRenderer::drawRoads() {
+void CityRenderer::paintRoadsIfNeeded() {
     const auto& cs = *ConstructionScript::r;
-    if (cs.roadContainer != roadsDrawn_ || cs.cityScene.city != roadsCity_) {
-        roadsDrawn_ = cs.roadContainer;
-        roadsCity_ = cs.cityScene.city;
-        rebuildRoads();
+    if (paintedRoads_ && cs.roadContainer == roadsDrawn_) {
+        return;
     }
-    roads_.draw();
+    roadsDrawn_ = cs.roadContainer;
+    paintedRoads_ = true;
+    groundTexels_.paintRoads(cs.roadContainer, upwardLight());
+    ground_.setGround(groundTexels_.tiles(), groundTexels_.size(), groundTexels_.rgba());
 }
 
-void CityRenderer::rebuildRoads() {
+void CityRenderer::rebuildMarkersIfNeeded() {
     const auto& cs = *ConstructionScript::r;
-    Mesh roads;
-    for (const auto& piece : cs.roadContainer) {
-        const glm::vec3 c = v(piece.position) + glm::vec3(0, 0.02f, 0);
-        const glm::vec4 col = piece.proper ? rgb(204, 190, 164) : rgb(188, 156, 110);
-        const float h = piece.proper ? 0.48f : 0.42f;
-        roads.quad(c + glm::vec3(-h, 0, -h), c + glm::vec3(-h, 0, h), c + glm::vec3(h, 0, h),
-                   c + glm::vec3(h, 0, -h), col);
-        if (piece.proper) {
-            // Paving slabs, turned with the piece so neighbours do not look stamped.
-            const float a = glm::radians(static_cast<float>(piece.angle));
-            const glm::vec3 d{std::cos(a) * 0.3f, 0.005f, std::sin(a) * 0.3f};
-            roads.quad(c + d + glm::vec3(-0.06f, 0, -0.06f), c + d + glm::vec3(-0.06f, 0, 0.06f),
-                       c + d + glm::vec3(0.06f, 0, 0.06f), c + d + glm::vec3(0.06f, 0, -0.06f),
-                       rgb(176, 164, 140));
-        }
+    if (markersBuilt_) {
+        return;
     }
+    markersBuilt_ = true;
+    Mesh markers;
     for (const auto& s : cs.cityScene.sites) {
         // Deposit sites: a small marker stone with a coloured cap.
         glm::vec4 c = rgb(230, 230, 230);
@@ -496,10 +480,10 @@ void CityRenderer::rebuildRoads() {
         if (s.kind == "greatProject")
             c = rgb(232, 190, 70);
         const glm::vec3 p = v(s.position);
-        roads.cylinder(p, 0.12f, 0.08f, 0.5f, rgb(150, 120, 90), 6);
-        roads.cylinder(p + glm::vec3(0, 0.5f, 0), 0.16f, 0.0f, 0.25f, c, 6);
+        markers.cylinder(p, 0.12f, 0.08f, 0.5f, rgb(150, 120, 90), 6);
+        markers.cylinder(p + glm::vec3(0, 0.5f, 0), 0.16f, 0.0f, 0.25f, c, 6);
     }
-    roads_.upload(roads);
+    markers_.upload(markers);
 }
 
 void CityRenderer::drawZones(double seconds) {
@@ -645,7 +629,9 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     drawGreatProject();
     shader_.setModel(glm::mat4(1));
     shader_.setTint(glm::vec4(1));
-    drawRoads();
+    rebuildMarkersIfNeeded();
+    markers_.draw();
+    paintRoadsIfNeeded();
     drawGround(vp, quality, seconds);
     shader_.use(vp, v(basis.position));
     desert_.draw();

@@ -8,6 +8,7 @@
 
 #include "gpu.hpp"
 #include "ground_shader.hpp"
+#include "ground_texels.hpp"
 #include "rise_animations.hpp"
 
 #include "city/building_view.hpp"
@@ -65,8 +66,9 @@ class CityRenderer {
     void drawShadows();
     std::map<std::pair<int, int>, ModelBounds> modelBounds_;
     glm::mat4 lastViewProjection_{1};
-    void drawRoads();
-    void rebuildRoads();  // the road pieces and the deposit markers
+    // Roads are painted into the ground's picture whenever they change.
+    void paintRoadsIfNeeded();
+    void rebuildMarkersIfNeeded();  // the deposit sites' markers
     void drawZones(double seconds);
     void drawPeopleAndShips();
     void drawGreatProject();
@@ -87,9 +89,11 @@ class CityRenderer {
     std::map<int, StillChunk> stillChunks_;
     GpuMesh walker_[3];
     GpuMesh ship_;
-    GpuMesh roads_;
+    GroundTexels groundTexels_;
     std::vector<RoadPieceView> roadsDrawn_;
-    std::string roadsCity_;
+    bool paintedRoads_ = false;
+    GpuMesh markers_;
+    bool markersBuilt_ = false;
     // The zone tiles and the great project are worked out every frame but reach the GPU only
     // when they change.
     void uploadIfChanged(GpuMesh& gpu, std::vector<Vertex>& uploaded, const Mesh& mesh);

@@ -117,11 +117,12 @@ GroundShader::~GroundShader() {
     }
 }
 
-void GroundShader::setTiles(int n, const std::vector<std::uint8_t>& rgba) {
+void GroundShader::setGround(int n, int texels, const std::vector<std::uint8_t>& rgba) {
     size_ = std::max(n, 1);
     glBindTexture(GL_TEXTURE_2D, tileTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels, texels, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -15,8 +15,8 @@ class GroundShader {
   public:
     bool build(std::string& error);
     ~GroundShader();
-    // One lit colour per tile: n × n RGBA, tile (x, z) at z * n + x.
-    void setTiles(int n, const std::vector<std::uint8_t>& rgba);
+    // The ground's picture over a grid of n tiles: `texels` × `texels` RGBA, rows along z.
+    void setGround(int n, int texels, const std::vector<std::uint8_t>& rgba);
     void useLand(const glm::mat4& viewProjection) const;
     void useWater(const glm::mat4& viewProjection, bool rippling, double seconds) const;
 

@@ -10,6 +10,7 @@
 #include "city/construction_script.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
+#include "ground_texels.hpp"
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
@@ -55,6 +56,31 @@ TEST(GroundRects, CoverEachTileOnceAtItsOwnHeight) {
     }
     // 144 tiles, four kinds of ground: a handful of rectangles, not a pair of triangles each.
     EXPECT_LE(rects.size(), 12u);
+}
+
+TEST(GroundTexels, RoadsPaintTheirSquareOverTheTilesAndLeaveTheRest) {
+    constexpr int r = GroundTexels::texelsPerTile;
+    GroundTexels ground;
+    ground.paintTiles(3, [](int x, int) { return x == 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0); });
+    ASSERT_EQ(ground.size(), 3 * r);
+    const glm::u8vec3 red{255, 0, 0}, black{0, 0, 0};
+    EXPECT_EQ(ground.at(0, 0), red);
+    EXPECT_EQ(ground.at(r, 0), black);
+
+    RoadPieceView path{{0.5f, 0.5f, 1.5f}, false, 0};
+    RoadPieceView paved{{1.5f, 0.5f, 1.5f}, true, 0};
+    RoadPieceView outside{{7.5f, 0.5f, -3.5f}, true, 0};
+    ground.paintRoads({path, paved, outside}, 1);
+    // The path leaves a rim of the tile's own ground; the paved road covers its tile.
+    EXPECT_EQ(ground.at(0, r), red);
+    EXPECT_NE(ground.at(r / 2, r + r / 2), red);
+    EXPECT_NE(ground.at(r, r), black);
+    EXPECT_NE(ground.at(2 * r - 1, 2 * r - 1), black);
+    EXPECT_EQ(ground.at(2 * r, r), black);
+    // Painting again starts from the bare ground: a removed road is gone.
+    ground.paintRoads({}, 1);
+    EXPECT_EQ(ground.at(r / 2, r + r / 2), red);
+    EXPECT_EQ(ground.at(r, r), black);
 }
 
 TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
