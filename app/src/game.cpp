@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -22,7 +23,8 @@ namespace nc::app {
 namespace {
 
 constexpr float fontPixels = 26;
-constexpr double longestFrame = 0.25;  // a stall never runs the city faster than this
+constexpr double longestFrame = 0.25;      // a stall never runs the city faster than this
+const char* const uiScaleKey = "uiScale";  // the panels' size in percent
 
 }  // namespace
 
@@ -99,6 +101,14 @@ bool Game::open(std::string& error, int& status) {
         std::cerr << "nilecrest: " << why << "\n";
     }
     scene_ = std::make_unique<Scene>(std::move(sceneOptions));
+    // The panels' size the player chose last time, unless the command line names one.
+    auto& settings = scene_->settings();
+    if (options_.uiScale == 0 && settings.hasKey(uiScaleKey)) {
+        const int percent = settings.getInt(uiScaleKey);
+        if (percent >= 50 && percent <= 400) {
+            hud_.setUiScale(static_cast<float>(percent) / 100);
+        }
+    }
     auto& global = *GlobalScript::r;
     if (options_.quality > 0) {
         global.display.qualityLevel = options_.quality;
@@ -150,9 +160,9 @@ bool Game::pollEvents() {
                 // The panels' size: larger with +, smaller with -.
                 if (e.key.keysym.sym == SDLK_EQUALS || e.key.keysym.sym == SDLK_PLUS ||
                     e.key.keysym.sym == SDLK_KP_PLUS) {
-                    hud_.setUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
+                    keepUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
                 } else if (e.key.keysym.sym == SDLK_MINUS || e.key.keysym.sym == SDLK_KP_MINUS) {
-                    hud_.setUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
+                    keepUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
                 } else if (e.key.keysym.sym == SDLK_F3) {
                     diagnosticsShown_ = !diagnosticsShown_;
                 }
@@ -214,6 +224,11 @@ void Game::frame(double seconds) {
     ImGui::Render();
     renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Game::keepUiScale(float scale) {
+    hud_.setUiScale(scale);
+    scene_->settings().setInt(uiScaleKey, static_cast<int>(std::lround(scale * 100)));
 }
 
 void Game::drawDiagnostics() {

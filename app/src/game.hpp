@@ -37,7 +37,9 @@ class Game {
 
   private:
     bool pollEvents();
-    void drawDiagnostics();  // the measured frame rate and the quality, shown with F3
+    void drawDiagnostics();
+    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings  // the
+                                    // measured frame rate and the quality, shown with F3
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;
