@@ -81,6 +81,7 @@ bool Game::open(std::string& error, int& status) {
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsLight();
     hud_.init(fontPixels);
+    sprites_.reserve();
     hud_.setUiScale(options_.uiScale);
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -195,6 +196,13 @@ void Game::frame(double seconds) {
     ImGui_ImplSDL2_NewFrame();
     input_.feedInterface();
     ImGui::NewFrame();
+    // The sprites are painted with the font texture and a begun frame: both there from now on.
+    if (sprites_.needsBaking()) {
+        std::string why;
+        if (!sprites_.bake(why)) {
+            std::cerr << "nilecrest: the pop-ups are drawn shape by shape: " << why << "\n";
+        }
+    }
     const auto tap = input_.feedCity(ImGui::GetIO().WantCaptureMouse);
 
     clock_ += seconds;

@@ -12,6 +12,7 @@
 #include "platform/image.hpp"
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
+#include "sprite_atlas.hpp"
 
 namespace nc::app {
 
@@ -48,6 +49,7 @@ class Game {
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
     Hud hud_;
+    SpriteAtlas sprites_;
     InputLayer input_;
     RiseAnimations rises_;
     int width_ = 0;

@@ -101,4 +101,13 @@ class Hud {
     double announcementSince_ = -100;
 };
 
+// The code-drawn shapes of the feedback pop-ups, at `scale` pixels a panel unit: what their
+// sprites are baked from, and what stands in for them when no sprite atlas is baked.
+// indicatorType 1 is the threat, any other the request.
+void paintMarker(ImDrawList* d, ImVec2 centre, float radius, int indicatorType);
+// The collect bubble's body, 32 units high.
+void paintCollectBubble(ImDrawList* d, ImVec2 topLeft, float width, float scale);
+// Its tail, 12 units wide and 8 high, hanging from `top`.
+void paintCollectPointer(ImDrawList* d, ImVec2 top, float scale);
+
 }  // namespace nc::app

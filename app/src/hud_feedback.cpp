@@ -8,6 +8,7 @@
 #include "platform/scheduler.hpp"
 #include "presentation/ui_script.hpp"
 #include "scene/scene.hpp"
+#include "sprite_atlas.hpp"
 
 namespace nc::app {
 
@@ -28,6 +29,17 @@ ImU32 fade(ImU32 c, float alpha) {
 }
 
 void marker(ImDrawList* d, ImVec2 c, float r, int indicatorType) {
+    if (const SpriteAtlas* sprites = SpriteAtlas::baked()) {
+        sprites->draw(d, indicatorType == 1 ? Sprite::threatMarker : Sprite::requestMarker,
+                      {c.x - r, c.y - r}, r);
+    } else {
+        paintMarker(d, c, r, indicatorType);
+    }
+}
+
+}  // namespace
+
+void paintMarker(ImDrawList* d, ImVec2 c, float r, int indicatorType) {
     const ImU32 colour = indicatorType == 1 ? style::bad : IM_COL32(70, 120, 190, 255);
     d->AddCircleFilled(c, r, colour, 20);
     d->AddCircle(c, r, IM_COL32(255, 255, 255, 230), 20, r * 0.12f);
@@ -43,7 +55,16 @@ void marker(ImDrawList* d, ImVec2 c, float r, int indicatorType) {
     }
 }
 
-}  // namespace
+void paintCollectBubble(ImDrawList* d, ImVec2 p0, float w, float scale) {
+    const ImVec2 p1{p0.x + w, p0.y + 32 * scale};
+    d->AddRectFilled(p0, p1, style::panel, 14 * scale);
+    d->AddRect(p0, p1, style::border, 14 * scale, 0, 1.5f * scale);
+}
+
+void paintCollectPointer(ImDrawList* d, ImVec2 top, float scale) {
+    d->AddTriangleFilled({top.x - 6 * scale, top.y}, {top.x + 6 * scale, top.y},
+                         {top.x, top.y + 8 * scale}, style::border);
+}
 
 void Hud::messages() {
     auto& ui = *UIScript::r;
@@ -192,10 +213,14 @@ void Hud::bldPops() {
             const float w = s(30) + ts.x + s(12);
             const ImVec2 p0{x - w / 2, c.y - s(44)};
             collectBubbles_.push_back({pop.id, p0, {p0.x + w, p0.y + s(40)}});
-            d->AddRectFilled(p0, {p0.x + w, p0.y + s(32)}, style::panel, s(14));
-            d->AddRect(p0, {p0.x + w, p0.y + s(32)}, style::border, s(14), 0, s(1.5f));
-            d->AddTriangleFilled({x - s(6), p0.y + s(32)}, {x + s(6), p0.y + s(32)},
-                                 {x, p0.y + s(40)}, style::border);
+            if (const SpriteAtlas* sprites = SpriteAtlas::baked()) {
+                // The ends hold the rounded corners; the straight middle takes the width.
+                sprites->drawStretched(d, Sprite::collectBubble, p0, w, scale_, 16);
+                sprites->draw(d, Sprite::collectPointer, {x - s(6), p0.y + s(32)}, scale_);
+            } else {
+                paintCollectBubble(d, p0, w, scale_);
+                paintCollectPointer(d, {x, p0.y + s(32)}, scale_);
+            }
             drawResourceIcon(d, resourceIconIndex(pop.collectIcon), {p0.x + s(6), p0.y + s(4)},
                              s(24));
             layoutRichText(fonts_, amount, l, d, {p0.x + s(32), p0.y + s(6)});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "presentation/rich_text.hpp"
+#include "sprite_atlas.hpp"
 
 namespace nc::app {
 
@@ -104,6 +105,14 @@ int resourceIconIndex(const std::string& type) {
 }
 
 void drawResourceIcon(ImDrawList* d, int index, ImVec2 p, float s) {
+    if (const SpriteAtlas* sprites = SpriteAtlas::baked()) {
+        sprites->draw(d, resourceIconSprite(index), p, s);
+    } else {
+        paintResourceIcon(d, index, p, s);
+    }
+}
+
+void paintResourceIcon(ImDrawList* d, int index, ImVec2 p, float s) {
     const ImVec2 c{p.x + s / 2, p.y + s / 2};
     const ImU32 outline = IM_COL32(70, 50, 30, 255);
     const auto rect = [&](float x0, float y0, float x1, float y1, ImU32 col) {
@@ -181,7 +190,7 @@ void drawResourceIcon(ImDrawList* d, int index, ImVec2 p, float s) {
             break;
         default:  // unknown: a question mark in a ring
             circle(0.5f, 0.5f, 0.36f, IM_COL32(200, 200, 200, 255));
-            d->AddText({c.x - s * 0.15f, c.y - s * 0.3f}, outline, "?");
+            d->AddText(nullptr, s * 0.55f, {c.x - s * 0.15f, c.y - s * 0.32f}, outline, "?");
             break;
     }
 }

@@ -39,8 +39,11 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
 void richText(const Fonts& fonts, const std::string& text, const RichLabel& label);
 
 // Resource icon N of the sheet (food, linen, pottery, clay, brick, stone, copper, sculpture,
-// gold, authority, axeman, archer, defence, great-project progress), drawn by code.
+// gold, authority, axeman, archer, defence, great-project progress); any other index is the
+// unknown one. From the sprite atlas once it is baked.
 void drawResourceIcon(ImDrawList* draw, int index, ImVec2 topLeft, float size);
+// The same drawn by code: what the icons' sprites are baked from.
+void paintResourceIcon(ImDrawList* draw, int index, ImVec2 topLeft, float size);
 // The icon index of a resource type string; -1 for none.
 int resourceIconIndex(const std::string& type);
 
