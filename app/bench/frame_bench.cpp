@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -19,11 +21,21 @@
 
 namespace {
 
+// One folder per run, so that two benchmarks side by side never clear each other's; gone at exit.
+struct BenchFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("nilecrest-frame-bench-" + std::to_string(getpid()));
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::filesystem::path freshFolder() {
-    auto path = std::filesystem::temp_directory_path() / "nilecrest-frame-bench";
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
+    static BenchFolder folder;
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directories(folder.path);
+    return folder.path;
 }
 
 std::unique_ptr<nc::app::Game> openGame() {
