@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "building_taps.hpp"
 #include "campaign/global_script.hpp"
@@ -122,12 +123,17 @@ bool Game::open(std::string& error, int& status) {
     CameraScript::r->screenWidth = width_;
     CameraScript::r->screenHeight = height_;
 
-    if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
-            error = "the script " + options_.script.string() + " cannot be read";
-            status = 2;
-            return false;
+    if (!options_.scripts.empty()) {
+        // The scripts run as one, in order: a view can build on a shared set-up.
+        std::stringstream in;
+        for (const auto& script : options_.scripts) {
+            std::ifstream file(script);
+            if (!file) {
+                error = "the script " + script.string() + " cannot be read";
+                status = 2;
+                return false;
+            }
+            in << file.rdbuf() << "\n";
         }
         headless::DriverOptions driverOptions;
         driverOptions.dataFolder = scene_->dataFolder();

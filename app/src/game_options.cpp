@@ -24,6 +24,7 @@ const char* gameUsage() {
     return "usage: nilecrest [--size WxH] [--ui-scale X] [--quality 1|2|4] [--data-dir DIR]\n"
            "                 [--seed N] [--script FILE] [--screenshot FILE --frames N]\n"
            "  --script FILE      run headless-driver commands in the game before the first frame\n"
+           "                     (given more than once: the files run one after the other)\n"
            "  --screenshot FILE  render --frames N frames, write the last as PNG and exit\n"
            "  --frames N         run N frames and exit\n"
            "  --size WxH         window size in pixels (default 1280x720)\n"
@@ -48,7 +49,7 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
         const std::string& value = args[++i];
         long long n = 0;
         if (a == "--script") {
-            o.script = value;
+            o.scripts.emplace_back(value);
         } else if (a == "--screenshot") {
             o.screenshot = value;
         } else if (a == "--frames") {
