@@ -367,9 +367,12 @@ void CityRenderer::rebuildTerrainIfNeeded() {
                 (wet ? water : land)
                     .quad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, glm::vec4(1));
             }
-            for (int x = cx * chunkTiles; x < std::min(n, (cx + 1) * chunkTiles); ++x) {
-                for (int z = cz * chunkTiles; z < std::min(n, (cz + 1) * chunkTiles); ++z) {
-                    addTileWallsAndDecor(x, z, walls, decor);
+            const int x0 = cx * chunkTiles, x1 = std::min(n, x0 + chunkTiles);
+            const int z0 = cz * chunkTiles, z1 = std::min(n, z0 + chunkTiles);
+            addWalls(x0, z0, x1, z1, walls);
+            for (int x = x0; x < x1; ++x) {
+                for (int z = z0; z < z1; ++z) {
+                    addDecor(x, z, decor);
                 }
             }
             GroundChunk& chunk = groundChunks_[cx * 64 + cz];
@@ -381,30 +384,72 @@ void CityRenderer::rebuildTerrainIfNeeded() {
     }
 }
 
-void CityRenderer::addTileWallsAndDecor(int x, int z, Mesh& walls, Mesh& decor) {
+void CityRenderer::addWalls(int x0, int z0, int x1, int z1, Mesh& walls) {
     const auto& cs = *ConstructionScript::r;
-    const Tile& t = cs.tileGrid[x][z];
-    const float y = surface(t);
-    const float fx = static_cast<float>(x), fz = static_cast<float>(z);
-    // Terraces: a wall where the next tile stands lower (or the map ends).
-    const auto wall = [&](int nx, int nz, glm::vec3 a, glm::vec3 b) {
-        const Tile* o = cs.tileAt(nx, nz);
-        const float low = o ? surface(*o) : -0.2f;
-        if (low < y - 0.001f) {
-            const glm::vec4 c =
-                shade(t.resource == 4 ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
-            const std::size_t from = walls.vertices.size();
-            walls.quad({a.x, low, a.z}, {b.x, low, b.z}, {b.x, y, b.z}, {a.x, y, a.z}, c);
-            walls.faceAwayFrom(from, {fx + 0.5f, y, fz + 0.5f});
-        }
+    // The wall on the side (dx, dz) of a tile: where the next tile stands lower (or the map ends).
+    struct Wall {
+        float top, low;
+        bool wet;
+        bool operator==(const Wall&) const = default;
     };
-    wall(x + 1, z, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1});
-    wall(x - 1, z, {fx, 0, fz + 1}, {fx, 0, fz});
-    wall(x, z + 1, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1});
-    wall(x, z - 1, {fx, 0, fz}, {fx + 1, 0, fz});
+    const auto wallAt = [&](int x, int z, int dx, int dz) -> std::optional<Wall> {
+        const Tile& t = cs.tileGrid[x][z];
+        const Tile* o = cs.tileAt(x + dx, z + dz);
+        const float y = surface(t), low = o ? surface(*o) : -0.2f;
+        if (low < y - 0.001f) {
+            return Wall{y, low, t.resource == 4};
+        }
+        return std::nullopt;
+    };
+    // A run of equal walls along one edge of the chunk's tiles becomes one quad.
+    const auto emit = [&](const Wall& w, glm::vec2 a, glm::vec2 b, glm::vec2 inside) {
+        const glm::vec4 c = shade(w.wet ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
+        const std::size_t from = walls.vertices.size();
+        walls.quad({a.x, w.low, a.y}, {b.x, w.low, b.y}, {b.x, w.top, b.y}, {a.x, w.top, a.y}, c);
+        walls.faceAwayFrom(from, {inside.x, w.top, inside.y});
+    };
+    for (const int d : {-1, 1}) {
+        // Walls facing along x, run along z.
+        for (int x = x0; x < x1; ++x) {
+            const float edge = static_cast<float>(d > 0 ? x + 1 : x);
+            for (int z = z0; z < z1;) {
+                const auto w = wallAt(x, z, d, 0);
+                int end = z + 1;
+                while (w && end < z1 && wallAt(x, end, d, 0) == w) {
+                    ++end;
+                }
+                if (w) {
+                    const float fz = static_cast<float>(z), fe = static_cast<float>(end);
+                    emit(*w, {edge, fz}, {edge, fe}, {static_cast<float>(x) + 0.5f, (fz + fe) / 2});
+                }
+                z = end;
+            }
+        }
+        // Walls facing along z, run along x.
+        for (int z = z0; z < z1; ++z) {
+            const float edge = static_cast<float>(d > 0 ? z + 1 : z);
+            for (int x = x0; x < x1;) {
+                const auto w = wallAt(x, z, 0, d);
+                int end = x + 1;
+                while (w && end < x1 && wallAt(end, z, 0, d) == w) {
+                    ++end;
+                }
+                if (w) {
+                    const float fx = static_cast<float>(x), fe = static_cast<float>(end);
+                    emit(*w, {fx, edge}, {fe, edge}, {(fx + fe) / 2, static_cast<float>(z) + 0.5f});
+                }
+                x = end;
+            }
+        }
+    }
+}
+
+void CityRenderer::addDecor(int x, int z, Mesh& decor) {
+    const Tile& t = ConstructionScript::r->tileGrid[x][z];
     if (t.resource == 12 && jitter(z, x) > 0.93f) {
         // Reeds and shrubs on the wet banks.
-        decor.cylinder({fx + 0.5f, y, fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);
+        const float fx = static_cast<float>(x), fz = static_cast<float>(z);
+        decor.cylinder({fx + 0.5f, surface(t), fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);
     }
 }
 

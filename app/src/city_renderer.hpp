@@ -29,7 +29,9 @@ class CityRenderer {
 
   private:
     void rebuildTerrainIfNeeded();
-    void addTileWallsAndDecor(int x, int z, Mesh& walls, Mesh& decor);
+    // Terrace and bank walls of the tiles [x0, x1) × [z0, z1), equal neighbours joined.
+    static void addWalls(int x0, int z0, int x1, int z1, Mesh& walls);
+    static void addDecor(int x, int z, Mesh& decor);
     // Quality 1 draws the plain ground; 2 adds rippling water and reeds.
     void drawGround(const glm::mat4& viewProjection, int quality, double seconds);
     void drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint, glm::vec3 glow);
