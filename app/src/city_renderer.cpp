@@ -8,10 +8,9 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "ground_rects.hpp"
-#include "ground_texels.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
+#include "view_chunks.hpp"
 
 namespace nc::app {
 
@@ -22,44 +21,6 @@ glm::vec3 v(Vec3 p) {
 }
 glm::vec4 colour(Color32 c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
-
-// A fixed, position-based jitter so that the ground is not one flat colour.
-float jitter(int x, int z) {
-    unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(z) * 19349663u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>(h & 0xffu) / 255.0f;
-}
-
-glm::vec4 tileColour(const Tile& t, int x, int z) {
-    glm::vec4 c = rgb(224, 202, 152);  // dry sand
-    if (t.resource == 4) {
-        c = rgb(64, 126, 178);
-    } else if (t.resource == 11) {
-        c = rgb(176, 170, 104);
-    } else if (t.resource == 12) {
-        c = rgb(118, 156, 74);
-    } else if (t.resource == 2) {
-        c = rgb(178, 172, 160);
-    } else if (t.resource == 3) {
-        c = rgb(132, 156, 132);
-    } else if (t.alwaysBlocked) {
-        c = rgb(168, 128, 92);
-    }
-    const float checker = (x + z) % 2 == 0 ? 1.0f : 0.985f;
-    return shade(c, checker * (0.96f + 0.06f * jitter(x, z)));
-}
-
-// What an upward face gets from the sun and the sky in the models' shader.
-float upwardLight() {
-    const glm::vec3 sun = glm::normalize(glm::vec3(0.45f, 0.8f, 0.3f));
-    return 0.55f + 0.5f * std::max(sun.y, 0.0f) + 0.08f;
-}
-
-constexpr float waterSurface = -0.12f;
-
-float surface(const Tile& t) {
-    return t.resource == 4 ? waterSurface : t.height + 0.01f;
 }
 
 glm::vec4 zoneColour(ZoneModel model) {
@@ -145,7 +106,7 @@ glm::mat4 CityRenderer::viewProjection(int width, int height) {
 }
 
 bool CityRenderer::init(std::string& error) {
-    if (!shader_.build(error) || !ground_.build(error)) {
+    if (!shader_.build(error) || !ground_.init(error)) {
         return false;
     }
     for (int i = 0; i < 3; ++i) {
@@ -187,29 +148,6 @@ const GpuMesh& CityRenderer::site(int type, bool scaffolding) {
         mesh.upload(siteMesh(type, scaffolding));
     }
     return mesh;
-}
-
-int CityRenderer::chunkOf(float x, float z) {
-    const int cx = std::clamp(static_cast<int>(std::floor(x)) / chunkTiles, 0, 63);
-    const int cz = std::clamp(static_cast<int>(std::floor(z)) / chunkTiles, 0, 63);
-    return cx * 64 + cz;
-}
-
-bool CityRenderer::chunkVisible(int chunk, float margin, const glm::mat4& vp) {
-    const float x0 = static_cast<float>(chunk / 64 * chunkTiles) - margin;
-    const float z0 = static_cast<float>(chunk % 64 * chunkTiles) - margin;
-    const float size = static_cast<float>(chunkTiles) + 2 * margin;
-    int left = 0, right = 0, below = 0, above = 0, behind = 0;
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec4 c = vp * glm::vec4(x0 + (i & 1 ? size : 0), i & 2 ? 9.0f : -1.0f,
-                                           z0 + (i & 4 ? size : 0), 1);
-        left += c.x < -c.w ? 1 : 0;
-        right += c.x > c.w ? 1 : 0;
-        below += c.y < -c.w ? 1 : 0;
-        above += c.y > c.w ? 1 : 0;
-        behind += c.w <= 0 ? 1 : 0;
-    }
-    return left < 8 && right < 8 && below < 8 && above < 8 && behind < 8;
 }
 
 void CityRenderer::drawStillBuildings(const std::vector<StillBuilding>& still, glm::vec4 zoneTint,
@@ -318,166 +256,6 @@ void CityRenderer::drawShadows() {
     glDisable(GL_BLEND);
 }
 
-void CityRenderer::rebuildTerrainIfNeeded() {
-    const auto& cs = *ConstructionScript::r;
-    if (cs.cityScene.city == terrainCity_ && cs.gridSize == terrainSize_) {
-        return;
-    }
-    terrainCity_ = cs.cityScene.city;
-    terrainSize_ = cs.gridSize;
-    stillChunks_.clear();
-    const int n = static_cast<int>(cs.tileGrid.size());
-    const float outer = 400;
-    // The desert beyond the map, a little below it: a frame round the map and never under it,
-    // so that no pixel of the map is filled twice.
-    Mesh desert;
-    const float size = static_cast<float>(n);
-    const auto sand = [&](float x0, float z0, float x1, float z1) {
-        desert.quad({x0, -0.2f, z0}, {x0, -0.2f, z1}, {x1, -0.2f, z1}, {x1, -0.2f, z0},
-                    rgb(206, 180, 130));
-    };
-    sand(-outer, -outer, size + outer, 0);
-    sand(-outer, size, size + outer, size + outer);
-    sand(-outer, 0, 0, size);
-    sand(size, 0, size + outer, size);
-    desert_.upload(desert);
-
-    // The light an upward face gets in the models' shader, so that both grounds match.
-    groundTexels_.paintTiles(
-        n, [&](int x, int z) { return tileColour(cs.tileGrid[x][z], x, z) * upwardLight(); });
-    roadsDrawn_.clear();
-    paintedRoads_ = false;
-    markersBuilt_ = false;
-
-    groundChunks_.clear();
-    constexpr float waterKey = -1000;
-    const auto key = [&](int x, int z) {
-        const Tile& t = cs.tileGrid[x][z];
-        return t.resource == 4 ? waterKey : surface(t);
-    };
-    for (int cx = 0; cx * chunkTiles < n; ++cx) {
-        for (int cz = 0; cz * chunkTiles < n; ++cz) {
-            Mesh land, water, walls, decor;
-            for (const auto& r :
-                 groundRects(n, cx * chunkTiles, cz * chunkTiles, chunkTiles, key)) {
-                const bool wet = r.y == waterKey;
-                const float y = wet ? waterSurface : r.y;
-                const float x0 = static_cast<float>(r.x0), z0 = static_cast<float>(r.z0);
-                const float x1 = static_cast<float>(r.x1), z1 = static_cast<float>(r.z1);
-                (wet ? water : land)
-                    .quad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, glm::vec4(1));
-            }
-            const int x0 = cx * chunkTiles, x1 = std::min(n, x0 + chunkTiles);
-            const int z0 = cz * chunkTiles, z1 = std::min(n, z0 + chunkTiles);
-            addWalls(x0, z0, x1, z1, walls);
-            for (int x = x0; x < x1; ++x) {
-                for (int z = z0; z < z1; ++z) {
-                    addDecor(x, z, decor);
-                }
-            }
-            GroundChunk& chunk = groundChunks_[cx * 64 + cz];
-            chunk.land.upload(land);
-            chunk.water.upload(water);
-            chunk.walls.upload(walls);
-            chunk.decor.upload(decor);
-        }
-    }
-}
-
-void CityRenderer::addWalls(int x0, int z0, int x1, int z1, Mesh& walls) {
-    const auto& cs = *ConstructionScript::r;
-    // The wall on the side (dx, dz) of a tile: where the next tile stands lower (or the map ends).
-    struct Wall {
-        float top, low;
-        bool wet;
-        bool operator==(const Wall&) const = default;
-    };
-    const auto wallAt = [&](int x, int z, int dx, int dz) -> std::optional<Wall> {
-        const Tile& t = cs.tileGrid[x][z];
-        const Tile* o = cs.tileAt(x + dx, z + dz);
-        const float y = surface(t), low = o ? surface(*o) : -0.2f;
-        if (low < y - 0.001f) {
-            return Wall{y, low, t.resource == 4};
-        }
-        return std::nullopt;
-    };
-    // A run of equal walls along one edge of the chunk's tiles becomes one quad.
-    const auto emit = [&](const Wall& w, glm::vec2 a, glm::vec2 b, glm::vec2 inside) {
-        const glm::vec4 c = shade(w.wet ? rgb(70, 110, 150) : rgb(190, 160, 112), 0.85f);
-        const std::size_t from = walls.vertices.size();
-        walls.quad({a.x, w.low, a.y}, {b.x, w.low, b.y}, {b.x, w.top, b.y}, {a.x, w.top, a.y}, c);
-        walls.faceAwayFrom(from, {inside.x, w.top, inside.y});
-    };
-    for (const int d : {-1, 1}) {
-        // Walls facing along x, run along z.
-        for (int x = x0; x < x1; ++x) {
-            const float edge = static_cast<float>(d > 0 ? x + 1 : x);
-            for (int z = z0; z < z1;) {
-                const auto w = wallAt(x, z, d, 0);
-                int end = z + 1;
-                while (w && end < z1 && wallAt(x, end, d, 0) == w) {
-                    ++end;
-                }
-                if (w) {
-                    const float fz = static_cast<float>(z), fe = static_cast<float>(end);
-                    emit(*w, {edge, fz}, {edge, fe}, {static_cast<float>(x) + 0.5f, (fz + fe) / 2});
-                }
-                z = end;
-            }
-        }
-        // Walls facing along z, run along x.
-        for (int z = z0; z < z1; ++z) {
-            const float edge = static_cast<float>(d > 0 ? z + 1 : z);
-            for (int x = x0; x < x1;) {
-                const auto w = wallAt(x, z, 0, d);
-                int end = x + 1;
-                while (w && end < x1 && wallAt(end, z, 0, d) == w) {
-                    ++end;
-                }
-                if (w) {
-                    const float fx = static_cast<float>(x), fe = static_cast<float>(end);
-                    emit(*w, {fx, edge}, {fe, edge}, {(fx + fe) / 2, static_cast<float>(z) + 0.5f});
-                }
-                x = end;
-            }
-        }
-    }
-}
-
-void CityRenderer::addDecor(int x, int z, Mesh& decor) {
-    const Tile& t = ConstructionScript::r->tileGrid[x][z];
-    if (t.resource == 12 && jitter(z, x) > 0.93f) {
-        // Reeds and shrubs on the wet banks.
-        const float fx = static_cast<float>(x), fz = static_cast<float>(z);
-        decor.cylinder({fx + 0.5f, surface(t), fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);
-    }
-}
-
-void CityRenderer::drawGround(const glm::mat4& vp, int quality, double seconds) {
-    // Walls and reeds first: the tops then skip what they hide.
-    for (const auto& [id, chunk] : groundChunks_) {
-        if (chunkVisible(id, 0.5f, vp)) {
-            chunk.walls.draw();
-            if (quality >= 2) {
-                chunk.decor.draw();
-            }
-        }
-    }
-    ground_.useLand(vp);
-    for (const auto& [id, chunk] : groundChunks_) {
-        if (chunkVisible(id, 0.5f, vp)) {
-            chunk.land.draw();
-        }
-    }
-    const bool rippling = quality >= 2 && GlobalScript::r->diagnostics.complexWaterShown;
-    ground_.useWater(vp, rippling, seconds);
-    for (const auto& [id, chunk] : groundChunks_) {
-        if (chunkVisible(id, 0.5f, vp)) {
-            chunk.water.draw();
-        }
-    }
-}
-
 void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint,
                                 glm::vec3 glow) {
     shader_.setTint(tint, glow);
@@ -489,17 +267,6 @@ void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::
         shader_.setModel(objectTransform(obj, drop));
         model(obj.type, obj.look).draw();
     }
-}
-
-void CityRenderer::paintRoadsIfNeeded() {
-    const auto& cs = *ConstructionScript::r;
-    if (paintedRoads_ && cs.roadContainer == roadsDrawn_) {
-        return;
-    }
-    roadsDrawn_ = cs.roadContainer;
-    paintedRoads_ = true;
-    groundTexels_.paintRoads(cs.roadContainer, upwardLight());
-    ground_.setGround(groundTexels_.tiles(), groundTexels_.size(), groundTexels_.rgba());
 }
 
 void CityRenderer::rebuildMarkersIfNeeded() {
@@ -630,7 +397,11 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    rebuildTerrainIfNeeded();
+    if (ground_.rebuildIfNeeded()) {
+        // A new city: what was drawn of the old one goes.
+        stillChunks_.clear();
+        markersBuilt_ = false;
+    }
 
     const int quality = GlobalScript::r->display.qualityLevel;
     const auto basis = CameraScript::r->cameraBasis();
@@ -676,10 +447,8 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     shader_.setTint(glm::vec4(1));
     rebuildMarkersIfNeeded();
     markers_.draw();
-    paintRoadsIfNeeded();
-    drawGround(vp, quality, seconds);
-    shader_.use(vp, v(basis.position));
-    desert_.draw();
+    ground_.paintRoadsIfNeeded();
+    ground_.draw(shader_, vp, v(basis.position), quality, seconds);
 
     if (quality >= 4) {
         drawShadows();

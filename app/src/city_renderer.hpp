@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "gpu.hpp"
-#include "ground_shader.hpp"
-#include "ground_texels.hpp"
+#include "ground_renderer.hpp"
 #include "rise_animations.hpp"
 
 #include "city/building_view.hpp"
@@ -28,12 +27,6 @@ class CityRenderer {
     static glm::mat4 viewProjection(int width, int height);
 
   private:
-    void rebuildTerrainIfNeeded();
-    // Terrace and bank walls of the tiles [x0, x1) × [z0, z1), equal neighbours joined.
-    static void addWalls(int x0, int z0, int x1, int z1, Mesh& walls);
-    static void addDecor(int x, int z, Mesh& decor);
-    // Quality 1 draws the plain ground; 2 adds rippling water and reeds.
-    void drawGround(const glm::mat4& viewProjection, int quality, double seconds);
     void drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint, glm::vec3 glow);
     const GpuMesh& model(int type, int look);
     const GpuMesh& site(int type, bool scaffolding);
@@ -48,10 +41,6 @@ class CityRenderer {
     };
     void drawStillBuildings(const std::vector<StillBuilding>& still, glm::vec4 zoneTint,
                             const glm::mat4& viewProjection);
-    // The city is cut into square chunks so that what the camera cannot see is not drawn.
-    static constexpr int chunkTiles = 16;
-    static int chunkOf(float x, float z);
-    static bool chunkVisible(int chunk, float margin, const glm::mat4& viewProjection);
     struct StillChunk {
         std::vector<StillBuilding> drawn;
         glm::vec4 tint{-1};
@@ -68,22 +57,13 @@ class CityRenderer {
     void drawShadows();
     std::map<std::pair<int, int>, ModelBounds> modelBounds_;
     glm::mat4 lastViewProjection_{1};
-    // Roads are painted into the ground's picture whenever they change.
-    void paintRoadsIfNeeded();
     void rebuildMarkersIfNeeded();  // the deposit sites' markers
     void drawZones(double seconds);
     void drawPeopleAndShips();
     void drawGreatProject();
 
     WorldShader shader_;
-    GroundShader ground_;
-    struct GroundChunk {
-        GpuMesh land, water, walls, decor;
-    };
-    std::map<int, GroundChunk> groundChunks_;
-    GpuMesh desert_;
-    std::string terrainCity_;
-    int terrainSize_ = -1;
+    GroundRenderer ground_;
     std::map<std::pair<int, int>, GpuMesh> models_;
     std::map<std::pair<int, bool>, GpuMesh> sites_;
     std::map<std::pair<int, int>, Mesh> modelMeshes_;
@@ -91,9 +71,6 @@ class CityRenderer {
     std::map<int, StillChunk> stillChunks_;
     GpuMesh walker_[3];
     GpuMesh ship_;
-    GroundTexels groundTexels_;
-    std::vector<RoadPieceView> roadsDrawn_;
-    bool paintedRoads_ = false;
     GpuMesh markers_;
     bool markersBuilt_ = false;
     // The zone tiles and the great project are worked out every frame but reach the GPU only
