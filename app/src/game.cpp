@@ -116,6 +116,13 @@ bool Game::open(std::string& error, int& status) {
         global.display.qualityLevel = options_.quality;
         global.checkFps = false;
     }
+    // What the camera asks of the screen: a device held sideways that never dims during play.
+    if (CameraScript::r->landscapeOnly) {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    }
+    if (CameraScript::r->neverSleep) {
+        SDL_DisableScreenSaver();
+    }
     // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
     UIScript::r->captureScreen = [this] { return capture(true); };
