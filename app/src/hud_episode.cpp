@@ -177,9 +177,21 @@ void Hud::gameOverPanel() {
     const ImVec2 t = layoutRichText(fonts_, global.gameOverPanel.text, l);
     const float h = t.y + s(110);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    ImGui::GetBackgroundDrawList()->AddRectFilled(
-        {0, 0}, {static_cast<float>(width_), static_cast<float>(height_)},
-        IM_COL32(20, 10, 6, 170));
+    // A dim layer over the whole window, above every other panel, takes the taps that miss the
+    // page: nothing else may be played until the loss is acknowledged.
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
+    ImGui::SetNextWindowFocus();
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(20, 10, 6, 170));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::Begin("gameOverDim", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav);
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
+    ImGui::SetNextWindowFocus();
     beginPanel("gameOverPanel", pos, {w, h}, style::panel);
     layoutRichText(fonts_, global.gameOverPanel.text, l, ImGui::GetWindowDrawList(),
                    {pos.x + (w - t.x) / 2, pos.y + s(20)});
