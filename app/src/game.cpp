@@ -56,6 +56,24 @@ bool Game::open(std::string& error, int& status) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The game starts before its window, so that the window opens as the camera asks: held
+    // sideways on a device, and never dimming during play.
+    std::string why;
+    SceneOptions sceneOptions;
+    sceneOptions.dataFolder = options_.dataFolder;
+    sceneOptions.seed = options_.seed;
+    sceneOptions.audio = MixerAudio::open(why);
+    sceneOptions.logEcho = [](const std::string& line) { std::cerr << line << "\n"; };
+    if (!why.empty()) {
+        std::cerr << "nilecrest: " << why << "\n";
+    }
+    scene_ = std::make_unique<Scene>(std::move(sceneOptions));
+    if (CameraScript::r->landscapeOnly) {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    }
+    if (CameraScript::r->neverSleep) {
+        SDL_DisableScreenSaver();
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -93,16 +111,6 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
 
-    std::string why;
-    SceneOptions sceneOptions;
-    sceneOptions.dataFolder = options_.dataFolder;
-    sceneOptions.seed = options_.seed;
-    sceneOptions.audio = MixerAudio::open(why);
-    sceneOptions.logEcho = [](const std::string& line) { std::cerr << line << "\n"; };
-    if (!why.empty()) {
-        std::cerr << "nilecrest: " << why << "\n";
-    }
-    scene_ = std::make_unique<Scene>(std::move(sceneOptions));
     // The panels' size the player chose last time, unless the command line names one.
     auto& settings = scene_->settings();
     if (options_.uiScale == 0 && settings.hasKey(uiScaleKey)) {
@@ -115,13 +123,6 @@ bool Game::open(std::string& error, int& status) {
     if (options_.quality > 0) {
         global.display.qualityLevel = options_.quality;
         global.checkFps = false;
-    }
-    // What the camera asks of the screen: a device held sideways that never dims during play.
-    if (CameraScript::r->landscapeOnly) {
-        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    }
-    if (CameraScript::r->neverSleep) {
-        SDL_DisableScreenSaver();
     }
     // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
