@@ -223,7 +223,8 @@ void CityRenderer::addShadow(Mesh& m, const glm::mat4& place, const ModelBounds&
     }
     // The footprint and its copy pushed away from the sun, joined: a soft-edged slab would cost
     // more than the shade is worth.
-    const glm::vec2 away = glm::vec2(-0.45f, -0.3f) / 0.8f * (b.top * 0.6f);
+    const glm::vec2 away =
+        -glm::vec2(sunDirection.x, sunDirection.z) / sunDirection.y * (b.top * 0.6f);
     std::vector<glm::vec2> points;
     for (const glm::vec2 corner :
          {b.min, glm::vec2(b.min.x, b.max.y), b.max, glm::vec2(b.max.x, b.min.y)}) {
@@ -241,14 +242,14 @@ void CityRenderer::addShadow(Mesh& m, const glm::mat4& place, const ModelBounds&
     }
 }
 
-void CityRenderer::drawShadows() {
+void CityRenderer::drawShadows(const glm::mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     shader_.setModel(glm::mat4(1));
     shader_.setTint(glm::vec4(1));
     for (const auto& [chunk, entry] : stillChunks_) {
-        if (chunkVisible(chunk, 8, lastViewProjection_)) {
+        if (chunkVisible(chunk, 8, viewProjection)) {
             entry.shadow.draw();
         }
     }
@@ -406,7 +407,6 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     const int quality = GlobalScript::r->display.qualityLevel;
     const auto basis = CameraScript::r->cameraBasis();
     const glm::mat4 vp = viewProjection(width, height);
-    lastViewProjection_ = vp;
     shader_.use(vp, v(basis.position));
 
     // Near things first, so that the ground behind them is never shaded.
@@ -451,7 +451,7 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     ground_.draw(shader_, vp, v(basis.position), quality, seconds);
 
     if (quality >= 4) {
-        drawShadows();
+        drawShadows(vp);
     }
     drawZones(seconds);
 

@@ -54,9 +54,8 @@ class CityRenderer {
     };
     const ModelBounds& boundsOf(int type, int look);
     static void addShadow(Mesh& m, const glm::mat4& place, const ModelBounds& b, float ground);
-    void drawShadows();
+    void drawShadows(const glm::mat4& viewProjection);
     std::map<std::pair<int, int>, ModelBounds> modelBounds_;
-    glm::mat4 lastViewProjection_{1};
     void rebuildMarkersIfNeeded();  // the deposit sites' markers
     void drawZones(double seconds);
     void drawPeopleAndShips();

@@ -1,5 +1,6 @@
 #include "gpu.hpp"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +54,11 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::s
         return 0;
     }
     return program;
+}
+
+float upwardLight() {
+    // The world shader's light for the normal (0, 1, 0).
+    return 0.55f + 0.5f * std::max(glm::normalize(sunDirection).y, 0.0f) + 0.08f;
 }
 
 GpuMesh::~GpuMesh() {
@@ -151,14 +157,14 @@ uniform mat4 uModel;
 uniform vec4 uTint;
 uniform vec3 uGlow;
 uniform vec3 uCamera;
+uniform vec3 uSun;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(uModel) * aNormal);
     // Faces are lit from the side the camera sees, whatever their winding.
     if (dot(n, uCamera - world.xyz) < 0.0) n = -n;
-    vec3 sun = normalize(vec3(0.45, 0.8, 0.3));
-    float light = 0.55 + 0.5 * max(dot(n, sun), 0.0) + 0.08 * n.y;
+    float light = 0.55 + 0.5 * max(dot(n, uSun), 0.0) + 0.08 * n.y;
     vec4 c = aColor * uTint;
     vColor = vec4(min(c.rgb * light + uGlow, vec3(1.0)), c.a);
     gl_Position = uViewProjection * world;
@@ -183,6 +189,7 @@ bool WorldShader::build(std::string& error) {
     tint_ = glGetUniformLocation(program_, "uTint");
     glow_ = glGetUniformLocation(program_, "uGlow");
     camera_ = glGetUniformLocation(program_, "uCamera");
+    sun_ = glGetUniformLocation(program_, "uSun");
     return true;
 }
 
@@ -196,6 +203,8 @@ void WorldShader::use(const glm::mat4& viewProjection, glm::vec3 cameraPosition)
     glUseProgram(program_);
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(camera_, 1, glm::value_ptr(cameraPosition));
+    const glm::vec3 sun = glm::normalize(sunDirection);
+    glUniform3fv(sun_, 1, glm::value_ptr(sun));
     setModel(glm::mat4(1));
     setTint(glm::vec4(1));
 }

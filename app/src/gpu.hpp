@@ -35,6 +35,12 @@ class GpuMesh {
     GLsizei count_ = 0;
 };
 
+// Where the sun shines from (not of unit length): the models' light, the ground's and the
+// shadows' direction all follow it.
+constexpr glm::vec3 sunDirection{0.45f, 0.8f, 0.3f};
+// What a face turned straight up gets from the sun and the sky in the world shader.
+float upwardLight();
+
 // The one shader of the 3D view: vertex colours, a sun and a sky light, a tint and a glow.
 class WorldShader {
   public:
@@ -46,7 +52,7 @@ class WorldShader {
 
   private:
     GLuint program_ = 0;
-    GLint viewProjection_ = -1, model_ = -1, tint_ = -1, glow_ = -1, camera_ = -1;
+    GLint viewProjection_ = -1, model_ = -1, tint_ = -1, glow_ = -1, camera_ = -1, sun_ = -1;
 };
 
 }  // namespace nc::app

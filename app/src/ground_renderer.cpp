@@ -39,12 +39,6 @@ glm::vec4 tileColour(const Tile& t, int x, int z) {
     return shade(c, checker * (0.96f + 0.06f * jitter(x, z)));
 }
 
-// What an upward face gets from the sun and the sky in the models' shader.
-float upwardLight() {
-    const glm::vec3 sun = glm::normalize(glm::vec3(0.45f, 0.8f, 0.3f));
-    return 0.55f + 0.5f * std::max(sun.y, 0.0f) + 0.08f;
-}
-
 constexpr float waterSurface = -0.12f;
 
 float surface(const Tile& t) {

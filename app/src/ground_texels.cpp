@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "mesh.hpp"
 
 namespace nc::app {
@@ -65,7 +67,7 @@ void GroundTexels::paintRoads(const std::vector<RoadPieceView>& roads, float lig
         }
         square(x, z, 0.48f, rgb(204, 190, 164));
         // A paving slab, turned with the piece so that neighbours do not look stamped.
-        const float a = static_cast<float>(piece.angle) * 3.14159265f / 180;
+        const float a = glm::radians(static_cast<float>(piece.angle));
         square(x + std::cos(a) * 0.3f, z + std::sin(a) * 0.3f, 0.07f, rgb(176, 164, 140));
     }
 }
