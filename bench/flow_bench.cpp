@@ -13,8 +13,8 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/save_file.hpp"
 #include "core/time_script.hpp"
+#include "save/save_file.hpp"
 #include "scene/scene.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "campaign/campaign_maker.hpp"
-#include "core/save_file_document.hpp"
+#include "save/save_file_document.hpp"
 #include "scene/scene.hpp"
 
 namespace {

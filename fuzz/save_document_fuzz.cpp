@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/save_file_document.hpp"
+#include "save/save_file_document.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ground_renderer.hpp"
 #include "rise_animations.hpp"
 
-#include "city/building_view.hpp"
+#include "records/building_view.hpp"
 
 namespace nc::app {
 

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "city/building_view.hpp"
+#include "records/building_view.hpp"
 
 namespace nc::app {
 

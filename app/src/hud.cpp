@@ -6,10 +6,10 @@
 
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/items.hpp"
 #include "core/time_script.hpp"
 #include "hud_style.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/items.hpp"
 
 namespace nc::app {
 

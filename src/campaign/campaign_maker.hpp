@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "campaign/campaign.hpp"
+#include "records/campaign.hpp"
 
 namespace nc {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign.hpp"
+#include "records/campaign.hpp"
 
 // The form in which the campaign builders write their content: one row per city, one per episode.
 namespace nc::content {

@@ -5,10 +5,10 @@
 
 #include "campaign/campaign_menus.hpp"
 #include "campaign/global_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 
 namespace nc {
 
@@ -72,7 +72,7 @@ void GlobalScript::openCampSelection() {
     view.highlights.fill(false);
     const auto& entries = menus::campaignEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        view.doneMarks[i] = Scene::r->settings().hasKey(entries[i].doneKey);
+        view.doneMarks[i] = platform::Services::r->settings().hasKey(entries[i].doneKey);
     }
     view.shown = true;
     menuScreen.mainPageShown = false;

@@ -3,9 +3,9 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -54,7 +54,7 @@ void showStartPage(GlobalScript& global) {
     auto& panel = global.episodePanel;
     panel.backdropShown = true;
     panel.closeButton = {true, "Begin"};
-    auto& scheduler = Scene::r->scheduler();
+    auto& scheduler = platform::Services::r->scheduler();
     scheduler.cancelTweens(GlobalScript::titleBlinkTag);
     // Played forth and back twice, so that the title ends fully shown.
     scheduler.tweenValue(

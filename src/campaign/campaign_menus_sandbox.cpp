@@ -5,11 +5,11 @@
 #include "campaign/global_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -42,7 +42,7 @@ void GlobalScript::openSandboxMenu() {
     bool any = false;
     for (std::size_t i = 0; i < menus::sandboxCities.size(); ++i) {
         const std::string city = menus::sandboxCities[i];
-        view.cityButtons[i] = Scene::r->settings().hasKey(city + " done");
+        view.cityButtons[i] = platform::Services::r->settings().hasKey(city + " done");
         any = any || view.cityButtons[i];
     }
     view.hintShown = !any;
@@ -86,7 +86,7 @@ void GlobalScript::startSandboxCity(bool initial) {
     const std::string campName = selectedSandboxCity + " sandbox";
     // A city that has no sandbox starts nothing and keeps the game being played.
     if (!CampaignMaker::r->make(campName)) {
-        Scene::r->log().write("ERROR: no campaign named '" + campName + "'");
+        platform::Services::r->log().write("ERROR: no campaign named '" + campName + "'");
         return;
     }
     auto& time = *TimeScript::r;

@@ -5,9 +5,9 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 
 namespace nc {
 
@@ -47,7 +47,7 @@ void GlobalScript::checkChallenges() {
     if (freeMode) {
         return;
     }
-    auto& settings = Scene::r->settings();
+    auto& settings = platform::Services::r->settings();
     for (const auto& condition : conditions()) {
         if (settings.hasKey(condition.key) || !condition.holds()) {
             continue;
@@ -63,7 +63,7 @@ void GlobalScript::checkHeroChallange() {
     if (freeMode) {
         return;
     }
-    auto& settings = Scene::r->settings();
+    auto& settings = platform::Services::r->settings();
     for (const char* key : campaignDoneKeys) {
         if (!settings.hasKey(key)) {
             return;

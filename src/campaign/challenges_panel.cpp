@@ -2,8 +2,8 @@
 
 #include "campaign/challenges.hpp"
 #include "campaign/global_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/standard_colors.hpp"
-#include "scene/scene.hpp"
 
 namespace nc {
 
@@ -18,7 +18,7 @@ constexpr Color32 achievedInner{221, 173, 82, 255};
 
 void GlobalScript::openChallenges() {
     auto& panel = challangesPanel;
-    const auto& settings = Scene::r->settings();
+    const auto& settings = platform::Services::r->settings();
     panel.shown = true;
     panel.description.clear();
     for (std::size_t i = 0; i < challenges.size(); ++i) {
@@ -43,7 +43,7 @@ void GlobalScript::openChallenge(const std::string& chal) {
                 std::string(challenges[i].title) + colors.lightGreyTxt + challenges[i].requirement;
         }
     }
-    if (Scene::r->settings().hasKey(chal)) {
+    if (platform::Services::r->settings().hasKey(chal)) {
         text += std::string(colors.goodGreenTxt) + "\n<size=32>Completed!";
     }
     panel.description = text;

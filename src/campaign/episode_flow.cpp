@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "campaign/global_script.hpp"
-#include "city/building_types.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
-#include "scene/scene.hpp"
+#include "records/building_types.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -95,7 +95,7 @@ void writeDoneKeys(const Campaign& campaign) {
     std::set<std::string> written;
     for (const Episode& episode : campaign.episodes) {
         if (written.insert(episode.cityName).second) {
-            Scene::r->settings().setInt(episode.cityName + " done", 1);
+            platform::Services::r->settings().setInt(episode.cityName + " done", 1);
         }
     }
 }

@@ -5,13 +5,13 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/save_file.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "save/save_file.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -32,8 +32,8 @@ void startOrLeaveTutorial(const std::string& cityName, bool reset) {
 }
 
 void resumeMusic() {
-    if (Scene::r->settings().getInt(SoundScript::musicOffKey) != 1) {
-        Scene::r->audio().music().play();
+    if (platform::Services::r->settings().getInt(SoundScript::musicOffKey) != 1) {
+        platform::Services::r->audio().music().play();
     }
 }
 
@@ -65,7 +65,7 @@ void GlobalScript::nextEpisode() {
         std::set<std::string> written;
         for (const Episode& episode : currentCampaign.episodes) {
             if (written.insert(episode.cityName).second) {
-                Scene::r->settings().setInt(episode.cityName + " done", 1);
+                platform::Services::r->settings().setInt(episode.cityName + " done", 1);
             }
         }
         checkHeroChallange();
@@ -78,7 +78,7 @@ void GlobalScript::nextEpisode() {
 
 void GlobalScript::resetEpisode(bool gameOver) {
     const std::string cityName = currentEpisode().cityName;
-    const auto checkpoint = saveFileName(Scene::r->dataFolder(), cityName, 1).string();
+    const auto checkpoint = saveFileName(platform::Services::r->dataFolder(), cityName, 1).string();
     resetGame();
     auto& time = *TimeScript::r;
     if (!gameOver) {
@@ -120,7 +120,7 @@ void GlobalScript::gameOver(int type) {
     gameOverPanel.text = std::string("Game over!<size=34>\n") + StandardColors::r->mediumGreyTxt +
                          (type == 0 ? "You were ousted by a foreign power!" : "");
     SoundScript::r->playGameOver();
-    Scene::r->audio().music().pause();
+    platform::Services::r->audio().music().pause();
 }
 
 void GlobalScript::closeGameOverPanel() {
@@ -135,7 +135,7 @@ void GlobalScript::closeGameOverPanel() {
 void GlobalScript::startCamp() {
     // A name that is no campaign starts nothing and keeps the game being played.
     if (!CampaignMaker::r->make(selectedCamp)) {
-        Scene::r->log().write("ERROR: no campaign named '" + selectedCamp + "'");
+        platform::Services::r->log().write("ERROR: no campaign named '" + selectedCamp + "'");
         return;
     }
     auto& time = *TimeScript::r;

@@ -5,10 +5,9 @@
 #include <system_error>
 
 #include "campaign/global_script.hpp"
-#include "core/rounding.hpp"
 #include "core/time_script.hpp"
 #include "presentation/camera_script.hpp"
-#include "scene/scene.hpp"
+#include "records/rounding.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "campaign/campaign.hpp"
-#include "campaign/episode.hpp"
-#include "campaign/goals_view.hpp"
-#include "campaign/great_project_view.hpp"
-#include "campaign/game_start_view.hpp"
-#include "campaign/menus_view.hpp"
-#include "presentation/view.hpp"
+#include "records/campaign.hpp"
+#include "records/episode.hpp"
+#include "records/game_start_view.hpp"
+#include "records/goals_view.hpp"
+#include "records/great_project_view.hpp"
+#include "records/menus_view.hpp"
+#include "records/view.hpp"
 
 namespace nc {
 

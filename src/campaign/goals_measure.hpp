@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/goal.hpp"
+#include "records/goal.hpp"
 
 namespace nc {
 

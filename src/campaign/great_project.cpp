@@ -8,10 +8,10 @@
 #include "campaign/great_project.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/rounding.hpp"
+#include "platform/services.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 
@@ -55,7 +55,7 @@ void riseBlock(std::size_t index) {
     auto& block = GlobalScript::r->greatProjectContainer.blocks[index];
     const Vec3 rest = block.restPosition;
     block.position = {rest.x, rest.y - GlobalScript::blockRiseDepth, rest.z};
-    Scene::r->scheduler().tweenMove(
+    platform::Services::r->scheduler().tweenMove(
         block.position, rest,
         {.duration = GlobalScript::blockRiseSeconds, .tag = GlobalScript::greatProjectTweenTag},
         [index](Vec3 at) {

@@ -4,7 +4,7 @@
 #include "campaign/global_script.hpp"
 #include "campaign/great_project.hpp"
 #include "city/construction_script.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
@@ -34,7 +34,7 @@ std::string greatProjectTitle(const std::string& cityName) {
 }
 
 bool GlobalScript::buildGreatProjectContainer() {
-    Scene::r->scheduler().cancelTweens(greatProjectTweenTag);
+    platform::Services::r->scheduler().cancelTweens(greatProjectTweenTag);
     auto& blocks = greatProjectContainer.blocks;
     blocks.clear();
     for (const auto& block : ConstructionScript::r->cityScene.greatProjectBlocks) {

@@ -2,7 +2,7 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "campaign/global_script.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
@@ -11,11 +11,12 @@ namespace nc {
 void GlobalScript::readCampaign(const std::string& campName, int eNr) {
     auto campaign = CampaignMaker::r->make(campName);
     if (!campaign) {
-        Scene::r->log().write("ERROR: no campaign named '" + campName + "'");
+        platform::Services::r->log().write("ERROR: no campaign named '" + campName + "'");
         return;
     }
     if (eNr < 0 || static_cast<std::size_t>(eNr) >= campaign->episodes.size()) {
-        Scene::r->log().write("ERROR: " + campName + " has no episode " + std::to_string(eNr));
+        platform::Services::r->log().write("ERROR: " + campName + " has no episode " +
+                                           std::to_string(eNr));
         return;
     }
     currentCampaign = std::move(*campaign);

@@ -6,12 +6,12 @@
 #include "campaign/save_load.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/save_file.hpp"
 #include "core/time_script.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/services.hpp"
 #include "platform/settings_store.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "save/save_file.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -42,7 +42,7 @@ namespace {
 
 // Only a changed value is written, so the running save does not rewrite the settings file.
 void rememberPath(const std::string& key, const std::string& path) {
-    auto& settings = Scene::r->settings();
+    auto& settings = platform::Services::r->settings();
     if (settings.hasKey(key) && settings.getString(key) == path) {
         return;
     }
@@ -58,12 +58,13 @@ void GlobalScript::save(int version) {
         return;
     }
     const int fileVersion = version + (currentCampaign.sandbox ? 2 : 0);
-    const auto& folder = Scene::r->dataFolder();
+    const auto& folder = platform::Services::r->dataFolder();
     const auto file = saveFileName(folder, city, fileVersion);
     std::string error;
     if (!writeSaveFile(file, currentSaveData(), error)) {
-        Scene::r->log().write("Could not write save data for '" + city + "' in " + folder.string() +
-                              " (version " + std::to_string(fileVersion) + "): " + error);
+        platform::Services::r->log().write("Could not write save data for '" + city + "' in " +
+                                           folder.string() + " (version " +
+                                           std::to_string(fileVersion) + "): " + error);
         if (!saveFailureTold) {
             saveFailureTold = true;
             UIScript::r->message("Saving failed",
@@ -78,19 +79,20 @@ void GlobalScript::save(int version) {
     rememberPath(recentSaveKey, path);
     rememberPath(currentCampaign.campName, path);
     rememberPath(city, path);
-    Scene::r->log().write("Wrote save data for '" + city + "' successfully in " + folder.string() +
-                          " (version " + std::to_string(fileVersion) + ")");
+    platform::Services::r->log().write("Wrote save data for '" + city + "' successfully in " +
+                                       folder.string() + " (version " +
+                                       std::to_string(fileVersion) + ")");
 }
 
 std::string GlobalScript::storedSavePath(const std::string& key) const {
-    const auto& settings = Scene::r->settings();
+    const auto& settings = platform::Services::r->settings();
     const std::string path = settings.getString(key);
     if (path.empty()) {
         return {};
     }
-    if (!platform::insideFolder(Scene::r->dataFolder(), path)) {
-        Scene::r->log().write("The settings key '" + key + "' names " + path +
-                              ", outside the data folder; it is not followed");
+    if (!platform::insideFolder(platform::Services::r->dataFolder(), path)) {
+        platform::Services::r->log().write("The settings key '" + key + "' names " + path +
+                                           ", outside the data folder; it is not followed");
         return {};
     }
     return path;
@@ -98,13 +100,13 @@ std::string GlobalScript::storedSavePath(const std::string& key) const {
 
 void GlobalScript::removeSaveFile(const std::string& city, int version) {
     std::error_code ec;
-    std::filesystem::remove(saveFileName(Scene::r->dataFolder(), city, version), ec);
+    std::filesystem::remove(saveFileName(platform::Services::r->dataFolder(), city, version), ec);
 }
 
 void GlobalScript::deleteAllProgressFiles() {
-    auto& settings = Scene::r->settings();
+    auto& settings = platform::Services::r->settings();
     settings.deleteAll();
-    const auto& folder = Scene::r->dataFolder();
+    const auto& folder = platform::Services::r->dataFolder();
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -119,8 +121,8 @@ void GlobalScript::deleteAllProgressFiles() {
 }
 
 void GlobalScript::changeRecentSave() {
-    Scene::r->settings().setString(recentSaveKey,
-                                   (Scene::r->dataFolder() / "abdju_0.sav").string());
+    platform::Services::r->settings().setString(
+        recentSaveKey, (platform::Services::r->dataFolder() / "abdju_0.sav").string());
 }
 
 }  // namespace nc

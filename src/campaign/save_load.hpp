@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/save_data.hpp"
+#include "records/save_data.hpp"
 
 namespace nc {
 

@@ -6,12 +6,12 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/save_file.hpp"
 #include "core/time_script.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "save/save_file.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -34,7 +34,7 @@ Attempt readPlayable(const std::filesystem::path& file, SaveData& data) {
     if (file.empty()) {
         return attempt;
     }
-    if (!platform::insideFolder(Scene::r->dataFolder(), file)) {
+    if (!platform::insideFolder(platform::Services::r->dataFolder(), file)) {
         attempt.outcome = Outcome::damaged;
         attempt.reason = "it lies outside the data folder";
         return attempt;
@@ -125,7 +125,7 @@ void tellPutAside(const std::vector<Attempt>& failures, const std::string& wentO
 
 void GlobalScript::load(const std::string& fileName, bool startup, const std::string&,
                         bool returnCity) {
-    auto& log = Scene::r->log();
+    auto& log = platform::Services::r->log();
     SaveData data;
     Attempt attempt = readPlayable(fileName, data);
     if (attempt.outcome == Outcome::missing) {

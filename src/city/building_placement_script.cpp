@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "city/construction_script.hpp"
-#include "core/rounding.hpp"
 #include "presentation/camera_script.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "city/catalogue_models.hpp"
-#include "city/local_building.hpp"
 #include "platform/geometry.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 

@@ -1,7 +1,7 @@
 #include "city/catalogue.hpp"
 
 #include "city/construction_script.hpp"
-#include "core/rounding.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 

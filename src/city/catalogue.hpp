@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "city/building.hpp"
 #include "city/catalogue_models.hpp"
+#include "records/building.hpp"
 
 namespace nc {
 

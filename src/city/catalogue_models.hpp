@@ -4,11 +4,12 @@
 
 #include <vector>
 
-#include "city/building.hpp"
-#include "city/local_building.hpp"
 #include "platform/assets.hpp"
 #include "platform/geometry.hpp"
 #include "platform/log.hpp"
+#include "records/building.hpp"
+#include "records/local_building.hpp"
+#include "records/tile.hpp"
 
 namespace nc {
 
@@ -40,12 +41,6 @@ std::vector<BuildingModel> readBuildingModels(const rapidjson::Value& doc,
 std::vector<BuildingModel> loadBuildingModels(const platform::Assets& assets,
                                               const std::vector<Building>& types,
                                               platform::Log& log);
-
-struct TilePos {
-    int x = 0;
-    int z = 0;
-    bool operator==(const TilePos&) const = default;
-};
 
 // The tile under a marker of a placed building: the model turns with `lb.rotation` (quarter
 // turns, front towards -z, -x, +z, +x) about the centre of the building's rotated footprint.

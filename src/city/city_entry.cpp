@@ -1,15 +1,17 @@
 #include "city/construction_script.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
 bool ConstructionScript::enterCity(const std::string& mapName) {
-    auto& log = Scene::r->log();
+    auto& log = platform::Services::r->log();
     std::string error;
     platform::Image map;
     CityScene scene;
-    const bool mapRead = Scene::r->assets().loadImage("city maps/" + mapName, map, error);
-    const bool sceneRead = mapRead && loadCityScene(Scene::r->assets(), mapName, scene, error);
+    const bool mapRead =
+        platform::Services::r->assets().loadImage("city maps/" + mapName, map, error);
+    const bool sceneRead =
+        mapRead && loadCityScene(platform::Services::r->assets(), mapName, scene, error);
     if (!mapRead || !sceneRead) {
         log.write("The city " + mapName + " cannot be entered: " + error);
         tileGrid.clear();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "city/building_types.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "presentation/walker_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "city/building.hpp"
-#include "city/building_types.hpp"
-#include "city/building_view.hpp"
-#include "city/local_building.hpp"
+#include "records/building.hpp"
+#include "records/building_types.hpp"
+#include "records/building_view.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 

@@ -2,16 +2,17 @@
 
 #include "city/catalogue.hpp"
 #include "core/inventory_script.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
 ConstructionScript* ConstructionScript::r = nullptr;
 
 void ConstructionScript::start() {
-    buildingObjs = loadBuildingModels(
-        Scene::r->assets(), buildingTable(palaceUpgradeCostsMoney, palaceUpgradeCostsstone),
-        Scene::r->log());
+    buildingObjs =
+        loadBuildingModels(platform::Services::r->assets(),
+                           buildingTable(palaceUpgradeCostsMoney, palaceUpgradeCostsstone),
+                           platform::Services::r->log());
     defineBuildingTypes();
     setAdvisorTexts();
     updateCityHallPanel();

@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "city/building.hpp"
 #include "city/building_placement_script.hpp"
-#include "city/building_view.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/city_scene.hpp"
-#include "city/local_building.hpp"
-#include "city/tile.hpp"
-#include "city/zone_view.hpp"
-#include "economy/city_hall_view.hpp"
-#include "economy/panel_view.hpp"
 #include "economy/workforce.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
+#include "records/building.hpp"
+#include "records/building_view.hpp"
+#include "records/city_hall_view.hpp"
+#include "records/local_building.hpp"
+#include "records/panel_view.hpp"
+#include "records/tile.hpp"
+#include "records/zone_view.hpp"
 
-#include "presentation/view.hpp"
+#include "records/view.hpp"
 
 namespace nc {
 

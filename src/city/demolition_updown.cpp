@@ -4,9 +4,9 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -27,8 +27,8 @@ void ConstructionScript::upDownGradeBld(int upDown) {
     const LbRef old = currentLb;
     const int newType = old->type + upDown;
     if (newType < 0 || newType >= static_cast<int>(bldTypes.size())) {
-        Scene::r->log().write("upDownGradeBld: there is no building type " +
-                              std::to_string(newType));
+        platform::Services::r->log().write("upDownGradeBld: there is no building type " +
+                                           std::to_string(newType));
         return;
     }
     if (TutorialScript::r->tutorialActive) {

@@ -4,8 +4,8 @@
 
 #include "city/city_scene.hpp"
 #include "city/construction_script.hpp"
-#include "core/rounding.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 
@@ -81,7 +81,7 @@ float toThousandths(double value) {
 }  // namespace
 
 bool ConstructionScript::readGridImg(const platform::Image& img) {
-    auto& log = Scene::r->log();
+    auto& log = platform::Services::r->log();
     auto why = imageProblem(img);
     const int size = why.empty() ? declaredGridSize(img) : 0;
     if (why.empty()) {

@@ -4,9 +4,9 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -132,7 +132,7 @@ void ConstructionScript::instantiateBld(int type) {
     const Vec3 centre = CameraScript::r->viewCentre;
     ghost.position = {static_cast<float>(anchor.x), centre.y, static_cast<float>(anchor.z)};
     instBld = ghost;
-    Scene::r->scheduler().addFrameStep(BuildingPlacementScript::frameStepName, [] {
+    platform::Services::r->scheduler().addFrameStep(BuildingPlacementScript::frameStepName, [] {
         if (auto* bps = ConstructionScript::r->instBps.get()) {
             bps->update();
         }
@@ -177,7 +177,7 @@ void ConstructionScript::cancelBld() {
     if (!constructing) {
         return;
     }
-    Scene::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
+    platform::Services::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
     instBld.reset();
     instBps.reset();
     instLb.reset();

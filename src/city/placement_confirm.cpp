@@ -5,11 +5,11 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/rounding.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/rounding.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -137,7 +137,7 @@ void ConstructionScript::confirmBld() {
         hasBuiltWarehouse = true;
     }
 
-    Scene::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
+    platform::Services::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
     // A replacement placed with its checks waived is still drawn as a working building.
     bldRenderers.push_back(BldMaterial::normal);
     obj.material = BldMaterial::normal;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "city/construction_script.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
@@ -74,7 +74,7 @@ void ConstructionScript::displayZone(std::uint8_t zoneType, bool blink, bool aff
     if (blink) {
         zoneFlash = 30;
         zoneFlashOn = true;
-        Scene::r->scheduler().addFixedStep(zoneFlashStep, [this] { blinkZone(); });
+        platform::Services::r->scheduler().addFixedStep(zoneFlashStep, [this] { blinkZone(); });
     }
 
     switch (zoneType) {
@@ -186,7 +186,7 @@ void ConstructionScript::clearZone() {
     // Served buildings fall back to their working or idle look.
     zoneTintedBlds.clear();
     zoneFlash = 0;
-    Scene::r->scheduler().removeStep(zoneFlashStep);
+    platform::Services::r->scheduler().removeStep(zoneFlashStep);
 }
 
 }  // namespace nc

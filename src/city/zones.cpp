@@ -2,8 +2,8 @@
 #include <string>
 
 #include "city/construction_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/standard_colors.hpp"
-#include "scene/scene.hpp"
 
 namespace nc {
 
@@ -27,8 +27,8 @@ std::int8_t Tile::*accessCount(const std::string& kind) {
 
 void ConstructionScript::changeAccess(const LocalBuilding& lb, std::int8_t amount) {
     if (lb.type >= bldTypes.size()) {
-        Scene::r->log().write("changeAccess: building " + lb.id + " has no type " +
-                              std::to_string(lb.type));
+        platform::Services::r->log().write("changeAccess: building " + lb.id + " has no type " +
+                                           std::to_string(lb.type));
         return;
     }
     const Building& type = bldTypes[lb.type];
@@ -53,7 +53,7 @@ void ConstructionScript::changeAccess(const LocalBuilding& lb, std::int8_t amoun
 bool ConstructionScript::checkAccess(const LocalBuilding& lb, const std::string& type) {
     const auto count = accessCount(type);
     if (!count) {
-        Scene::r->log().write("Error: 'type' not correct");
+        platform::Services::r->log().write("Error: 'type' not correct");
         return false;
     }
     for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "campaign/episode.hpp"
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
-#include "core/rounding.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/episode.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 
@@ -75,7 +75,7 @@ void InventoryScript::changeStockpile(const std::string& type, int amountInt, bo
         }
         *stock = static_cast<std::int16_t>(*stock + amount);
     } else {
-        Scene::r->log().write("ERROR: no match on type '" + type + "'");
+        platform::Services::r->log().write("ERROR: no match on type '" + type + "'");
     }
     items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     if (updateUI) {
@@ -131,7 +131,7 @@ int InventoryScript::checkItem(const std::string& type) const {
         return *stock;
     }
     if (!type.empty()) {
-        Scene::r->log().write("No match on type ' " + type + " ' will return 0");
+        platform::Services::r->log().write("No match on type ' " + type + " ' will return 0");
     }
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/items.hpp"
 #include "platform/geometry.hpp"
-#include "presentation/view.hpp"
+#include "records/items.hpp"
+#include "records/view.hpp"
 
 namespace nc {
 

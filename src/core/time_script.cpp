@@ -4,9 +4,9 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "events/event_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -26,7 +26,7 @@ void TimeScript::start() {
 }
 
 void TimeScript::timeCounter() {
-    Scene::r->scheduler().startRoutine(
+    platform::Services::r->scheduler().startRoutine(
         routineName, [this] { return static_cast<double>(timeSpeed); }, [this] { dayTick(); });
 }
 

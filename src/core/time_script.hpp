@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "presentation/view.hpp"
+#include "records/view.hpp"
 
 namespace nc {
 

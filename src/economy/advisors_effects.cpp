@@ -7,10 +7,9 @@
 #include "city/catalogue.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/rounding.hpp"
 #include "economy/advisors.hpp"
 #include "economy/advisors_opinion.hpp"
-#include "scene/scene.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 

@@ -5,9 +5,9 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "economy/advisors.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 
 namespace nc {
 
@@ -52,7 +52,7 @@ bool ConstructionScript::advisorHired(int nr) const {
 
 void ConstructionScript::openAdvisorPanel(int pos) {
     if (pos < 0 || pos >= static_cast<int>(hiredAdvisors.size())) {
-        Scene::r->log().write("No advisor post " + std::to_string(pos));
+        platform::Services::r->log().write("No advisor post " + std::to_string(pos));
         return;
     }
     if (!postOpen(pos, palaceLevel)) {
@@ -81,7 +81,7 @@ void ConstructionScript::updateAdvisorPanel(int pos) {
 
 void ConstructionScript::selectAdvisor(int nr) {
     if (!isAdvisor(nr)) {
-        Scene::r->log().write("No advisor number " + std::to_string(nr));
+        platform::Services::r->log().write("No advisor number " + std::to_string(nr));
         return;
     }
     advisorPanel.entries[static_cast<std::size_t>(std::max(selectedAdvisor, 0))].marked = false;
@@ -105,7 +105,7 @@ void ConstructionScript::confirmAdvisor() {
         return;
     }
     if (currentAdvisorSlot < 0 || currentAdvisorSlot >= static_cast<int>(hiredAdvisors.size())) {
-        Scene::r->log().write("No advisor post " + std::to_string(currentAdvisorSlot));
+        platform::Services::r->log().write("No advisor post " + std::to_string(currentAdvisorSlot));
         return;
     }
     InventoryScript::r->changeTreasury(-advisorWage, true);

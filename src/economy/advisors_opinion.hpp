@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/city.hpp"
+#include "records/city.hpp"
 
 namespace nc {
 

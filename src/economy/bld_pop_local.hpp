@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/local_building.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "city/construction_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -86,7 +86,8 @@ void ConstructionScript::openBldCatPanel() {
 
 void ConstructionScript::openCat(int cat) {
     if (cat < 0 || cat >= static_cast<int>(bldCatPanel.categories.size())) {
-        Scene::r->log().write("openCat: there is no building category " + std::to_string(cat));
+        platform::Services::r->log().write("openCat: there is no building category " +
+                                           std::to_string(cat));
         return;
     }
     const auto& tutorial = *TutorialScript::r;
@@ -129,8 +130,8 @@ void ConstructionScript::bldIconPop(int type) {
     resetBldIconPop();
     BldTypeButtonView* button = menuButton(bldCatPanel, type);
     if (!button) {
-        Scene::r->log().write("bldIconPop: the menu has no button for type " +
-                              std::to_string(type));
+        platform::Services::r->log().write("bldIconPop: the menu has no button for type " +
+                                           std::to_string(type));
         return;
     }
     button->scale = 1.1f;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
-#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -149,7 +149,8 @@ int ConstructionScript::copperAccess() const {
 
 void ConstructionScript::selectBld(int type) {
     if (type < 0 || type >= static_cast<int>(bldTypes.size())) {
-        Scene::r->log().write("selectBld: there is no building type " + to_string(type));
+        platform::Services::r->log().write("selectBld: there is no building type " +
+                                           to_string(type));
         return;
     }
     const Building& bt = bldTypes[static_cast<std::size_t>(type)];

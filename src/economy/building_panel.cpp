@@ -1,10 +1,10 @@
 #include <string>
 
-#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 

@@ -1,12 +1,12 @@
 #include <map>
 #include <string>
 
-#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "city/local_building.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 

@@ -4,8 +4,8 @@
 #include "campaign/global_script.hpp"
 #include "campaign/great_project.hpp"
 #include "city/construction_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -69,7 +69,8 @@ void ConstructionScript::displayResourcePanel(const std::string& type) {
     const std::string kind = type == "greatProject" ? "greatProj" : type;
     const auto deposit = deposits().find(kind);
     if (kind != "greatProj" && deposit == deposits().end()) {
-        Scene::r->log().write("displayResourcePanel: there is no deposit kind \"" + type + "\"");
+        platform::Services::r->log().write("displayResourcePanel: there is no deposit kind \"" +
+                                           type + "\"");
         return;
     }
     closeBldCatPanel(true);

@@ -6,11 +6,11 @@
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "economy/advisors_opinion.hpp"
-#include "economy/city_hall_view.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/city_hall_view.hpp"
 
 namespace nc {
 
@@ -95,7 +95,7 @@ void ConstructionScript::openimpActPanel(bool update) {
 void ConstructionScript::impAct(const std::string& type) {
     const int entry = impActEntry(type);
     if (entry < 0) {
-        Scene::r->log().write("No imperial action '" + type + "'");
+        platform::Services::r->log().write("No imperial action '" + type + "'");
         return;
     }
     auto& ui = *UIScript::r;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "campaign/global_script.hpp"
-#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
@@ -76,7 +76,8 @@ bool taxCollectorHired() {
 
 void produce(LocalBuilding& lb, const Building& type) {
     int stored = lb.storedProduce + type.outputAmount;
-    if (isHousehold(lb.type) && taxCollectorHired() && Scene::r->random().value() < 0.25) {
+    if (isHousehold(lb.type) && taxCollectorHired() &&
+        platform::Services::r->random().value() < 0.25) {
         stored += 2;
     }
     if (lb.type == bld::tradeStation && lb.tradeCity != noCity) {

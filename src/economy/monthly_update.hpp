@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "city/local_building.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "campaign/global_script.hpp"
-#include "city/building_types.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -9,6 +8,7 @@
 #include "economy/monthly_update.hpp"
 #include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
-#include "city/building_types.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
@@ -51,7 +51,8 @@ std::string addRefusal(const LocalBuilding& lb, const Building& type) {
 
 void ConstructionScript::addProdMaterials() {
     if (!currentLb || currentLb->type >= bldTypes.size() || !bldTypes[currentLb->type].manualProd) {
-        Scene::r->log().write("addProdMaterials: the panel shows no building that takes orders");
+        platform::Services::r->log().write(
+            "addProdMaterials: the panel shows no building that takes orders");
         return;
     }
     LocalBuilding& lb = *currentLb;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 
 namespace nc {
 
 // What the tap handlers of buildings and deposits measure a tap with.
 inline double tapClock() {
-    return Scene::r->scheduler().now();
+    return platform::Services::r->scheduler().now();
 }
 
 // Whether the pointer is over a panel, which then takes the tap.

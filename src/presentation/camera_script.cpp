@@ -6,8 +6,8 @@
 
 #include "city/construction_script.hpp"
 #include "platform/scheduler.hpp"
+#include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -69,7 +69,7 @@ void CameraScript::start() {
     defaultRot = yaw;
     landscapeOnly = true;
     neverSleep = true;
-    Scene::r->scheduler().addFixedStep(fixedStepName, [this] { fixedUpdate(); });
+    platform::Services::r->scheduler().addFixedStep(fixedStepName, [this] { fixedUpdate(); });
 }
 
 Vec3 CameraScript::rigAxes(Vec3 local) const {

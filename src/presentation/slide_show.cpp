@@ -1,6 +1,6 @@
 #include "presentation/slide_show.hpp"
 
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
@@ -18,7 +18,7 @@ void SlideShowScript::onHidden() {
 
 void SlideShowScript::cancelPending() {
     if (pending_ != 0) {
-        Scene::r->scheduler().cancel(pending_);
+        platform::Services::r->scheduler().cancel(pending_);
         pending_ = 0;
     }
 }
@@ -33,7 +33,7 @@ void SlideShowScript::showNext() {
     }
     shownSprite = sprites[currentSpriteIndex];
     currentSpriteIndex = (currentSpriteIndex + 1) % static_cast<int>(sprites.size());
-    pending_ = Scene::r->scheduler().delay(stepSeconds, [self = std::weak_ptr(self_)] {
+    pending_ = platform::Services::r->scheduler().delay(stepSeconds, [self = std::weak_ptr(self_)] {
         if (const auto alive = self.lock()) {
             (*alive)->pending_ = 0;
             (*alive)->showNext();

@@ -1,7 +1,7 @@
 #include "presentation/sound_script.hpp"
 
-#include "city/local_building.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 
@@ -17,8 +17,8 @@ constexpr const char* uiOnLabel = "Sound effects   ON";
 }  // namespace
 
 void SoundScript::start() {
-    auto& audio = Scene::r->audio();
-    auto& settings = Scene::r->settings();
+    auto& audio = platform::Services::r->audio();
+    auto& settings = platform::Services::r->settings();
     audio.music().setVolume(musicStandVol);
     audio.effects().setVolume(uiStandVol);
     if (settings.getInt(musicOffKey) == 1) {
@@ -33,8 +33,8 @@ void SoundScript::start() {
 }
 
 void SoundScript::musicLoop() {
-    auto& audio = Scene::r->audio();
-    auto& scheduler = Scene::r->scheduler();
+    auto& audio = platform::Services::r->audio();
+    auto& scheduler = platform::Services::r->scheduler();
     if (pendingLoop_ != 0) {
         scheduler.cancel(pendingLoop_);  // a second loop would play the track twice
     }
@@ -47,34 +47,34 @@ void SoundScript::musicLoop() {
 }
 
 void SoundScript::turnOnOffMusic() {
-    auto& music = Scene::r->audio().music();
+    auto& music = platform::Services::r->audio().music();
     if (music.volume() != 0) {
         music.setVolume(0);
-        Scene::r->settings().setInt(musicOffKey, 1);
+        platform::Services::r->settings().setInt(musicOffKey, 1);
         musicSettingText = musicOffLabel;
     } else {
         music.setVolume(musicStandVol);
-        Scene::r->settings().setInt(musicOffKey, 0);
+        platform::Services::r->settings().setInt(musicOffKey, 0);
         musicSettingText = musicOnLabel;
     }
 }
 
 void SoundScript::turnOnOffUi() {
-    auto& effects = Scene::r->audio().effects();
+    auto& effects = platform::Services::r->audio().effects();
     if (effects.volume() != 0) {
         effects.setVolume(0);
-        Scene::r->settings().setInt(uiOffKey, 1);
+        platform::Services::r->settings().setInt(uiOffKey, 1);
         uiSettingText = uiOffLabel;
     } else {
         effects.setVolume(uiStandVol);
-        Scene::r->settings().setInt(uiOffKey, 0);
+        platform::Services::r->settings().setInt(uiOffKey, 0);
         uiSettingText = uiOnLabel;
     }
 }
 
 void SoundScript::effect(const char* operation, const char* clip, Cut cut) {
     played.emplace_back(operation);
-    auto& effects = Scene::r->audio().effects();
+    auto& effects = platform::Services::r->audio().effects();
     if (cut == Cut::stopFirst) {
         effects.stop();
     }

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "city/construction_script.hpp"
-#include "city/local_building.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
-#include "scene/scene.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 
@@ -29,7 +29,7 @@ constexpr Color32 infoBackground{255, 186, 162, 255};
 constexpr Color32 helpBackground{255, 255, 255, 255};
 
 double now() {
-    return Scene::r->scheduler().now();
+    return platform::Services::r->scheduler().now();
 }
 
 // One line of a floating change: colour, sign, amount and the resource's icon.
@@ -96,7 +96,8 @@ void UIScript::message(const std::string& title, const std::string& message, int
     card.shown = !delay;
     messages.insert(messages.begin(), std::move(card));
     if (delay) {
-        Scene::r->scheduler().delay(delayedMessageWait, [this] { delayedMessageActivation(); });
+        platform::Services::r->scheduler().delay(delayedMessageWait,
+                                                 [this] { delayedMessageActivation(); });
         return;
     }
     if (now() - lastMessageTime >= messageSoundGap) {
@@ -139,7 +140,7 @@ void UIScript::openClose(PanelView& panel) {
 }
 
 void UIScript::openCloseInfoPanel() {
-    auto& scheduler = Scene::r->scheduler();
+    auto& scheduler = platform::Services::r->scheduler();
     scheduler.cancelTweens(infoPanelTweenTag);
     const float target = infoPanelOpen ? infoPanelClosedX : infoPanelOpenX;
     infoPanelOpen = !infoPanelOpen;
@@ -264,7 +265,7 @@ void UIScript::returnFromScreenshot() {
 }
 
 void UIScript::saveScreenshot(const std::filesystem::path& folder) {
-    auto& log = Scene::r->log();
+    auto& log = platform::Services::r->log();
     if (!captureScreen) {
         log.write("No screen capture is installed: no screenshot was taken.");
         return;
@@ -299,12 +300,12 @@ void UIScript::takeScreenshot() {
 }
 
 void UIScript::takeScreenshot2() {
-    saveScreenshot(Scene::r->dataFolder());
+    saveScreenshot(platform::Services::r->dataFolder());
     SoundScript::r->playButtonPress();
 }
 
 void UIScript::takeScreenshot3() {
-    saveScreenshot(Scene::r->dataFolder() / "screenshots");
+    saveScreenshot(platform::Services::r->dataFolder() / "screenshots");
     SoundScript::r->playButtonPress();
 }
 

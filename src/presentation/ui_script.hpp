@@ -8,8 +8,8 @@
 
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
-#include "presentation/bld_pop.hpp"
-#include "presentation/view.hpp"
+#include "records/bld_pop.hpp"
+#include "records/view.hpp"
 
 namespace nc {
 

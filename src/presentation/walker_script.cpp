@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "city/construction_script.hpp"
-#include "core/rounding.hpp"
 #include "core/time_script.hpp"
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 
@@ -53,11 +53,11 @@ WalkerScript::WalkerScript() {
 }
 
 void WalkerScript::awake() {
-    auto& scheduler = Scene::r->scheduler();
+    auto& scheduler = platform::Services::r->scheduler();
     scheduler.startRoutine(
         routineName, [] { return tickerInterval; }, [this] { tick(); });
     scheduler.addFrameStep(frameStepName, [this] {
-        const double now = Scene::r->scheduler().now();
+        const double now = platform::Services::r->scheduler().now();
         if (lastFrame_ >= 0 && now > lastFrame_) {
             frameTime = static_cast<float>(now - lastFrame_);
         }
@@ -118,7 +118,7 @@ void WalkerScript::newDestination(std::size_t index) {
             moveIndex(i, 3);
         }
     }
-    auto& looks = Scene::r->cosmeticRandom();
+    auto& looks = platform::Services::r->cosmeticRandom();
     if (looks.value() < 0.5) {
         moveIndex(1, 2);
     }
@@ -152,7 +152,8 @@ bool WalkerScript::jumpToRoad(Walker& w) {
     }
     const int last = static_cast<int>(pieces.size()) - 1;
     const Vec3 piece =
-        pieces[static_cast<std::size_t>(Scene::r->cosmeticRandom().range(0, last))].position;
+        pieces[static_cast<std::size_t>(platform::Services::r->cosmeticRandom().range(0, last))]
+            .position;
     w.position = piece - tileMiddle;
     const int x = tileOf(w.position.x);
     const int z = tileOf(w.position.z);
@@ -203,7 +204,7 @@ void WalkerScript::loadShips() {
 
 void WalkerScript::yearlyEvents() {
     for (auto& ship : ships) {
-        if (Scene::r->random().value() <= 0.4) {
+        if (platform::Services::r->random().value() <= 0.4) {
             ship.active = true;
             ship.shown = true;
         }

@@ -6,7 +6,6 @@
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "events/event_script.hpp"
-#include "platform/data_folder.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
@@ -32,21 +31,13 @@ std::unique_ptr<Manager> registered() {
 }  // namespace
 
 Scene::Scene(SceneOptions options)
-    : dataFolder_(options.dataFolder.empty() ? platform::defaultDataFolder() : options.dataFolder),
-      random_(options.seed),
-      cosmeticRandom_(options.cosmeticSeed),
-      assets_(options.assetsRoot.empty() ? platform::Assets::defaultRoot() : options.assetsRoot),
-      audio_(options.audio ? options.audio : std::make_shared<platform::SilentAudio>()) {
+    : services_({.dataFolder = std::move(options.dataFolder),
+                 .assetsRoot = std::move(options.assetsRoot),
+                 .seed = options.seed,
+                 .cosmeticSeed = options.cosmeticSeed,
+                 .audio = std::move(options.audio),
+                 .logEcho = std::move(options.logEcho)}) {
     r = this;
-    log_.setEcho(std::move(options.logEcho));
-    std::string error;
-    dataFolderWritable_ = platform::prepareDataFolder(dataFolder_, error);
-    if (!dataFolderWritable_) {
-        log_.write("The data folder " + dataFolder_.string() +
-                   " cannot be written; nothing will be kept: " + error);
-    }
-    settings_ = std::make_unique<platform::SettingsStore>(
-        dataFolder_ / platform::SettingsStore::fileName, log_);
 
     // Every manager is registered and has its defaults before any start step runs.
     time_ = registered<TimeScript>();

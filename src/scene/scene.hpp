@@ -6,12 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets.hpp"
-#include "platform/audio.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/scheduler.hpp"
-#include "platform/settings_store.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
@@ -55,28 +50,20 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     // Real seconds from the host: runs whatever the scheduler has due.
-    void advance(double seconds) { scheduler_.advance(seconds); }
+    void advance(double seconds) { services_.scheduler().advance(seconds); }
 
-    platform::Log& log() { return log_; }
-    platform::SettingsStore& settings() { return *settings_; }
-    platform::Random& random() { return random_; }
-    platform::Random& cosmeticRandom() { return cosmeticRandom_; }
-    platform::Scheduler& scheduler() { return scheduler_; }
-    platform::Assets& assets() { return assets_; }
-    platform::AudioDevice& audio() { return *audio_; }
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
-    bool dataFolderWritable() const { return dataFolderWritable_; }
+    platform::Log& log() { return services_.log(); }
+    platform::SettingsStore& settings() { return services_.settings(); }
+    platform::Random& random() { return services_.random(); }
+    platform::Random& cosmeticRandom() { return services_.cosmeticRandom(); }
+    platform::Scheduler& scheduler() { return services_.scheduler(); }
+    platform::Assets& assets() { return services_.assets(); }
+    platform::AudioDevice& audio() { return services_.audio(); }
+    const std::filesystem::path& dataFolder() const { return services_.dataFolder(); }
+    bool dataFolderWritable() const { return services_.dataFolderWritable(); }
 
   private:
-    platform::Log log_;
-    std::filesystem::path dataFolder_;
-    bool dataFolderWritable_ = false;
-    std::unique_ptr<platform::SettingsStore> settings_;
-    platform::Random random_;
-    platform::Random cosmeticRandom_;
-    platform::Scheduler scheduler_;
-    platform::Assets assets_;
-    std::shared_ptr<platform::AudioDevice> audio_;
+    platform::Services services_;
 
     // Declared in the order of the manager list; built in it, destroyed in reverse.
     std::unique_ptr<TimeScript> time_;

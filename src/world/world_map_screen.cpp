@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "city/construction_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
-#include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -19,14 +19,14 @@ void WorldOpenCloseScript::close() const {
 }
 
 bool WorldScript::guarded() const {
-    return pressTime + openCloseGuardSeconds > Scene::r->scheduler().now();
+    return pressTime + openCloseGuardSeconds > platform::Services::r->scheduler().now();
 }
 
 // Both layers follow the one flag; turning it mid-fade starts the other way from where the fade
 // stands, and only a fade that runs to its end tells the fading layer.
 void WorldScript::fadeTo(float target) {
     world.fadeIn = target > 0;
-    auto& scheduler = Scene::r->scheduler();
+    auto& scheduler = platform::Services::r->scheduler();
     scheduler.cancelTweens(fadeTweenTag);
     platform::Scheduler::TweenOptions options;
     options.duration = fadeSeconds * std::abs(target - world.fade);
@@ -53,7 +53,7 @@ void WorldScript::openWorld() {
     cornerUI.buildButtonShown = false;
     ConstructionScript::r->closeSpecialPanels();
     openCityPanel(currentCityIndex);
-    pressTime = Scene::r->scheduler().now();
+    pressTime = platform::Services::r->scheduler().now();
     if (UIScript::r->infoPanelOpen) {
         UIScript::r->openCloseInfoPanel();
     }
@@ -70,7 +70,7 @@ void WorldScript::openCity() {
     cornerUI.returnToCityShown = false;
     cornerUI.worldButtonShown = true;
     cornerUI.buildButtonShown = true;
-    pressTime = Scene::r->scheduler().now();
+    pressTime = platform::Services::r->scheduler().now();
 }
 
 void WorldScript::openCityPanel(int index) {

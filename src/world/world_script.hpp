@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "presentation/view.hpp"
-#include "world/city.hpp"
-#include "world/conflict_data.hpp"
-#include "world/expedition_data.hpp"
-#include "world/interraction.hpp"
-#include "world/world_map_view.hpp"
+#include "records/city.hpp"
+#include "records/conflict_data.hpp"
+#include "records/expedition_data.hpp"
+#include "records/interraction.hpp"
+#include "records/view.hpp"
+#include "records/world_map_view.hpp"
 
 namespace nc {
 

@@ -1,4 +1,4 @@
-#include "world/world_script_local.hpp"
+#include "records/world_script_local.hpp"
 
 #include "presentation/sound_script.hpp"
 #include "world/world_script.hpp"

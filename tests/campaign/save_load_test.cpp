@@ -6,8 +6,8 @@
 
 #include "campaign/flow_fixture.hpp"
 #include "campaign/save_load.hpp"
-#include "core/save_file_document.hpp"
 #include "platform/atomic_file.hpp"
+#include "save/save_file_document.hpp"
 
 namespace nc::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "campaign/episode.hpp"
 #include "core/inventory_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/episode.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "campaign/campaign_maker.hpp"
-#include "core/save_file.hpp"
-#include "core/save_file_document.hpp"
 #include "platform/atomic_file.hpp"
+#include "save/save_file.hpp"
+#include "save/save_file_document.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/rounding.hpp"
 #include "economy/city_hall_fixture.hpp"
+#include "records/rounding.hpp"
 
 namespace nc {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "city/local_building.hpp"
+#include "records/local_building.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {

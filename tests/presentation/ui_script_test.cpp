@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "city/construction_script.hpp"
-#include "city/local_building.hpp"
 #include "platform/atomic_file.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/local_building.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "city/local_building.hpp"
+#include "records/local_building.hpp"
 
 namespace nc::headless {
 

@@ -4,8 +4,8 @@
 #include "campaign/save_load.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
-#include "core/save_file_document.hpp"
 #include "core/time_script.hpp"
+#include "save/save_file_document.hpp"
 #include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "city/tile.hpp"
 #include "json_builder.hpp"
-#include "world/city.hpp"
+#include "records/city.hpp"
+#include "records/tile.hpp"
 
 namespace nc::headless {
 

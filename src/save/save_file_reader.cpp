@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/save_file_document.hpp"
-#include "core/save_file_fields.hpp"
-#include "core/save_file_numbers.hpp"
-#include "core/save_file_path.hpp"
+#include "save/save_file_document.hpp"
+#include "save/save_file_fields.hpp"
+#include "save/save_file_numbers.hpp"
+#include "save/save_file_path.hpp"
 
 namespace nc {
 namespace {

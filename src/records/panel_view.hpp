@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/geometry.hpp"
-#include "presentation/view.hpp"
+#include "records/view.hpp"
 
 namespace nc {
 

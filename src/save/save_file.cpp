@@ -1,9 +1,9 @@
-#include "core/save_file.hpp"
+#include "save/save_file.hpp"
 
 #include <system_error>
 
-#include "core/save_file_document.hpp"
 #include "platform/atomic_file.hpp"
+#include "save/save_file_document.hpp"
 
 namespace nc {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "city/catalogue.hpp"
-#include "core/save_data.hpp"
+#include "records/save_data.hpp"
 
 namespace nc::savefile {
 

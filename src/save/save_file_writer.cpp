@@ -25,9 +25,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "core/save_file_document.hpp"
-#include "core/save_file_fields.hpp"
-#include "core/save_file_numbers.hpp"
+#include "save/save_file_document.hpp"
+#include "save/save_file_fields.hpp"
+#include "save/save_file_numbers.hpp"
 
 namespace nc {
 namespace {

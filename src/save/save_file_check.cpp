@@ -1,9 +1,9 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "core/save_file_document.hpp"
-#include "core/save_file_fields.hpp"
-#include "core/save_file_path.hpp"
+#include "save/save_file_document.hpp"
+#include "save/save_file_fields.hpp"
+#include "save/save_file_path.hpp"
 
 namespace nc {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "campaign/campaign.hpp"
-#include "city/local_building.hpp"
-#include "core/items.hpp"
-#include "world/conflict_data.hpp"
-#include "world/expedition_data.hpp"
-#include "world/interraction.hpp"
+#include "records/campaign.hpp"
+#include "records/conflict_data.hpp"
+#include "records/expedition_data.hpp"
+#include "records/interraction.hpp"
+#include "records/items.hpp"
+#include "records/local_building.hpp"
 
 namespace nc {
 

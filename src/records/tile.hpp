@@ -20,4 +20,11 @@ struct Tile {
     bool operator==(const Tile&) const = default;
 };
 
+// A tile's place on the grid.
+struct TilePos {
+    int x = 0;
+    int z = 0;
+    bool operator==(const TilePos&) const = default;
+};
+
 }  // namespace nc

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "city/catalogue_models.hpp"
 #include "platform/geometry.hpp"
+#include "records/tile.hpp"
 
 namespace nc {
 

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "core/save_file_document.hpp"
+#include "save/save_file_document.hpp"
 
 namespace nc {
 

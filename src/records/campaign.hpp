@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/episode.hpp"
-#include "world/city.hpp"
+#include "records/city.hpp"
+#include "records/episode.hpp"
 
 namespace nc {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/save_data.hpp"
+#include "records/save_data.hpp"
 
 namespace nc {
 

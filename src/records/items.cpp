@@ -1,6 +1,6 @@
-#include "core/items.hpp"
+#include "records/items.hpp"
 
-#include "scene/scene.hpp"
+#include "platform/services.hpp"
 
 namespace nc {
 
@@ -21,7 +21,7 @@ int Items::getResourceVal(const std::string& resource) const {
         return copperVal;
     if (resource == "sculpture")
         return sculptureVal;
-    Scene::r->log().write("ERROR: " + resource);
+    platform::Services::r->log().write("ERROR: " + resource);
     return 0;
 }
 

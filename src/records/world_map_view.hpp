@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/geometry.hpp"
-#include "world/world_script_local.hpp"
+#include "records/world_script_local.hpp"
 
 namespace nc {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/episode_modifier.hpp"
-#include "campaign/goal.hpp"
+#include "records/episode_modifier.hpp"
+#include "records/goal.hpp"
 
 namespace nc {
 

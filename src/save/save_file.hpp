@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/save_data.hpp"
+#include "records/save_data.hpp"
 
 namespace nc {
 
