@@ -73,7 +73,7 @@ void GlobalScript::nextEpisode() {
     time.oldPlay = true;
     openEpisodePanel("start");
     SoundScript::r->playStartEpisode();
-    save(1);
+    save(episodeCheckpoint);
 }
 
 void GlobalScript::resetEpisode(bool gameOver) {
@@ -93,7 +93,7 @@ void GlobalScript::resetEpisode(bool gameOver) {
     episodePanel.shown = false;
     InventoryScript::r->updateAllValueUIs();
     startOrLeaveTutorial(currentEpisode().cityName, true);
-    save(1);
+    save(episodeCheckpoint);
 }
 
 void GlobalScript::resetGame() {

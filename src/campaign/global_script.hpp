@@ -31,6 +31,11 @@ class GlobalScript {
     Episode& currentEpisode();
     const Episode& currentEpisode() const;
 
+    // A city's two save files: the state as it stands, and the state at the episode's start,
+    // to which a restart or a lost game returns. A sandbox city's files are numbered 2 higher.
+    static constexpr int currentSave = 0;
+    static constexpr int episodeCheckpoint = 1;
+
     void start();
     void save(int version);
     void midMonthlyEvents();

@@ -22,8 +22,8 @@ void GlobalScript::readCampaign(const std::string& campName, int eNr) {
     currentCampaign = std::move(*campaign);
     currentCampaign.currentEpisodeIndex = static_cast<std::uint8_t>(eNr);
     applyEpisode(false);
-    save(0);
-    save(1);
+    save(currentSave);
+    save(episodeCheckpoint);
 }
 
 }  // namespace nc

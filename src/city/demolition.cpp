@@ -179,7 +179,7 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
     UIScript::r->removeCollectPop(lb);
 
     GlobalScript::r->checkgoals();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
     // Last, as currentLb may be what keeps `lb` alive until here.
     if (currentLb && currentLb->id == lb.id) {
         currentLb.reset();

@@ -77,7 +77,7 @@ void ConstructionScript::upDownGradeBld(int upDown) {
         displayBldPanel();
     }
     SoundScript::r->playBldConstr();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 }  // namespace nc

@@ -164,7 +164,7 @@ void ConstructionScript::confirmBld() {
     }
     SoundScript::r->playBldPlacement();
     GlobalScript::r->checkgoals();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
     updateBuildReqs(selectedBld);
     selectBld(selectedBld);
 }

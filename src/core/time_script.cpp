@@ -39,7 +39,7 @@ void TimeScript::dayTick() {
     dailyEvents();
     if (currentDay == 15) {
         midMonthlyEvents();
-        GlobalScript::r->save(0);
+        GlobalScript::r->save(GlobalScript::currentSave);
     }
     if (currentDay == 31) {
         currentDay = 1;
@@ -55,7 +55,7 @@ void TimeScript::dayTick() {
             yearlyEvents();
         }
         updateTimeUI(false);
-        GlobalScript::r->save(0);
+        GlobalScript::r->save(GlobalScript::currentSave);
     }
     daySlider.value = currentDay;
     TutorialScript::r->checkStep();

@@ -120,7 +120,7 @@ void ConstructionScript::confirmAdvisor() {
     updateCityHallPanel();
     displayBldPanel();
     SoundScript::r->playHireAdvisor();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 }  // namespace nc

@@ -76,7 +76,7 @@ void BldPopLocal::collect() {
     const bool gained = taken > 0 || (isSoldier(t) && a > 0);
     if (gained) {
         GlobalScript::r->checkgoals();
-        GlobalScript::r->save(0);
+        GlobalScript::r->save(GlobalScript::currentSave);
         if (city.bldPanel.shown && city.currentLb && city.currentLb->id == building.id) {
             city.displayBldPanel();
         }

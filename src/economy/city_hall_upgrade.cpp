@@ -71,7 +71,7 @@ void ConstructionScript::upgradePalace() {
     currentLb = palaceLb;
     displayBldPanel();
     SoundScript::r->playBldPlacement();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 }  // namespace nc

@@ -39,7 +39,7 @@ void ConstructionScript::extraTax() {
     SoundScript::r->playExtraTax();
     updateCityHallPanel();
     GlobalScript::r->checkgoals();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 }  // namespace nc

@@ -127,7 +127,7 @@ void ConstructionScript::impAct(const std::string& type) {
     // Redrawn without hiding the marker just put over the action.
     drawImpActPanel(*this);
     GlobalScript::r->checkgoals();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 }  // namespace nc

@@ -75,7 +75,7 @@ void ConstructionScript::addProdMaterials() {
     }
     displayBldPanel();
     SoundScript::r->playBldProd();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 void ConstructionScript::clearQueButton() {

@@ -139,7 +139,7 @@ void ConstructionScript::moveWorker(int type) {
     assignWorkers();
     SoundScript::r->playClosePanel();
     GlobalScript::r->checkgoals();
-    GlobalScript::r->save(0);
+    GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 }  // namespace nc
