@@ -4,10 +4,9 @@
 
 #include "city/catalogue_models.hpp"
 #include "records/building.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
-
-constexpr int nrOfBldTypes = 35;
 
 // The 35 building types, indexed by type number, with every value but the footprint. The two upper
 // civic-center levels (26, 27) cost the first level plus one or two upgrade steps.

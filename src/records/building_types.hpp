@@ -2,6 +2,8 @@
 
 namespace nc {
 
+inline constexpr int nrOfBldTypes = 35;
+
 // The catalogue's type numbers that rules name, in one place.
 namespace bld {
 inline constexpr int hut = 0;

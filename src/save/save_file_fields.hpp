@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "city/catalogue.hpp"
+#include "records/building_types.hpp"
 #include "records/save_data.hpp"
 
 namespace nc::savefile {
