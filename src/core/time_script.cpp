@@ -12,6 +12,22 @@
 
 namespace nc {
 
+namespace {
+
+void runAll(const std::vector<std::function<void()>>& list) {
+    for (const auto& handler : list) {
+        handler();
+    }
+}
+
+void runIfSet(const std::function<void()>& handler) {
+    if (handler) {
+        handler();
+    }
+}
+
+}  // namespace
+
 TimeScript* TimeScript::r = nullptr;
 
 void TimeScript::awake() {
@@ -39,7 +55,7 @@ void TimeScript::dayTick() {
     dailyEvents();
     if (currentDay == 15) {
         midMonthlyEvents();
-        GlobalScript::r->save(GlobalScript::currentSave);
+        runIfSet(handlers.autosave);
     }
     if (currentDay == 31) {
         currentDay = 1;
@@ -55,10 +71,10 @@ void TimeScript::dayTick() {
             yearlyEvents();
         }
         updateTimeUI(false);
-        GlobalScript::r->save(GlobalScript::currentSave);
+        runIfSet(handlers.autosave);
     }
     daySlider.value = currentDay;
-    TutorialScript::r->checkStep();
+    runAll(handlers.afterDay);
 }
 
 void TimeScript::pausePlay() {
@@ -98,12 +114,8 @@ void TimeScript::updateTimeUI(bool withSlider) {
     timeButton.playingIndicatorShown = play;
     timeButton.pausedIndicatorShown = !play;
     pausePanel.shown = !play;
-    if (!play) {
-        const auto* tutorial = TutorialScript::r;
-        pausePanel.hintShown = tutorial->tutorialActive && tutorial->currentStep <= 7 && !forced;
-    } else {
-        pausePanel.hintShown = false;
-    }
+    pausePanel.hintShown =
+        !play && !forced && handlers.pauseHintWanted && handlers.pauseHintWanted();
     if (currentMonth == 13) {
         return;
     }
@@ -131,32 +143,19 @@ std::string TimeScript::getMonthName(int m) const {
 void TimeScript::dailyEvents() {}
 
 void TimeScript::midMonthlyEvents() {
-    WorldScript::r->midMonthlyEvents();
-    UIScript::r->monthlyEvents();
-    GlobalScript::r->midMonthlyEvents();
+    runAll(handlers.midMonthly);
 }
 
 void TimeScript::monthlyEvents() {
-    WorldScript::r->monthlyEvents();
-    InventoryScript::r->control();
-    ConstructionScript::r->monthlyUpdates();
-    GlobalScript::r->monthlyEvents();
+    runAll(handlers.monthly);
 }
 
 void TimeScript::quarterlyEvents() {
-    WorldScript::r->quarterlyEvents();
-    EventScript::r->chooseRandomEvent();
-    EventScript::r->checkReminders();
-    GlobalScript::r->checkgoals();
+    runAll(handlers.quarterly);
 }
 
 void TimeScript::yearlyEvents() {
-    WorldScript::r->yearlyEvents();
-    WalkerScript::r->yearlyEvents();
-    GlobalScript::r->checkgoals();
-    if (totalYears % 3 == 0) {
-        GlobalScript::r->checkFps = true;
-    }
+    runAll(handlers.yearly);
 }
 
 }  // namespace nc
