@@ -92,7 +92,7 @@ void BM_Save(benchmark::State& state) {
     if (nc::GlobalScript::r->saveFailureTold) {
         state.SkipWithError("the city could not be saved");
     }
-    const auto file = nc::saveFileName(folder.path(), "Abdju", 0);
+    const auto file = nc::saveFileName(folder.path(), "Abdju", 0).value();
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
     state.counters["buildings"] = static_cast<double>(nc::ConstructionScript::r->placedLbs.size());
 }
@@ -103,9 +103,9 @@ void BM_Load(benchmark::State& state) {
     nc::Scene scene(options(folder));
     growAbdju();
     nc::GlobalScript::r->save(0);
-    const auto file = nc::saveFileName(folder.path(), "Abdju", 0).string();
+    const auto file = nc::saveFileName(folder.path(), "Abdju", 0).value();
     for (auto _ : state) {
-        nc::GlobalScript::r->load(file, true, "", false);
+        nc::GlobalScript::r->load(file.filename().string(), true, "", false);
     }
     if (nc::ConstructionScript::r->placedLbs.size() != 400) {
         state.SkipWithError("the city did not load whole");

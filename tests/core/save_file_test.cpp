@@ -440,8 +440,14 @@ TEST_F(SaveFile, NamedByCityAndVersion) {
               std::filesystem::path("/data/Abu sandbox_1.sav"));
 }
 
+TEST_F(SaveFile, ACityNameThatWouldLeadOutOfTheFolderNamesNoFile) {
+    for (const char* city : {"../victim", "/tmp/victim", "a/b", "..\\victim"}) {
+        EXPECT_EQ(saveFileName("/data", city, 0), std::nullopt) << city;
+    }
+}
+
 TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
-    const auto file = saveFileName(folder.path(), "Abdju", 0);
+    const auto file = saveFileName(folder.path(), "Abdju", 0).value();
     SaveData target;
     target.totalDays = 7;
     EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
@@ -458,7 +464,7 @@ TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
 }
 
 TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
-    const auto file = saveFileName(folder.path(), "Lahun", 0);
+    const auto file = saveFileName(folder.path(), "Lahun", 0).value();
     std::string error;
     ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
     std::string whole;
@@ -485,7 +491,7 @@ TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
 }
 
 TEST_F(SaveFile, FailedWriteLeavesTheOldFileWhole) {
-    const auto file = saveFileName(folder.path(), "Abu", 1);
+    const auto file = saveFileName(folder.path(), "Abu", 1).value();
     std::string error;
     ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
     std::string before;
