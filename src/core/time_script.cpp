@@ -1,14 +1,7 @@
 #include "core/time_script.hpp"
 
-#include "campaign/global_script.hpp"
-#include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
-#include "events/event_script.hpp"
 #include "platform/services.hpp"
-#include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
-#include "tutorial/tutorial_script.hpp"
-#include "world/world_script.hpp"
 
 namespace nc {
 
