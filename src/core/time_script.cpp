@@ -1,5 +1,7 @@
 #include "core/time_script.hpp"
 
+#include <algorithm>
+
 #include "platform/services.hpp"
 #include "presentation/walker_script.hpp"
 
@@ -40,7 +42,7 @@ void TimeScript::timeCounter() {
 }
 
 void TimeScript::dayTick() {
-    if (!play) {
+    if (!play || totalDays >= maxTotalDays) {
         return;
     }
     ++currentDay;
@@ -119,6 +121,13 @@ void TimeScript::updateTimeUI(bool withSlider) {
 }
 
 void TimeScript::loadTime(int tDays) {
+    if (tDays < 0 || tDays > maxTotalDays) {
+        const int kept = std::clamp(tDays, 0, maxTotalDays);
+        platform::Services::r->log().write("A calendar at day " + std::to_string(tDays) +
+                                           " is out of range; it stands at day " +
+                                           std::to_string(kept));
+        tDays = kept;
+    }
     totalDays = tDays;
     totalMonths = tDays / 30;
     totalYears = tDays / 360;
@@ -129,7 +138,7 @@ void TimeScript::loadTime(int tDays) {
 
 std::string TimeScript::getMonthName(int m) const {
     // A month count may be negative (a stamp from before the city began): keep k in 0..11.
-    const int k = ((m + 1) % 12 + 12) % 12;
+    const int k = (m % 12 + 13) % 12;
     return monthNames[k == 0 ? 12 : k];
 }
 
