@@ -51,6 +51,7 @@ TEST_F(SettingsStoreTest, KeysCanBeSetReadAndDeleted) {
     store.deleteAll();
     EXPECT_TRUE(store.entries().empty());
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(SettingsStore(file(), log).damaged());
 }
 
 TEST_F(SettingsStoreTest, ValuesSurviveANewStoreOnTheSameFile) {
@@ -84,6 +85,8 @@ TEST_P(SettingsStoreBadFile, GivesAnEmptyStoreAndKeepsTheFileAside) {
     {
         SettingsStore store(file(), log);
         EXPECT_TRUE(store.entries().empty());
+        EXPECT_TRUE(store.damaged());
+        EXPECT_EQ(store.keptAside(), folder.path() / "settings.json.bad");
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find("settings.json.bad"), std::string::npos) << log.lines()[0];
         store.setInt("tutorialStep", 4);  // the store goes on with a good file of its own
