@@ -134,6 +134,12 @@ void GlobalScript::startCampButton() {
     startCamp();
 }
 
+void GlobalScript::cancelRestart() {
+    campSelection.confirmPanelShown = false;
+    sandboxMenu.confirmPanelShown = false;
+    SoundScript::r->playCancel();
+}
+
 void GlobalScript::openScreenShotUI() {
     UIScript::r->infoBox("Not implemented!", 0, 0);
 }

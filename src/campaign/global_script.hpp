@@ -128,6 +128,9 @@ class GlobalScript {
     void selectCamp(const std::string& camp);
     // The campaign page's start button.
     void startCampButton();
+    // The "no" of the question before a campaign or sandbox with a save starts anew; the "yes"
+    // is startCamp or startSandboxCity(false).
+    void cancelRestart();
     void openSandboxMenu();
     void selectSandboxCity(const std::string& city);
     void startSandboxCity(bool initial);
