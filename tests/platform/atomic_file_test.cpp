@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/atomic_file.hpp"
 #include "scene_fixture.hpp"
@@ -13,13 +12,7 @@ namespace nc::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::contentOf;
 
 std::size_t entriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(
