@@ -28,7 +28,7 @@ std::string withoutSandbox(const std::string& cityName) {
 
 // The store started empty, so the cities are found by their files; the player hears of the
 // lost settings instead of finding the done marks and sound settings gone unexplained.
-void tellDamagedSettings(bool cityContinued) {
+void tellDamagedSettings() {
     const auto& settings = platform::Services::r->settings();
     if (!settings.damaged()) {
         return;
@@ -39,9 +39,8 @@ void tellDamagedSettings(bool cityContinued) {
         (aside.empty()
              ? std::string("The settings file could not be read.")
              : "The settings file could not be read and was kept aside as '" + aside + "'.") +
-            " The settings start afresh. " +
-            (cityContinued ? "Your saved cities are kept; the most recent one goes on."
-                           : "The tutorial campaign starts."),
+            " The settings start afresh; the saved cities are found by their files, and the "
+            "most recent one goes on.",
         0, "", false);
 }
 
@@ -66,7 +65,7 @@ void GlobalScript::start() {
     CameraScript::r->setStartCam(withoutSandbox(cityName));
     checkgoals();
     checkHeroChallange();
-    tellDamagedSettings(!recent.empty());
+    tellDamagedSettings();
 }
 
 void GlobalScript::fpsCalc(float frameSeconds) {
