@@ -257,10 +257,12 @@ const std::vector<std::string>& panelDescriptions() {
         "gameOverPanel shown text",
         "campSelection shown menuScreenShown mainPageShown title picture pictureEnabled "
         "description length startButton continueButton highlights doneMarks confirmPanelShown "
-        "isRestart canStart fromTut",
+        "isRestart canStart fromTut (confirmPanelShown: the question before a campaign with a "
+        "save starts anew; GlobalScript.startCamp answers yes, GlobalScript.cancelRestart no)",
         "sandboxMenu   shown title cityButtons hintShown picture pictureEnabled startButton "
         "continueButton highlights freeModeSwitchShown freeModeSwitchOn confirmPanelShown "
-        "selectedSandboxCity isRestart",
+        "selectedSandboxCity isRestart (confirmPanelShown: the same question for a sandbox; "
+        "GlobalScript.startSandboxCity false answers yes)",
         "display       vSyncCount targetFrameRate qualityLevel checkFps fpsText qualTxt "
         "complexWaterShown simpleWaterShown",
     };
