@@ -52,11 +52,15 @@ Game::~Game() {
 bool Game::open(std::string& error, int& status) {
     status = 1;
     fonts_ = std::async(std::launch::async, [this] {
+        // The glyphs take about half the rows that a power of two would round them up to.
+        fontAtlas_->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
         Fonts fonts = loadFonts(*fontAtlas_, fontPixels);
         sprites_.reserve(*fontAtlas_);
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
         fontAtlas_->GetTexDataAsRGBA32(&pixels, &width, &height);  // what the backend uploads
+        sprites_.locate(*fontAtlas_);
+        fontAtlas_->ClearInputData();  // the 34 bakes' copies of the font files: 25 MB
         return fonts;
     });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -252,6 +256,10 @@ void Game::frame(double seconds) {
         drawDiagnostics();
     }
     ImGui::Render();
+    // Once the texture is on the GPU with the sprites painted in, its copy here (20 MB) can go.
+    if (fontAtlas_->TexPixelsAlpha8 || fontAtlas_->TexPixelsRGBA32) {
+        fontAtlas_->ClearTexData();
+    }
     renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
