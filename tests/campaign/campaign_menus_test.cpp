@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/flow_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc::test {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(CampaignMenusTest, TheEpisodePanelPagesAndButtons) {
 TEST_F(CampaignMenusTest, TheEpisodePanelWaitsWhileABuildingIsPlaced) {
     startCampaign("Abdju campaign");
     global().closeEpisodePanel();
-    cs().selectedBld = 0;
+    cs().selectedBld = bld::hut;
     cs().build();
     ASSERT_TRUE(cs().constructing);
     global().openEpisodePanel("player");

@@ -6,6 +6,7 @@
 
 #include "campaign/flow_fixture.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(EpisodeFlowTest, AdvancingKeepsTheCityAndWritesTheCheckpoint) {
     startCampaign("Abdju campaign");
     items().treasury = 600;
     items().brickStockpile = 30;
-    const LbRef hut = place(0, 44, 28);
+    const LbRef hut = place(bld::hut, 44, 28);
     ASSERT_TRUE(hut);
     TimeScript::r->loadTime(95);
     const Items before = items();
@@ -142,7 +143,7 @@ TEST_F(EpisodeFlowTest, GameOverRestartsTheEpisodePausedUntilThePanelCloses) {
     global().closeEpisodePanel();
     items().treasury = 600;
     items().brickStockpile = 30;
-    ASSERT_TRUE(place(0, 44, 28));
+    ASSERT_TRUE(place(bld::hut, 44, 28));
     TimeScript::r->loadTime(200);
 
     global().gameOver(0);
