@@ -126,13 +126,13 @@ TEST_F(GoalsTest, TheCivicCenterGoalReadsTheHighestLevelStanding) {
     };
     const std::vector<Case> cases = {
         {{}, 1, -2000, false, "None   " + no()},
-        {{4}, 2, 1, false, "Lvl  1   " + no()},
-        {{4, 26}, 2, 2, true, "Lvl  2   " + yes()},
-        {{27}, 2, 3, true, "Lvl  3   " + yes()},
+        {{bld::civicCenter}, 2, 1, false, "Lvl  1   " + no()},
+        {{bld::civicCenter, bld::civicCenterLevel2}, 2, 2, true, "Lvl  2   " + yes()},
+        {{bld::civicCenterLevel3}, 2, 3, true, "Lvl  3   " + yes()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        for (const int type : {4, 26, 27}) {
+        for (const int type : bld::civicCenterLevels) {
             completed(type, 0);
         }
         for (const int type : c.halls) {

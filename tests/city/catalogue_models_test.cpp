@@ -123,9 +123,9 @@ TEST_F(FootprintTest, ShippedMarkersAreInFrontOfTheEntranceAndOnPavedTiles) {
             EXPECT_EQ(model.roads.size(), 2u * (b.width + b.depth) - 4);
         }
     }
-    EXPECT_EQ(cs->buildingObjs[31].roads.size(), 1u);  // a road paves its tile
-    EXPECT_EQ(cs->buildingObjs[0].looks, 2);
-    EXPECT_EQ(cs->buildingObjs[4].looks, 1);
+    EXPECT_EQ(cs->buildingObjs[bld::road].roads.size(), 1u);  // a road paves its tile
+    EXPECT_EQ(cs->buildingObjs[bld::hut].looks, 2);
+    EXPECT_EQ(cs->buildingObjs[bld::civicCenter].looks, 1);
 }
 
 TEST(MarkerTile, TurnsWithTheBuilding) {
@@ -267,7 +267,7 @@ TEST_P(MissingModelsTest, CatalogueFallsBackToOneTileModels) {
     LocalBuilding lb;
     lb.xPos = 10;
     lb.zPos = 10;
-    for (int t : {0, 4, 8}) {
+    for (int t : {bld::hut, bld::civicCenter, bld::park}) {
         lb.width = types[t].width;
         lb.depth = types[t].depth;
         const auto access = markerTile(lb, ConstructionScript::r->buildingObjs[t].accessPoint);

@@ -58,14 +58,14 @@ TEST_F(BuildingMenuTest, TypeInformationNamesEffectsOutputAndTime) {
         {bld::barracks, "<b>Barracks</b><size=29>",
          "2 <sprite=6>  10 <sprite=8>   >>    1 <sprite=10> / 12 m\nNeeds  0  workers",
          "4\nmonths"},
-        {32, "<b>Construction camp</b><size=29>",
+        {bld::constructionCamp, "<b>Construction camp</b><size=29>",
          "<size=29>1 <sprite=4>  1 <sprite=5>   >>    1  <sprite=13> / 8 m\nNeeds  1  worker",
          "5\nmonths"},
-        {3, "<b>Market</b><size=29>",
+        {bld::market, "<b>Market</b><size=29>",
          "Distributes food <sprite=0>\n linnen <sprite=1> and pottery <sprite=2>", "2\nmonths"},
-        {5, "<b>Palm</b><size=29>", "Decoration", "0\nmonths"},
-        {34, "<b>Expedition base</b><size=29>", "Enables expeditions to faraway places",
-         "6\nmonths"},
+        {bld::palm, "<b>Palm</b><size=29>", "Decoration", "0\nmonths"},
+        {bld::expeditionBase, "<b>Expedition base</b><size=29>",
+         "Enables expeditions to faraway places", "6\nmonths"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
