@@ -18,6 +18,8 @@
 #include "game.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace {
 
@@ -64,7 +66,9 @@ int fillCity(int count) {
             store.changeStockpile(good, 300 - *store.items.stockpileOf(good), false);
         }
     };
-    static const int types[] = {0, 0, 0, 6, 13, 21, 3, 5, 0, 10};
+    static const int types[] = {
+        nc::bld::hut,  nc::bld::hut,    nc::bld::hut,  nc::bld::grainFarm, nc::bld::clayPit,
+        nc::bld::well, nc::bld::market, nc::bld::palm, nc::bld::hut,       nc::bld::warehouse};
     int placed = 0;
     for (int z = 2; z < cs.gridSize - 4 && placed < count; z += 3) {
         for (int x = 2; x < cs.gridSize - 4 && placed < count; x += 3) {
@@ -131,7 +135,7 @@ void BM_BusyFrame(benchmark::State& state) {
     auto game = openGame();
     nc::GlobalScript::r->display.qualityLevel = static_cast<int>(state.range(0));
     const int placed = fillCity(400);
-    nc::ConstructionScript::r->displayZone(6, false, true);
+    nc::ConstructionScript::r->displayZone(nc::zoneDisplay::market, false, true);
     nc::CameraScript::r->setStartCam("Zawty");
     state.counters["buildings"] = placed;
     state.counters["walkers"] = static_cast<double>(nc::WalkerScript::r->walkers.size());

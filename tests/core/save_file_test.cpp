@@ -13,6 +13,7 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "platform/atomic_file.hpp"
+#include "records/building_types.hpp"
 #include "save/save_file.hpp"
 #include "save/save_file_document.hpp"
 #include "scene_fixture.hpp"
@@ -42,7 +43,7 @@ LbRef building(const std::string& id, std::uint8_t type, std::uint8_t x, std::ui
 SaveData richSave() {
     SaveData save;
     save.totalDays = 1234;
-    auto hut = building("10 12", 0, 10, 12);
+    auto hut = building("10 12", bld::hut, 10, 12);
     hut->variant = 1;
     hut->foodStock = 3;
     hut->linnenStock = 2;
@@ -51,7 +52,7 @@ SaveData richSave() {
     hut->financeUnhappy = true;
     hut->unhappyTime = 10;
     hut->abandon = 4;
-    auto farm = building("20 30", 6, 20, 30);
+    auto farm = building("20 30", bld::grainFarm, 20, 30);
     farm->rotation = 3;
     farm->width = 3;
     farm->depth = 2;
@@ -60,12 +61,12 @@ SaveData richSave() {
     farm->storedProduce = 12;
     farm->nextProduction = 44;
     farm->active = false;
-    auto station = building("40 41", 20, 40, 41);
+    auto station = building("40 41", bld::tradeStation, 40, 41);
     station->tradeCity = 1;
     station->lastTradePartnerSelection = 30;
-    auto potter = building("55 2", 17, 55, 2);
+    auto potter = building("55 2", bld::potter, 55, 2);
     potter->productionQue = 5;
-    auto site = building("70 70", 22, 70, 70);
+    auto site = building("70 70", bld::temple, 70, 70);
     site->constCompleted = false;
     site->constructionCompletionMonth = 50;
     site->yPos = -0.25f;
@@ -384,7 +385,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     for (const auto& c : cases) {
         SaveData target;
         target.totalDays = 4242;
-        target.placedLbs = {building("1 1", 0, 1, 1)};
+        target.placedLbs = {building("1 1", bld::hut, 1, 1)};
         const LbRef kept = target.placedLbs[0];
         std::string error;
         EXPECT_FALSE(readSaveDocument(c.document, target, error)) << c.what;
@@ -409,7 +410,7 @@ TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
          },
          "workerPrioList[1]: a building that is not in placedLbs (\"20 30\")"},
         {"a station that is not placed",
-         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", 20, 3, 3); },
+         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", bld::tradeStation, 3, 3); },
          "campaign.cities[1].lb: a building that is not in placedLbs"},
         {"a building placed twice", [](SaveData& s) { s.placedLbs.push_back(s.placedLbs[0]); },
          "placedLbs[5]: the same building as an earlier element"},
