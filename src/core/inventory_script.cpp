@@ -66,12 +66,13 @@ void InventoryScript::changeStockpile(const std::string& type, int amountInt, bo
     const std::int16_t amount = static_cast<std::int16_t>(amountInt);
     if (type == "gold") {
         changeTreasury(amount, true);
-    } else if (std::int16_t* stock = items.stockpileOf(type)) {
-        const bool householdGood = type == "food" || type == "linnen" || type == "pottery";
-        if (householdGood && amount > 0 && *stock == 0 && handlers.householdGoodArrived) {
+    } else if (const Good* good = findGood(type)) {
+        std::int16_t& stock = items.*good->stockpile;
+        const bool householdGood = good->household != HouseholdUse::none;
+        if (householdGood && amount > 0 && stock == 0 && handlers.householdGoodArrived) {
             handlers.householdGoodArrived(type, amount);
         }
-        *stock = static_cast<std::int16_t>(*stock + amount);
+        stock = static_cast<std::int16_t>(stock + amount);
     } else {
         platform::Services::r->log().write("ERROR: no match on type '" + type + "'");
     }
@@ -227,11 +228,11 @@ void InventoryScript::updateStorageUI() {
         storageBar.color = {200, 115, 100, 255};
     }
     std::string amounts;
-    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        if (i > 0) {
+    for (const Good& good : goods) {
+        if (!amounts.empty()) {
             amounts += '\n';
         }
-        amounts += std::to_string(*items.stockpileOf(storedGoods[i]));
+        amounts += std::to_string(items.*good.stockpile);
     }
     resourceList.text = amounts;
     refreshOpenBuildingPanels();
@@ -246,8 +247,8 @@ void InventoryScript::updateThrowPanel() {
                        StandardColors::r->mediumGreyTxt +
                        std::to_string(items.stockpileCapacity - items.currentStockpile) +
                        "  available storage spaces";
-    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        throwPanel.rows[i] = std::to_string(*items.stockpileOf(storedGoods[i]));
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        throwPanel.rows[i] = std::to_string(items.*goods[i].stockpile);
     }
 }
 

@@ -25,11 +25,11 @@ ConstructionScript& city() {
 // Fills each empty stock the household uses with `months`, while the city has the good.
 void restock(LocalBuilding& lb, std::uint8_t months) {
     auto& store = *InventoryScript::r;
-    for (const std::string& good : householdGoods()) {
-        std::uint8_t* stock = stockOf(lb, good);
-        if (*stock == 0 && usesGood(lb.type, good) && store.checkItem(good) >= 1) {
-            *stock = months;
-            store.changeStockpile(good, -1, false);
+    for (const Good* good : householdGoods) {
+        std::uint8_t& stock = lb.*good->householdStock;
+        if (stock == 0 && usesGood(lb.type, *good) && store.checkItem(good->name) >= 1) {
+            stock = months;
+            store.changeStockpile(good->name, -1, false);
         }
     }
 }
@@ -49,10 +49,10 @@ void restockFromMarket(std::size_t marketIndex) {
 }
 
 void useSupplies(LocalBuilding& lb) {
-    for (const std::string& good : householdGoods()) {
-        std::uint8_t* stock = stockOf(lb, good);
-        if (*stock > 0) {
-            --*stock;
+    for (const Good* good : householdGoods) {
+        std::uint8_t& stock = lb.*good->householdStock;
+        if (stock > 0) {
+            --stock;
         }
     }
     if (city().checkAccess(lb, "market")) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -46,9 +45,5 @@ struct Items {
 
     bool operator==(const Items&) const = default;
 };
-
-// The eight stored goods in their display order.
-inline constexpr std::array<const char*, 8> storedGoods = {
-    "food", "linnen", "pottery", "clay", "brick", "stone", "copper", "sculpture"};
 
 }  // namespace nc

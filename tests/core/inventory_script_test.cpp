@@ -110,8 +110,31 @@ TEST_F(InventoryTest, CheckItemReadsTheTypesAndLogsWhatIsNoType) {
     EXPECT_EQ(store().available(20, "gold"), 12);
 }
 
+TEST_F(InventoryTest, EachGoodKeepsItsOwnNamedStockpileInDisplayOrder) {
+    const char* names[] = {"food",  "linnen", "pottery", "clay",
+                           "brick", "stone",  "copper",  "sculpture"};
+    for (int i = 0; i < 8; ++i) {
+        store().changeStockpile(names[i], i + 1, false);
+    }
+    const Items& x = items();
+    EXPECT_EQ((std::vector<int>{x.foodStockpile, x.linnenStockpile, x.potteryStockpile,
+                                x.clayStockpile, x.brickStockpile, x.stoneStockpile,
+                                x.copperStockpile, x.sculptureStockpile}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(items().currentStockpile, 36);
+    store().updateStorageUI();
+    EXPECT_EQ(store().resourceList.text, "1\n2\n3\n4\n5\n6\n7\n8");
+}
+
 TEST_F(InventoryTest, UnitValuesAndTheirErrorLine) {
-    EXPECT_EQ(items().getResourceVal("copper"), 10);
+    const std::pair<const char*, int> values[] = {
+        {"food", 4},  {"linnen", 4}, {"pottery", 7}, {"clay", 3},
+        {"brick", 6}, {"stone", 8},  {"copper", 10}, {"sculpture", 30},
+    };
+    for (const auto& [name, value] : values) {
+        EXPECT_EQ(items().getResourceVal(name), value) << name;
+    }
+    EXPECT_TRUE(log().empty());
     EXPECT_EQ(items().getResourceVal("gold"), 0);
     EXPECT_EQ(log().back(), "ERROR: gold");
 }
