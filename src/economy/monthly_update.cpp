@@ -1,6 +1,7 @@
 #include "economy/monthly_update.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "campaign/global_script.hpp"
 #include "city/construction_lifecycle.hpp"
@@ -64,7 +65,9 @@ void useSupplies(LocalBuilding& lb) {
 // output. An automatic producer with a full store goes on and loses the output to the cap.
 void holdBackTimer(LocalBuilding& lb, const Building& type) {
     const bool storeFull = lb.storedProduce >= type.outputStorageLimit;
-    if (!lb.active || (lb.productionQue > 0 && storeFull)) {
+    // A timer at the end of the numbers stays there rather than wrap round to the past.
+    const bool timerAtEnd = lb.nextProduction == std::numeric_limits<int>::max();
+    if ((!lb.active || (lb.productionQue > 0 && storeFull)) && !timerAtEnd) {
         ++lb.nextProduction;
     }
 }

@@ -7,6 +7,9 @@ namespace nc {
 
 // The city's whole material state. Saved with the city.
 struct Items {
+    // The most the store holds of all goods together: its total is a 16-bit count.
+    static constexpr int mostStored = 32767;
+
     int treasury = 0;
     std::int16_t authority = 15;
     std::int16_t workerSupply = 0;
