@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,12 +8,11 @@
 #include "campaign/flow_fixture.hpp"
 #include "campaign/save_load.hpp"
 #include "platform/atomic_file.hpp"
+#include "save/save_document_holds.hpp"
 #include "save/save_file_document.hpp"
 
 namespace nc::test {
 namespace {
-
-using Json = rapidjson::Value;
 
 // A save that players of an older version have, and what the game must find in it.
 struct Fixture {
@@ -38,78 +36,6 @@ std::string fixtureText(const Fixture& fixture) {
     return text;
 }
 
-bool isTable(const Json& value) {
-    return value.IsObject() && value.MemberCount() == 2 && value.HasMember("fields") &&
-           value.HasMember("rows");
-}
-
-// Whether `whole` says all that `part` says: the same values under the same names, a table's
-// columns found by their field names. A later format's document holds its fixture so.
-::testing::AssertionResult holds(const Json& whole, const Json& part, const std::string& where) {
-    if (isTable(part) && isTable(whole)) {
-        const Json& fields = part["fields"];
-        const Json& rows = part["rows"];
-        const Json& wholeRows = whole["rows"];
-        if (rows.Size() != wholeRows.Size()) {
-            return ::testing::AssertionFailure() << where << ": another number of rows";
-        }
-        for (rapidjson::SizeType f = 0; f < fields.Size(); ++f) {
-            const std::string name = fields[f].GetString();
-            const Json& wholeFields = whole["fields"];
-            rapidjson::SizeType at = 0;
-            while (at < wholeFields.Size() && wholeFields[at] != fields[f]) {
-                ++at;
-            }
-            if (at == wholeFields.Size()) {
-                return ::testing::AssertionFailure() << where << ": no field " << name;
-            }
-            for (rapidjson::SizeType r = 0; r < rows.Size(); ++r) {
-                const auto result = holds(wholeRows[r][at], rows[r][f],
-                                          where + "[" + std::to_string(r) + "]." + name);
-                if (!result) {
-                    return result;
-                }
-            }
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (part.IsObject() && whole.IsObject()) {
-        for (const auto& member : part.GetObject()) {
-            const std::string name = member.name.GetString();
-            const auto found = whole.FindMember(member.name);
-            if (found == whole.MemberEnd()) {
-                return ::testing::AssertionFailure() << where << ": no field " << name;
-            }
-            const auto result = holds(found->value, member.value, where + "." + name);
-            if (!result) {
-                return result;
-            }
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (part.IsArray() && whole.IsArray() && part.Size() == whole.Size()) {
-        for (rapidjson::SizeType i = 0; i < part.Size(); ++i) {
-            const auto result = holds(whole[i], part[i], where + "[" + std::to_string(i) + "]");
-            if (!result) {
-                return result;
-            }
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (whole == part) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << where << ": another value";
-}
-
-::testing::AssertionResult holdsContent(const std::string& document, const std::string& fixture) {
-    rapidjson::Document whole;
-    rapidjson::Document part;
-    whole.Parse(document.data(), document.size());
-    part.Parse(fixture.data(), fixture.size());
-    return holds(whole["content"], part["content"], "content");
-}
-
 class SaveFormatFixtureInGame : public FlowTest {};
 
 // Read and written again, a fixture comes out with all it said: nothing lost, nothing changed.
@@ -130,7 +56,7 @@ TEST(SaveFormatFixture, EveryPastFormatReadsAndWritesBackWhatItSaid) {
 
         std::string written;
         ASSERT_TRUE(writeSaveDocument(save, written, error)) << error;
-        EXPECT_TRUE(holdsContent(written, text));
+        EXPECT_TRUE(documentHolds(written, text));
     }
 }
 
@@ -152,7 +78,7 @@ TEST_F(SaveFormatFixtureInGame, TheGameContinuesFromEveryPastFormat) {
         EXPECT_EQ(items().treasury, fixture.treasury);
         std::string written;
         ASSERT_TRUE(writeSaveDocument(currentSaveData(), written, error)) << error;
-        EXPECT_TRUE(holdsContent(written, text));
+        EXPECT_TRUE(documentHolds(written, text));
     }
 }
 
