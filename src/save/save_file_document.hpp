@@ -1,5 +1,24 @@
 #pragma once
 
+// The save document (laid out in save_file_writer.cpp) and how its format evolves.
+//
+// "version" is the format version the file was written in (save_file_versions.hpp), and every
+// field knows the version that brought it (save_file_fields.hpp). A file of an older version is
+// upgraded one version at a time, upgrade(document, fromVersion) in save_file_upgrade.hpp, each
+// step giving it the fields of the next version with their records' own defaults, and is then
+// read as a file of this version. The reader finds a field by its name, in an object and in a
+// table alike; the order is the writer's habit. So:
+// - a field missing from a file whose version has it is damage, and the file is refused;
+// - a field this game does not know (a hand edit, another build's addition to the same version)
+//   is passed over, and so is one that came only after the file's version,
+//   which reads as its default. The file still holds all that this game reads, and refusing it
+//   would set the player back to the checkpoint over something this game cannot use. The field
+//   is not kept: the next save writes what this game knows;
+// - a file of a newer version than ours is refused, "written by a newer version of the game":
+//   the version is raised by every change that an older game would misread.
+// A new version gets its own name, its fields say `Since` it, and tests/data gets a save
+// written in it (tests/data/README.md).
+
 #include <string>
 #include <string_view>
 

@@ -76,8 +76,9 @@ bool readSaveDocument(std::string_view document, SaveData& data, std::string& er
         error = std::move(fault);
         return false;
     }
-    savefile::upgradeFrom<SaveData>(doc["content"], doc["version"].GetInt(), saveFormatVersion,
-                                    doc.GetAllocator());
+    for (int version = doc["version"].GetInt(); version < saveFormatVersion; ++version) {
+        savefile::upgrade(doc, version);
+    }
     SaveData fresh;
     if (!savefile::readRecord(doc["content"], fresh, error)) {
         return false;

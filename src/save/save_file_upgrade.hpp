@@ -152,21 +152,18 @@ void upgradeTable(Json& table, int version, JsonAllocator& allocator) {
     describe(upgrader, sample);
 }
 
-// One step: turns `record`, written in format `fromVersion` as an object of its fields, into the
-// record of the next version, each field that version brought holding the record's own default.
-// What is not as its version has it (a missing field, a row too short) is left for the reader
-// to refuse.
+// One step of a record: turns `record`, written in format `fromVersion` as an object of its
+// fields, into the record of the next version, each field that version brought holding the
+// record's own default. What is not as its version has it (a missing field, a row too short) is
+// left for the reader to refuse.
 template <Record R>
-void upgrade(Json& record, int fromVersion, JsonAllocator& allocator) {
+void upgradeRecord(Json& record, int fromVersion, JsonAllocator& allocator) {
     upgradeObject<R>(record, fromVersion + 1, allocator);
 }
 
-// Brings `record`, written in format `version`, up to format `current` step by step.
-template <Record R>
-void upgradeFrom(Json& record, int version, int current, JsonAllocator& allocator) {
-    for (; version < current; ++version) {
-        upgrade<R>(record, version, allocator);
-    }
-}
+// One step of a save document whose header the reader has checked: from format `fromVersion`
+// to the next, its content and its version alike. A version that changes more than it adds (a
+// field renamed, a unit changed) converts the content here, after the new fields are in.
+void upgrade(rapidjson::Document& document, int fromVersion);
 
 }  // namespace nc::savefile

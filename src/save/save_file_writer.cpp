@@ -15,19 +15,8 @@
 // file, from just after "content": to the document's closing brace; the content is written
 // compact, with no white space, and comes last.
 //
-// How the format evolves. "version" is the format version the file was written in, and every
-// field knows the version that brought it (save_file_fields.hpp). A file of an older version is
-// upgraded one version at a time, each step adding the fields of the next version with the
-// record's own defaults, and is then read as one of this version. The reader finds a field by
-// its name, in an object and in a table alike; the order is the writer's habit. So:
-// - a field missing from a file whose version has it is damage, and the file is refused;
-// - a field that the file's version does not have (a name this game does not know, or one that
-//   came only later) is passed over: a file of a version not newer than ours holds all that this
-//   game reads, and what it holds beyond that, this game would not keep anyway;
-// - a file of a newer version than ours is refused, "written by a newer version of the game".
-// A new version gets its own name in save_file_versions.hpp, its fields say `Since` it, and
-// tests/data gets a save written in it. A change that is more than new fields (a field
-// renamed, a unit changed) writes its conversion into the upgrade step into its version.
+// How the format evolves, and what a reader makes of fields it does not know: see
+// save_file_document.hpp.
 
 #include "save/save_file_document.hpp"
 #include "save/save_file_record_writer.hpp"

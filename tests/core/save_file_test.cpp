@@ -307,7 +307,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     struct Case {
         const char* what;
         std::string document;
-        const char* reason;
+        std::string reason;
     };
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "not a JSON document"},
@@ -319,8 +319,9 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
              d["format"].SetString("other-game", doc.GetAllocator());
          }),
          "not a save file of this game"},
-        {"newer version", header([](auto& d, auto&) { d["version"].SetInt(2); }),
-         "newer version of the game (format 2"},
+        {"newer version",
+         header([](auto& d, auto&) { d["version"].SetInt(saveFormatVersion + 1); }),
+         "newer version of the game (format " + std::to_string(saveFormatVersion + 1)},
         {"unknown version", header([](auto& d, auto&) { d["version"].SetInt(0); }),
          "unknown format version 0"},
         {"checksum mismatch", tampered, "checksum does not match"},

@@ -82,7 +82,9 @@ bool readRegion(const std::string& json, int version, Region& region, std::strin
     rapidjson::Document doc;
     doc.Parse(json.data(), json.size());
     EXPECT_FALSE(doc.HasParseError()) << json;
-    savefile::upgradeFrom<Region>(doc, version, withScribes, doc.GetAllocator());
+    for (; version < withScribes; ++version) {
+        savefile::upgradeRecord<Region>(doc, version, doc.GetAllocator());
+    }
     return savefile::readRecord(doc, region, error);
 }
 
