@@ -27,11 +27,11 @@ const std::vector<Fixture> fixtures = {
     {"save_format_1.sav", 111, 34, 23, 733},
 };
 
-std::string fixtureText(const Fixture& fixture) {
+std::string fixtureText(const std::string& file) {
     std::string text;
     std::string error;
-    EXPECT_TRUE(platform::readWholeFile(
-        std::filesystem::path(NILECREST_TEST_DATA_DIR) / fixture.file, text, error))
+    EXPECT_TRUE(
+        platform::readWholeFile(std::filesystem::path(NILECREST_TEST_DATA_DIR) / file, text, error))
         << error;
     return text;
 }
@@ -42,7 +42,7 @@ class SaveFormatFixtureInGame : public FlowTest {};
 TEST(SaveFormatFixture, EveryPastFormatReadsAndWritesBackWhatItSaid) {
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.file);
-        const std::string text = fixtureText(fixture);
+        const std::string text = fixtureText(fixture.file);
         SaveData save;
         std::string error;
         ASSERT_TRUE(readSaveDocument(text, save, error)) << error;
@@ -60,11 +60,24 @@ TEST(SaveFormatFixture, EveryPastFormatReadsAndWritesBackWhatItSaid) {
     }
 }
 
+// The fixture of the format this game writes is what it writes: read and written again, it comes
+// out byte for byte, checksum and all. A new format without its fixture fails here.
+TEST(SaveFormatFixture, TodaysFormatHasAFixtureThatWritesBackByteForByte) {
+    const std::string text =
+        fixtureText("save_format_" + std::to_string(saveFormatVersion) + ".sav");
+    SaveData save;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(text, save, error)) << error;
+    std::string written;
+    ASSERT_TRUE(writeSaveDocument(save, written, error)) << error;
+    EXPECT_TRUE(written == text);
+}
+
 // The game starts from a fixture as from its own save, and saves it again as it was.
 TEST_F(SaveFormatFixtureInGame, TheGameContinuesFromEveryPastFormat) {
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.file);
-        const std::string text = fixtureText(fixture);
+        const std::string text = fixtureText(fixture.file);
         const auto file = saveFile("Abdju", GlobalScript::currentSave);
         std::string error;
         ASSERT_TRUE(platform::writeFileAtomically(file, text, error)) << error;
