@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -18,8 +19,15 @@ void printHelp(const nc::headless::Driver& driver) {
                  "  SCRIPT          a script file; standard input for - or when none is given\n\n"
                  "Exit status: 0 when the script ran to its end, 1 at the first expect that\n"
                  "fails, 2 for a script error.\n\nCommands:\n";
-    for (const auto& line : nc::headless::Driver::commandHelp()) {
-        std::cout << "  " << line << "\n";
+    const auto& commands = nc::headless::Driver::commands();
+    std::size_t width = 0;
+    for (const auto& command : commands) {
+        width = std::max(width, nc::headless::usage(command).size() + 1);
+    }
+    for (const auto& command : commands) {
+        std::string shown = nc::headless::usage(command);
+        shown.resize(width, ' ');
+        std::cout << "  " << shown << command.help << "\n";
     }
     std::cout << "\nState document (dump/expect): /save /time /catalogue /construction /global\n"
                  "/world /tutorial /ui/infoBox /ui/announcement /ui/messages /ui/bldPops\n"
