@@ -5,6 +5,7 @@
 
 #include "driver.hpp"
 #include "driver_fixture.hpp"
+#include "panel_records.hpp"
 #include "scene_fixture.hpp"
 #include "script_tokens.hpp"
 #include "state_document.hpp"
@@ -155,10 +156,9 @@ TEST(StateDocument, HelpListsEveryPanelRecord) {
     ASSERT_TRUE(panels.IsObject());
     for (auto it = panels.MemberBegin(); it != panels.MemberEnd(); ++it) {
         const std::string name = it->name.GetString();
-        const auto& help = panelDescriptions();
-        const bool listed = std::any_of(help.begin(), help.end(), [&](const std::string& line) {
-            return line.rfind(name + " ", 0) == 0;
-        });
+        const auto help = panelHelp();
+        const bool listed = std::any_of(
+            help.begin(), help.end(), [&](const FieldLister::Panel& p) { return p.name == name; });
         EXPECT_TRUE(listed) << name << " is missing from --help";
     }
 }

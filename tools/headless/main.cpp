@@ -6,7 +6,7 @@
 
 #include "driver.hpp"
 #include "operations.hpp"
-#include "state_document.hpp"
+#include "panel_records.hpp"
 
 namespace {
 
@@ -33,8 +33,14 @@ void printHelp(const nc::headless::Driver& driver) {
                  "/world /tutorial /ui/infoBox /ui/announcement /ui/messages /ui/bldPops\n"
                  "/ui/floating /ui/panels/NAME /audio/played /settings /log\n\nPanel records "
                  "(/ui/panels/NAME):\n";
-    for (const auto& line : nc::headless::panelDescriptions()) {
-        std::cout << "  " << line << "\n";
+    for (const auto& panel : nc::headless::panelHelp()) {
+        std::string name = panel.name;
+        name.resize(std::max<std::size_t>(name.size() + 1, 16), ' ');
+        std::cout << "  " << name << panel.fields;
+        if (!panel.note.empty()) {
+            std::cout << "  # " << panel.note;
+        }
+        std::cout << "\n";
     }
     std::cout << "\nOperations (call):\n";
     for (const auto& line : driver.operationNames()) {

@@ -1,135 +1,140 @@
-#include <array>
 #include <string>
+#include <vector>
 
 #include "campaign/global_script.hpp"
-#include "state_document.hpp"
+#include "panel_groups.hpp"
+#include "record_visitors.hpp"
 
 namespace nc::headless {
 
 namespace {
 
-using Alloc = rapidjson::Document::AllocatorType;
+const GlobalScript& global() {
+    return *GlobalScript::r;
+}
 
-rapidjson::Value button(const MenuButtonView& b, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("shown", b.shown).add("text", b.text);
-    return o.take();
+template <class V>
+void menuButton(V& v, const MenuButtonView& button) {
+    v("shown", [&] { return button.shown; });
+    v("text", [&] { return button.text; });
 }
 
 // The highlights shown, by their numbers 1..9.
-rapidjson::Value highlightsShown(const MenuHighlights& h, Alloc& alloc) {
-    rapidjson::Value list(rapidjson::kArrayType);
+std::vector<int> highlightsShown(const MenuHighlights& h) {
+    std::vector<int> shown;
     for (std::size_t i = 1; i < h.size(); ++i) {
         if (h[i]) {
-            list.PushBack(static_cast<int>(i), alloc);
+            shown.push_back(static_cast<int>(i));
         }
     }
-    return list;
+    return shown;
 }
 
-rapidjson::Value flags(const std::array<bool, 9>& values, Alloc& alloc) {
-    rapidjson::Value list(rapidjson::kArrayType);
-    for (const bool v : values) {
-        list.PushBack(v, alloc);
-    }
-    return list;
+template <class V>
+void episodePanel(V& v) {
+    v("shown", [] { return global().episodePanel.shown; });
+    v("title", [] { return global().episodePanel.title; });
+    v("titleAlpha", [] { return global().episodePanel.titleAlpha; });
+    v("description", [] { return global().episodePanel.description; });
+    v("goalsList", [] { return global().episodeGoals.list; });
+    v("goalStatus", [] { return global().episodeGoals.status; });
+    v("header", [] { return global().episodeGoals.header; });
+    v("headerAlignment", [] {
+        return global().episodePanel.headerAlignment == HeaderAlignment::bottomLeft
+                   ? "bottomLeft"
+                   : "middleJustified";
+    });
+    v("backdropShown", [] { return global().episodePanel.backdropShown; });
+    v("ornamentShown", [] { return global().episodePanel.ornamentShown; });
+    v("fillerShown", [] { return global().episodePanel.fillerShown; });
+    v.record(
+        "restartButton", [] { return global().episodePanel.restartButton; }, menuButton<V>);
+    v.record(
+        "closeButton", [] { return global().episodePanel.closeButton; }, menuButton<V>);
+    v.record(
+        "mainButton", [] { return global().episodePanel.mainButton; }, menuButton<V>);
+    v("resetEpPanelShown", [] { return global().resetEpPanel.shown; });
+    v("epComplIndicatorShown", [] { return global().epComplIndicator.shown; });
+}
+
+template <class V>
+void resetEpPanel(V& v) {
+    v("shown", [] { return global().resetEpPanel.shown; });
+}
+
+template <class V>
+void gameOverPanel(V& v) {
+    v("shown", [] { return global().gameOverPanel.shown; });
+    v("text", [] { return global().gameOverPanel.text; });
+}
+
+template <class V>
+void campSelection(V& v) {
+    v("shown", [] { return global().campSelection.shown; });
+    v("menuScreenShown", [] { return global().menuScreen.shown; });
+    v("mainPageShown", [] { return global().menuScreen.mainPageShown; });
+    v("title", [] { return global().campSelection.title; });
+    v("picture", [] { return global().campSelection.picture; });
+    v("pictureEnabled", [] { return global().campSelection.pictureEnabled; });
+    v("description", [] { return global().campSelection.description; });
+    v("length", [] { return global().campSelection.length; });
+    v.record(
+        "startButton", [] { return global().campSelection.startButton; }, menuButton<V>);
+    v.record(
+        "continueButton", [] { return global().campSelection.continueButton; }, menuButton<V>);
+    v("highlights", [] { return highlightsShown(global().campSelection.highlights); });
+    v("doneMarks", [] { return global().campSelection.doneMarks; });
+    v("confirmPanelShown", [] { return global().campSelection.confirmPanelShown; });
+    v("isRestart", [] { return global().isRestart; });
+    v("canStart", [] { return global().canStart; });
+    v("fromTut", [] { return global().fromTut; });
+}
+
+template <class V>
+void sandboxMenu(V& v) {
+    v("shown", [] { return global().sandboxMenu.shown; });
+    v("title", [] { return global().sandboxMenu.title; });
+    v("cityButtons", [] { return global().sandboxMenu.cityButtons; });
+    v("hintShown", [] { return global().sandboxMenu.hintShown; });
+    v("picture", [] { return global().sandboxMenu.picture; });
+    v("pictureEnabled", [] { return global().sandboxMenu.pictureEnabled; });
+    v.record(
+        "startButton", [] { return global().sandboxMenu.startButton; }, menuButton<V>);
+    v.record(
+        "continueButton", [] { return global().sandboxMenu.continueButton; }, menuButton<V>);
+    v("highlights", [] { return highlightsShown(global().sandboxMenu.highlights); });
+    v("freeModeSwitchShown", [] { return global().sandboxMenu.freeModeSwitchShown; });
+    v("freeModeSwitchOn", [] { return global().sandboxMenu.freeModeSwitchOn; });
+    v("confirmPanelShown", [] { return global().sandboxMenu.confirmPanelShown; });
+    v("selectedSandboxCity", [] { return global().selectedSandboxCity; });
+    v("isRestart", [] { return global().isRestart; });
+}
+
+template <class V>
+void display(V& v) {
+    v("vSyncCount", [] { return global().display.vSyncCount; });
+    v("targetFrameRate", [] { return global().display.targetFrameRate; });
+    v("qualityLevel", [] { return global().display.qualityLevel; });
+    v("checkFps", [] { return global().checkFps; });
+    v("fpsText", [] { return global().diagnostics.fpsText; });
+    v("qualTxt", [] { return global().diagnostics.qualTxt; });
+    v("complexWaterShown", [] { return global().diagnostics.complexWaterShown; });
+    v("simpleWaterShown", [] { return global().diagnostics.simpleWaterShown; });
 }
 
 }  // namespace
 
-rapidjson::Value episodePanelRecord(Alloc& alloc) {
-    const auto& g = *GlobalScript::r;
-    const auto& p = g.episodePanel;
-    JsonObject o(alloc);
-    o.add("shown", p.shown)
-        .add("title", p.title)
-        .add("titleAlpha", p.titleAlpha)
-        .add("description", p.description)
-        .add("goalsList", g.episodeGoals.list)
-        .add("goalStatus", g.episodeGoals.status)
-        .add("header", g.episodeGoals.header)
-        .add("headerAlignment",
-             p.headerAlignment == HeaderAlignment::bottomLeft ? "bottomLeft" : "middleJustified")
-        .add("backdropShown", p.backdropShown)
-        .add("ornamentShown", p.ornamentShown)
-        .add("fillerShown", p.fillerShown)
-        .add("restartButton", button(p.restartButton, alloc))
-        .add("closeButton", button(p.closeButton, alloc))
-        .add("mainButton", button(p.mainButton, alloc))
-        .add("resetEpPanelShown", g.resetEpPanel.shown)
-        .add("epComplIndicatorShown", g.epComplIndicator.shown);
-    return o.take();
+template <class V>
+void campaignFlowPanels(V& v) {
+    v.panel("episodePanel", episodePanel<V>);
+    v.panel("resetEpPanel", resetEpPanel<V>, "the confirmation for restarting the episode");
+    v.panel("gameOverPanel", gameOverPanel<V>);
+    v.panel("campSelection", campSelection<V>);
+    v.panel("sandboxMenu", sandboxMenu<V>);
+    v.panel("display", display<V>);
 }
 
-rapidjson::Value gameOverPanelRecord(Alloc& alloc) {
-    const auto& p = GlobalScript::r->gameOverPanel;
-    JsonObject o(alloc);
-    o.add("shown", p.shown).add("text", p.text);
-    return o.take();
-}
-
-rapidjson::Value campSelectionRecord(Alloc& alloc) {
-    const auto& g = *GlobalScript::r;
-    const auto& v = g.campSelection;
-    JsonObject o(alloc);
-    o.add("shown", v.shown)
-        .add("menuScreenShown", g.menuScreen.shown)
-        .add("mainPageShown", g.menuScreen.mainPageShown)
-        .add("title", v.title)
-        .add("picture", v.picture)
-        .add("pictureEnabled", v.pictureEnabled)
-        .add("description", v.description)
-        .add("length", v.length)
-        .add("startButton", button(v.startButton, alloc))
-        .add("continueButton", button(v.continueButton, alloc))
-        .add("highlights", highlightsShown(v.highlights, alloc))
-        .add("doneMarks", flags(v.doneMarks, alloc))
-        .add("confirmPanelShown", v.confirmPanelShown)
-        .add("isRestart", g.isRestart)
-        .add("canStart", g.canStart)
-        .add("fromTut", g.fromTut);
-    return o.take();
-}
-
-rapidjson::Value sandboxMenuRecord(Alloc& alloc) {
-    const auto& g = *GlobalScript::r;
-    const auto& v = g.sandboxMenu;
-    JsonObject o(alloc);
-    o.add("shown", v.shown)
-        .add("title", v.title)
-        .add("cityButtons", flags(v.cityButtons, alloc))
-        .add("hintShown", v.hintShown)
-        .add("picture", v.picture)
-        .add("pictureEnabled", v.pictureEnabled)
-        .add("startButton", button(v.startButton, alloc))
-        .add("continueButton", button(v.continueButton, alloc))
-        .add("highlights", highlightsShown(v.highlights, alloc))
-        .add("freeModeSwitchShown", v.freeModeSwitchShown)
-        .add("freeModeSwitchOn", v.freeModeSwitchOn)
-        .add("confirmPanelShown", v.confirmPanelShown)
-        .add("selectedSandboxCity", g.selectedSandboxCity)
-        .add("isRestart", g.isRestart);
-    return o.take();
-}
-
-rapidjson::Value resetEpPanelRecord(Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("shown", GlobalScript::r->resetEpPanel.shown);
-    return o.take();
-}
-
-rapidjson::Value displayRecord(Alloc& alloc) {
-    const auto& g = *GlobalScript::r;
-    JsonObject o(alloc);
-    o.add("vSyncCount", g.display.vSyncCount)
-        .add("targetFrameRate", g.display.targetFrameRate)
-        .add("qualityLevel", g.display.qualityLevel)
-        .add("checkFps", g.checkFps)
-        .add("fpsText", g.diagnostics.fpsText)
-        .add("qualTxt", g.diagnostics.qualTxt)
-        .add("complexWaterShown", g.diagnostics.complexWaterShown)
-        .add("simpleWaterShown", g.diagnostics.simpleWaterShown);
-    return o.take();
-}
+template void campaignFlowPanels(RecordWriter&);
+template void campaignFlowPanels(FieldLister&);
 
 }  // namespace nc::headless

@@ -1,48 +1,62 @@
 #include "campaign/global_script.hpp"
-#include "state_document.hpp"
+#include "panel_groups.hpp"
+#include "record_visitors.hpp"
 
 namespace nc::headless {
 
-rapidjson::Value goalsPanel(rapidjson::Document::AllocatorType& alloc) {
-    const auto& global = *GlobalScript::r;
-    JsonObject panel(alloc);
-    panel.add("header", global.episodeGoals.header)
-        .add("list", global.episodeGoals.list)
-        .add("status", global.episodeGoals.status)
-        .add("epComplIndicatorShown", global.epComplIndicator.shown);
-    return panel.take();
+namespace {
+
+const GlobalScript& global() {
+    return *GlobalScript::r;
 }
 
-rapidjson::Value challengesPanel(rapidjson::Document::AllocatorType& alloc) {
-    const auto& panel = GlobalScript::r->challangesPanel;
-    rapidjson::Value icons(rapidjson::kArrayType);
-    for (const auto& icon : panel.icons) {
-        JsonObject i(alloc);
-        i.add("icon", icon.icon)
-            .add("inner", icon.inner)
-            .add("highlightShown", icon.highlightShown);
-        icons.PushBack(i.take(), alloc);
-    }
-    JsonObject record(alloc);
-    record.add("shown", panel.shown)
-        .add("icons", std::move(icons))
-        .add("description", panel.description);
-    return record.take();
+template <class V>
+void goalsPanel(V& v) {
+    v("header", [] { return global().episodeGoals.header; });
+    v("list", [] { return global().episodeGoals.list; });
+    v("status", [] { return global().episodeGoals.status; });
+    v("epComplIndicatorShown", [] { return global().epComplIndicator.shown; });
 }
 
-rapidjson::Value greatProjectPanel(rapidjson::Document::AllocatorType& alloc) {
-    rapidjson::Value blocks(rapidjson::kArrayType);
-    for (const auto& block : GlobalScript::r->greatProjectContainer.blocks) {
-        JsonObject b(alloc);
-        b.add("shown", block.shown)
-            .add("position", block.position)
-            .add("restPosition", block.restPosition)
-            .add("size", block.size);
-        blocks.PushBack(b.take(), alloc);
-    }
-    JsonObject record(alloc);
-    record.add("blocks", std::move(blocks));
-    return record.take();
+template <class V>
+void challengeIcon(V& v, const ChallengeIconView& icon) {
+    v("icon", [&] { return icon.icon; });
+    v("inner", [&] { return icon.inner; });
+    v("highlightShown", [&] { return icon.highlightShown; });
 }
+
+template <class V>
+void challengesPanel(V& v) {
+    v("shown", [] { return global().challangesPanel.shown; });
+    v.list(
+        "icons", [] { return global().challangesPanel.icons; }, challengeIcon<V>);
+    v("description", [] { return global().challangesPanel.description; });
+}
+
+template <class V>
+void greatProjectBlock(V& v, const GreatProjectBlockView& block) {
+    v("shown", [&] { return block.shown; });
+    v("position", [&] { return block.position; });
+    v("restPosition", [&] { return block.restPosition; });
+    v("size", [&] { return block.size; });
+}
+
+template <class V>
+void greatProject(V& v) {
+    v.list(
+        "blocks", [] { return global().greatProjectContainer.blocks; }, greatProjectBlock<V>);
+}
+
+}  // namespace
+
+template <class V>
+void goalPanels(V& v) {
+    v.panel("goalsPanel", goalsPanel<V>, "the episode panel's goals area");
+    v.panel("challengesPanel", challengesPanel<V>, "icons in panel order");
+    v.panel("greatProject", greatProject<V>, "blocks in building order");
+}
+
+template void goalPanels(RecordWriter&);
+template void goalPanels(FieldLister&);
 
 }  // namespace nc::headless

@@ -5,6 +5,7 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "panel_records.hpp"
 #include "save/save_file_document.hpp"
 #include "scene/scene.hpp"
 #include "tutorial/tutorial_script.hpp"

@@ -80,22 +80,4 @@ rapidjson::Value worldRecord(Alloc& alloc) {
     return o.take();
 }
 
-rapidjson::Value worldMapPanel(Alloc& alloc) {
-    const auto& w = *WorldScript::r;
-    JsonObject o(alloc);
-    o.add("mapPicture", w.world.mapPicture)
-        .add("backdropShown", w.world.backdropShown)
-        .add("mapShown", w.world.mapShown)
-        .add("fadeIn", w.world.fadeIn)
-        .add("fade", w.world.fade)
-        .add("overlaysShown", w.world.overlaysShown)
-        .add("returnToCityShown", w.cornerUI.returnToCityShown)
-        .add("worldButtonShown", w.cornerUI.worldButtonShown)
-        .add("buildButtonShown", w.cornerUI.buildButtonShown)
-        .add("cityPanelShown", w.cityPanel.shown)
-        .add("requestPanelShown", w.requestPanel.shown)
-        .add("interactionFrameShown", w.cityInterFrame.shown);
-    return o.take();
-}
-
 }  // namespace nc::headless
