@@ -1,5 +1,7 @@
 #include "state_document.hpp"
 
+#include <rapidjson/pointer.h>
+
 #include "campaign/global_script.hpp"
 #include "campaign/save_load.hpp"
 #include "city/construction_script.hpp"
@@ -124,6 +126,39 @@ rapidjson::Value catalogue(Alloc& alloc) {
     return list;
 }
 
+rapidjson::Value globalRecord(Alloc& alloc) {
+    const auto& g = *GlobalScript::r;
+    JsonObject global(alloc);
+    global.add("epDone", g.epDone)
+        .add("freeMode", g.freeMode)
+        .add("selectedCamp", g.selectedCamp)
+        .add("greatProjProg", g.greatProjProg)
+        .add("canBuildGreatProject", g.canBuildGreatProject)
+        .add("greatProjectComplete", g.greatProjectComplete)
+        .add("currentEpisodeIndex", g.currentCampaign.currentEpisodeIndex)
+        .add("checkFps", g.checkFps);
+    return global.take();
+}
+
+rapidjson::Value tutorialRecord(Alloc& alloc) {
+    const auto& t = *TutorialScript::r;
+    JsonObject tutorial(alloc);
+    tutorial.add("tutorialActive", t.tutorialActive)
+        .add("currentStep", t.currentStep)
+        .add("indStep", t.indStep);
+    return tutorial.take();
+}
+
+rapidjson::Value panelRecords(Alloc& alloc) {
+    JsonObject panels(alloc);
+    addPanels(panels);
+    return panels.take();
+}
+
+rapidjson::Value logLines(Alloc& alloc) {
+    return jsonValue(Scene::r->log().lines(), alloc);
+}
+
 rapidjson::Value settingsRecord(Alloc& alloc) {
     JsonObject o(alloc);
     for (const auto& [key, value] : Scene::r->settings().entries()) {
@@ -153,44 +188,35 @@ rapidjson::Value tileRecord(const Tile& t, Alloc& alloc) {
     return o.take();
 }
 
+const std::vector<StatePart>& stateParts() {
+    static const std::vector<StatePart> parts = {
+        {"/save", "the save record as a save file of this moment would hold it", saveRecord},
+        {"/time", "the calendar and the clock's speed", timeRecord},
+        {"/catalogue", "the building types as they stand now", catalogue},
+        {"/construction", "the city's buildings, the build menu's choice, the city hall",
+         constructionRecord},
+        {"/global", "the campaign's progress and the great project", globalRecord},
+        {"/world", "the world map and its city icons", worldRecord},
+        {"/tutorial", "the tutorial's step", tutorialRecord},
+        {"/ui/infoBox", "the last info box, and how many were shown", infoBoxRecord},
+        {"/ui/announcement", "the text of the last announcement", announcementText},
+        {"/ui/messages", "the message cards, top first", messageCards},
+        {"/ui/bldPops", "the buildings' pop-ups", bldPopRecords},
+        {"/ui/floating", "the floating change texts still present", floatingTexts},
+        {"/ui/panels", "the panel records below, by name", panelRecords},
+        {"/audio/played", "the sound operations played so far, in order", playedSounds},
+        {"/settings", "every key of the settings store with its value", settingsRecord},
+        {"/log", "the log lines written so far, in order", logLines},
+    };
+    return parts;
+}
+
 void buildStateDocument(rapidjson::Document& doc) {
     doc.SetObject();
-    auto& alloc = doc.GetAllocator();
-    JsonObject root(alloc);
-    JsonObject global(alloc);
-    const auto& g = *GlobalScript::r;
-    global.add("epDone", g.epDone)
-        .add("freeMode", g.freeMode)
-        .add("selectedCamp", g.selectedCamp)
-        .add("greatProjProg", g.greatProjProg)
-        .add("canBuildGreatProject", g.canBuildGreatProject)
-        .add("greatProjectComplete", g.greatProjectComplete)
-        .add("currentEpisodeIndex", g.currentCampaign.currentEpisodeIndex)
-        .add("checkFps", g.checkFps);
-    JsonObject tutorial(alloc);
-    tutorial.add("tutorialActive", TutorialScript::r->tutorialActive)
-        .add("currentStep", TutorialScript::r->currentStep)
-        .add("indStep", TutorialScript::r->indStep);
-    JsonObject ui(alloc);
-    addFeedback(ui);
-    JsonObject panels(alloc);
-    addPanels(panels);
-    ui.add("panels", panels);
-    JsonObject audio(alloc);
-    addAudio(audio);
-    root.add("save", saveRecord(alloc))
-        .add("time", timeRecord(alloc))
-        .add("catalogue", catalogue(alloc))
-        .add("construction", constructionRecord(alloc))
-        .add("global", global)
-        .add("world", worldRecord(alloc))
-        .add("tutorial", tutorial)
-        .add("ui", ui)
-        .add("audio", audio)
-        .add("settings", settingsRecord(alloc))
-        .add("log", Scene::r->log().lines());
-    rapidjson::Value built = root.take();
-    static_cast<rapidjson::Value&>(doc).Swap(built);
+    for (const auto& part : stateParts()) {
+        rapidjson::Value value = part.build(doc.GetAllocator());
+        rapidjson::Pointer(part.pointer).Set(doc, value);
+    }
 }
 
 }  // namespace nc::headless

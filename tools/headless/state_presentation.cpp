@@ -4,10 +4,8 @@
 
 namespace nc::headless {
 
-void addFeedback(JsonObject& ui) {
-    auto& alloc = ui.allocator();
-    const auto& feedback = *UIScript::r;
-    const auto& box = feedback.infoBoxView;
+rapidjson::Value infoBoxRecord(JsonAllocator& alloc) {
+    const auto& box = UIScript::r->infoBoxView;
     JsonObject infoBox(alloc);
     infoBox.add("text", box.text)
         .add("xAdj", box.xAdj)
@@ -18,9 +16,16 @@ void addFeedback(JsonObject& ui) {
         .add("textColor", box.textColor)
         .add("background", box.background)
         .add("showings", box.showings);
+    return infoBox.take();
+}
 
+rapidjson::Value announcementText(JsonAllocator& alloc) {
+    return jsonValue(UIScript::r->announcementView.text, alloc);
+}
+
+rapidjson::Value messageCards(JsonAllocator& alloc) {
     rapidjson::Value messages(rapidjson::kArrayType);
-    for (const auto& card : feedback.messages) {
+    for (const auto& card : UIScript::r->messages) {
         JsonObject m(alloc);
         m.add("id", card.id)
             .add("title", card.title)
@@ -32,8 +37,12 @@ void addFeedback(JsonObject& ui) {
             .add("effectText", card.effectText);
         messages.PushBack(m.take(), alloc);
     }
+    return messages;
+}
+
+rapidjson::Value bldPopRecords(JsonAllocator& alloc) {
     rapidjson::Value pops(rapidjson::kArrayType);
-    for (const auto& pop : feedback.activeBldPops) {
+    for (const auto& pop : UIScript::r->activeBldPops) {
         JsonObject p(alloc);
         p.add("id", pop.id)
             .add("collectShown", pop.collectShown)
@@ -43,19 +52,19 @@ void addFeedback(JsonObject& ui) {
             .add("onScreen", pop.onScreen);
         pops.PushBack(p.take(), alloc);
     }
-    std::vector<std::string> floating;
-    for (const auto& change : feedback.floatingChanges) {
-        floating.push_back(change.text);
-    }
-    ui.add("infoBox", infoBox)
-        .add("announcement", feedback.announcementView.text)
-        .add("messages", std::move(messages))
-        .add("bldPops", std::move(pops))
-        .add("floating", floating);
+    return pops;
 }
 
-void addAudio(JsonObject& audio) {
-    audio.add("played", SoundScript::r->played);
+rapidjson::Value floatingTexts(JsonAllocator& alloc) {
+    rapidjson::Value texts(rapidjson::kArrayType);
+    for (const auto& change : UIScript::r->floatingChanges) {
+        texts.PushBack(jsonValue(change.text, alloc), alloc);
+    }
+    return texts;
+}
+
+rapidjson::Value playedSounds(JsonAllocator& alloc) {
+    return jsonValue(SoundScript::r->played, alloc);
 }
 
 }  // namespace nc::headless
