@@ -30,8 +30,8 @@ double realNumber(const std::string& token, const std::string& what) {
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> table = {
         {"start", "", "build the scene and run its start-up", false, &Driver::start},
-        {"call", "Manager.operation ARG...",
-         "call an operation; a returned value is printed as JSON", true, &Driver::call},
+        {"call", "Manager.op ARG...", "call an operation; a returned value is printed as JSON",
+         true, &Driver::call},
         {"tick", "[N]", "N day ticks of the clock (default 1)", true, &Driver::tick},
         {"advance", "SECONDS", "advance real time through the scheduler", true, &Driver::advance},
         {"settings", "KEY VALUE", "set a settings key (a whole number or a text)", false,

@@ -65,8 +65,4 @@ JsonObject& JsonObject::add(const char* key, rapidjson::Value value) {
     return *this;
 }
 
-JsonObject& JsonObject::addNull(const char* key) {
-    return add(key, rapidjson::Value());
-}
-
 }  // namespace nc::headless

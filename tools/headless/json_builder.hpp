@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ requires std::ranges::range<List> &&
     return items;
 }
 
+// null when there is none.
+template <class T>
+rapidjson::Value jsonValue(const std::optional<T>& value, JsonAllocator& alloc) {
+    return value ? jsonValue(*value, alloc) : rapidjson::Value();
+}
+
 // Builds the objects of the state document with little ceremony.
 class JsonObject {
   public:
@@ -46,7 +53,6 @@ class JsonObject {
     }
     JsonObject& add(const char* key, rapidjson::Value value);
     JsonObject& add(const char* key, JsonObject& object) { return add(key, object.take()); }
-    JsonObject& addNull(const char* key);
 
     rapidjson::Value take() { return std::move(value_); }
     JsonAllocator& allocator() { return alloc_; }

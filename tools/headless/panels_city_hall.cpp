@@ -21,7 +21,8 @@ template <class V>
 void takeWorkerPanel(V& v) {
     v("shown", [] { return city().takeWorkerPanel.shown; });
     v.list(
-        "entries", [] { return city().takeWorkerPanel.entries; }, takeWorkerEntry<V>);
+        "entries", [] { return city().takeWorkerPanel.entries; }, takeWorkerEntry<V>,
+        "alphabetically");
 }
 
 template <class V>
@@ -90,7 +91,7 @@ void impActPanel(V& v) {
 
 template <class V>
 void cityHallPanels(V& v) {
-    v.panel("takeWorkerPanel", takeWorkerPanel<V>, "entries alphabetically");
+    v.panel("takeWorkerPanel", takeWorkerPanel<V>);
     v.panel("cityHallPanel", cityHallPanel<V>);
     v.panel("advisorPanel", advisorPanel<V>);
     v.panel("impActPanel", impActPanel<V>);

@@ -67,7 +67,7 @@ void clockAndStorePanels(V& v) {
     v.panel("daySlider", daySlider<V>);
     v.panel("topBar", topBar<V>, "treasury, authority, axemen, archers, a line each");
     v.panel("storagePanel", storagePanel<V>);
-    v.panel("throwPanel", throwPanel<V>, "rows: the eight goods in display order");
+    v.panel("throwPanel", throwPanel<V>, "the eight goods in display order");
 }
 
 template void clockAndStorePanels(RecordWriter&);

@@ -29,7 +29,7 @@ template <class V>
 void challengesPanel(V& v) {
     v("shown", [] { return global().challangesPanel.shown; });
     v.list(
-        "icons", [] { return global().challangesPanel.icons; }, challengeIcon<V>);
+        "icons", [] { return global().challangesPanel.icons; }, challengeIcon<V>, "in panel order");
     v("description", [] { return global().challangesPanel.description; });
 }
 
@@ -44,7 +44,8 @@ void greatProjectBlock(V& v, const GreatProjectBlockView& block) {
 template <class V>
 void greatProject(V& v) {
     v.list(
-        "blocks", [] { return global().greatProjectContainer.blocks; }, greatProjectBlock<V>);
+        "blocks", [] { return global().greatProjectContainer.blocks; }, greatProjectBlock<V>,
+        "in building order");
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ void greatProject(V& v) {
 template <class V>
 void goalPanels(V& v) {
     v.panel("goalsPanel", goalsPanel<V>, "the episode panel's goals area");
-    v.panel("challengesPanel", challengesPanel<V>, "icons in panel order");
-    v.panel("greatProject", greatProject<V>, "blocks in building order");
+    v.panel("challengesPanel", challengesPanel<V>);
+    v.panel("greatProject", greatProject<V>);
 }
 
 template void goalPanels(RecordWriter&);

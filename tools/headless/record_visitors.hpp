@@ -33,17 +33,13 @@ class RecordWriter {
     // A field that is a record of its own, whose fields describe(visitor, record) gives.
     template <class Read, class Describe>
     void record(const char* name, Read read, Describe describe) {
-        out_.add(name, written(read(), describe));
+        out_.add(name, recordValue(read(), describe, out_.allocator()));
     }
 
-    // A field that is a list of such records.
+    // A field that is a list of such records; the order is for --help.
     template <class Read, class Describe>
-    void list(const char* name, Read read, Describe describe) {
-        rapidjson::Value items(rapidjson::kArrayType);
-        for (const auto& item : read()) {
-            items.PushBack(written(item, describe), out_.allocator());
-        }
-        out_.add(name, std::move(items));
+    void list(const char* name, Read read, Describe describe, const char* = "") {
+        out_.add(name, listValue(read(), describe, out_.allocator()));
     }
 
     // A record whose fields read the game themselves (a panel); the note is for --help.
@@ -55,15 +51,25 @@ class RecordWriter {
         out_.add(name, fields);
     }
 
-  private:
     template <class Record, class Describe>
-    rapidjson::Value written(const Record& record, Describe describe) {
-        JsonObject fields(out_.allocator());
+    static rapidjson::Value recordValue(const Record& record, Describe describe,
+                                        JsonAllocator& alloc) {
+        JsonObject fields(alloc);
         RecordWriter inner(fields);
         describe(inner, record);
         return fields.take();
     }
 
+    template <class List, class Describe>
+    static rapidjson::Value listValue(const List& list, Describe describe, JsonAllocator& alloc) {
+        rapidjson::Value items(rapidjson::kArrayType);
+        for (const auto& item : list) {
+            items.PushBack(recordValue(item, describe, alloc), alloc);
+        }
+        return items;
+    }
+
+  private:
     JsonObject& out_;
 };
 
@@ -87,9 +93,12 @@ class FieldLister {
     }
 
     template <class Read, class Describe>
-    void list(const char* name, const Read&, Describe describe) {
-        using List = std::remove_cvref_t<std::invoke_result_t<Read>>;
-        fields_.push_back({name, fieldsOf<std::ranges::range_value_t<List>>(describe)});
+    void list(const char* name, const Read&, Describe describe, const char* order = "") {
+        std::string inner = listFields<Read>(describe);
+        if (*order) {
+            inner += std::string(", ") + order;
+        }
+        fields_.push_back({name, std::move(inner)});
     }
 
     template <class Describe>
@@ -103,12 +112,6 @@ class FieldLister {
     std::string text() const;
     const std::vector<Panel>& panels() const { return panels_; }
 
-  private:
-    struct Field {
-        std::string name;
-        std::string inner;  // the fields of a record or of a list's records
-    };
-
     // A record's fields, listed from a record that has the type's defaults.
     template <class Record, class Describe>
     static std::string fieldsOf(Describe describe) {
@@ -116,6 +119,19 @@ class FieldLister {
         describe(inner, Record{});
         return inner.text();
     }
+
+    // The fields of the records in the list that read() returns.
+    template <class Read, class Describe>
+    static std::string listFields(Describe describe) {
+        using List = std::remove_cvref_t<std::invoke_result_t<Read>>;
+        return fieldsOf<std::ranges::range_value_t<List>>(describe);
+    }
+
+  private:
+    struct Field {
+        std::string name;
+        std::string inner;  // the fields of a record or of a list's records
+    };
 
     std::vector<Field> fields_;
     std::vector<Panel> panels_;

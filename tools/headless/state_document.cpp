@@ -2,72 +2,20 @@
 
 #include <rapidjson/pointer.h>
 
-#include "campaign/global_script.hpp"
 #include "campaign/save_load.hpp"
-#include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
-#include "core/time_script.hpp"
 #include "panel_records.hpp"
+#include "presentation/sound_script.hpp"
 #include "save/save_file_document.hpp"
+#include "save/save_file_fields.hpp"
 #include "scene/scene.hpp"
-#include "tutorial/tutorial_script.hpp"
+#include "state_parts.hpp"
+#include "state_visitors.hpp"
 
 namespace nc::headless {
 
 namespace {
 
 using Alloc = rapidjson::Document::AllocatorType;
-
-rapidjson::Value buildingType(const Building& b, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("type", b.type)
-        .add("bldName", b.bldName)
-        .add("constTime", b.constTime)
-        .add("constMoney", b.constMoney)
-        .add("constClay", b.constClay)
-        .add("constBrick", b.constBrick)
-        .add("constStone", b.constStone)
-        .add("constSculptures", b.constSculptures)
-        .add("width", b.width)
-        .add("depth", b.depth)
-        .add("height", b.height)
-        .add("roadVal", b.roadVal)
-        .add("coastal", b.coastal)
-        .add("ringRoad", b.ringRoad)
-        .add("outputType", b.outputType)
-        .add("outputAmount", b.outputAmount)
-        .add("outputStorageLimit", b.outputStorageLimit)
-        .add("manualProd", b.manualProd)
-        .add("inputAmountA", b.inputAmountA)
-        .add("inputAmountB", b.inputAmountB)
-        .add("inputTypeA", b.inputTypeA)
-        .add("inputTypeB", b.inputTypeB)
-        .add("outputCooldown", b.outputCooldown)
-        .add("inputCooldown", b.inputCooldown)
-        .add("authorityIncr", b.authorityIncr)
-        .add("workerSupply", b.workerSupply)
-        .add("workerDemand", b.workerDemand)
-        .add("storageIncr", b.storageIncr)
-        .add("zoneType", b.zoneType)
-        .add("zoneSize", b.zoneSize)
-        .add("zoneReq", b.zoneReq);
-    return o.take();
-}
-
-rapidjson::Value timeRecord(Alloc& alloc) {
-    const auto& t = *TimeScript::r;
-    JsonObject o(alloc);
-    o.add("totalDays", t.totalDays)
-        .add("totalMonths", t.totalMonths)
-        .add("totalYears", t.totalYears)
-        .add("currentMonth", t.currentMonth)
-        .add("currentDay", t.currentDay)
-        .add("play", t.play)
-        .add("oldPlay", t.oldPlay)
-        .add("forced", t.forced)
-        .add("timeSpeed", t.timeSpeed);
-    return o.take();
-}
 
 // The content of the save document a save would write now; its reason when none could be.
 rapidjson::Value saveRecord(Alloc& alloc) {
@@ -85,78 +33,10 @@ rapidjson::Value saveRecord(Alloc& alloc) {
     return o.take();
 }
 
-rapidjson::Value constructionRecord(Alloc& alloc) {
-    const auto& c = *ConstructionScript::r;
-    JsonObject o(alloc);
-    const auto counts = [&](const std::vector<std::int16_t>& perType) {
-        rapidjson::Value list(rapidjson::kArrayType);
-        for (const int n : perType) {
-            list.PushBack(n, alloc);
-        }
-        return list;
-    };
-    o.add("nrOfBlds", counts(c.nrOfBlds))
-        .add("nrOfBldsCompl", counts(c.nrOfBldsCompl))
-        .add("selectedBld", c.selectedBld)
-        .add("currentCat", c.currentCat)
-        .add("constructing", c.constructing)
-        .add("canConfirm", c.canConfirm)
-        .add("palaceId", c.palaceId)
-        .add("palaceLevel", c.palaceLevel)
-        .add("hiredAdvisors",
-             counts(std::vector<std::int16_t>(c.hiredAdvisors.begin(), c.hiredAdvisors.end())))
-        .add("extraTaxAmount", c.extraTaxAmount)
-        .add("lastExtraTax", c.lastExtraTax)
-        .add("lastImpAction", c.lastImpAction)
-        .add("gridSize", c.gridSize)
-        .add("roadPieces", static_cast<int>(c.roadContainer.size()));
-    if (c.currentLb) {
-        o.add("currentLb", c.currentLb->id);
-    } else {
-        o.addNull("currentLb");
-    }
-    return o.take();
-}
-
-rapidjson::Value catalogue(Alloc& alloc) {
-    rapidjson::Value list(rapidjson::kArrayType);
-    for (const auto& b : ConstructionScript::r->bldTypes) {
-        list.PushBack(buildingType(b, alloc), alloc);
-    }
-    return list;
-}
-
-rapidjson::Value globalRecord(Alloc& alloc) {
-    const auto& g = *GlobalScript::r;
-    JsonObject global(alloc);
-    global.add("epDone", g.epDone)
-        .add("freeMode", g.freeMode)
-        .add("selectedCamp", g.selectedCamp)
-        .add("greatProjProg", g.greatProjProg)
-        .add("canBuildGreatProject", g.canBuildGreatProject)
-        .add("greatProjectComplete", g.greatProjectComplete)
-        .add("currentEpisodeIndex", g.currentCampaign.currentEpisodeIndex)
-        .add("checkFps", g.checkFps);
-    return global.take();
-}
-
-rapidjson::Value tutorialRecord(Alloc& alloc) {
-    const auto& t = *TutorialScript::r;
-    JsonObject tutorial(alloc);
-    tutorial.add("tutorialActive", t.tutorialActive)
-        .add("currentStep", t.currentStep)
-        .add("indStep", t.indStep);
-    return tutorial.take();
-}
-
 rapidjson::Value panelRecords(Alloc& alloc) {
     JsonObject panels(alloc);
     addPanels(panels);
     return panels.take();
-}
-
-rapidjson::Value logLines(Alloc& alloc) {
-    return jsonValue(Scene::r->log().lines(), alloc);
 }
 
 rapidjson::Value settingsRecord(Alloc& alloc) {
@@ -171,52 +51,68 @@ rapidjson::Value settingsRecord(Alloc& alloc) {
     return o.take();
 }
 
-}  // namespace
-
-rapidjson::Value tileRecord(const Tile& t, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("roadVal", t.roadVal)
-        .add("hasRoad", t.hasRoad)
-        .add("height", t.height)
-        .add("clear", t.clear)
-        .add("alwaysBlocked", t.alwaysBlocked)
-        .add("building", t.building)
-        .add("resource", t.resource)
-        .add("marketAccess", t.marketAccess)
-        .add("wellAccess", t.wellAccess)
-        .add("fancyAccess", t.fancyAccess);
-    return o.take();
+template <class V>
+void tileFields(V& v, const Tile& t) {
+    v("roadVal", [&] { return t.roadVal; });
+    v("hasRoad", [&] { return t.hasRoad; });
+    v("height", [&] { return t.height; });
+    v("clear", [&] { return t.clear; });
+    v("alwaysBlocked", [&] { return t.alwaysBlocked; });
+    v("building", [&] { return t.building; });
+    v("resource", [&] { return t.resource; });
+    v("marketAccess", [&] { return t.marketAccess; });
+    v("wellAccess", [&] { return t.wellAccess; });
+    v("fancyAccess", [&] { return t.fancyAccess; });
 }
 
-const std::vector<StatePart>& stateParts() {
-    static const std::vector<StatePart> parts = {
-        {"/save", "the save record as a save file of this moment would hold it", saveRecord},
-        {"/time", "the calendar and the clock's speed", timeRecord},
-        {"/catalogue", "the building types as they stand now", catalogue},
-        {"/construction", "the city's buildings, the build menu's choice, the city hall",
-         constructionRecord},
-        {"/global", "the campaign's progress and the great project", globalRecord},
-        {"/world", "the world map and its city icons", worldRecord},
-        {"/tutorial", "the tutorial's step", tutorialRecord},
-        {"/ui/infoBox", "the last info box, and how many were shown", infoBoxRecord},
-        {"/ui/announcement", "the text of the last announcement", announcementText},
-        {"/ui/messages", "the message cards, top first", messageCards},
-        {"/ui/bldPops", "the buildings' pop-ups", bldPopRecords},
-        {"/ui/floating", "the floating change texts still present", floatingTexts},
-        {"/ui/panels", "the panel records below, by name", panelRecords},
-        {"/audio/played", "the sound operations played so far, in order", playedSounds},
-        {"/settings", "every key of the settings store with its value", settingsRecord},
-        {"/log", "the log lines written so far, in order", logLines},
-    };
-    return parts;
+std::string saveFieldNames() {
+    std::string names;
+    for (const char* name : savefile::fieldNames<SaveData>()) {
+        names += (names.empty() ? "" : " ") + std::string(name);
+    }
+    return names;
+}
+
+template <class V>
+void describeState(V& v) {
+    v.built("/save", saveRecord, saveFieldNames(), "as a save file of this moment would hold it");
+    timePart(v);
+    cataloguePart(v);
+    constructionPart(v);
+    globalPart(v);
+    worldPart(v);
+    tutorialPart(v);
+    feedbackParts(v);
+    v.built("/ui/panels", panelRecords, "", "a record per panel, by name: see below");
+    v.value(
+        "/audio/played", []() -> const auto& { return SoundScript::r->played; },
+        "the names of the sound operations played so far, in order");
+    v.built("/settings", settingsRecord, "", "every key of the settings store with its value");
+    v.value(
+        "/log", []() -> const auto& { return Scene::r->log().lines(); },
+        "the log lines written so far, in order");
+}
+
+}  // namespace
+
+void StateWriter::set(const char* pointer, rapidjson::Value value) {
+    rapidjson::Pointer(pointer).Set(doc_, value);
+}
+
+rapidjson::Value tileRecord(const Tile& tile, Alloc& alloc) {
+    return RecordWriter::recordValue(tile, tileFields<RecordWriter>, alloc);
 }
 
 void buildStateDocument(rapidjson::Document& doc) {
     doc.SetObject();
-    for (const auto& part : stateParts()) {
-        rapidjson::Value value = part.build(doc.GetAllocator());
-        rapidjson::Pointer(part.pointer).Set(doc, value);
-    }
+    StateWriter writer(doc);
+    describeState(writer);
+}
+
+std::vector<StateLister::Part> stateHelp() {
+    StateLister lister;
+    describeState(lister);
+    return lister.parts();
 }
 
 }  // namespace nc::headless

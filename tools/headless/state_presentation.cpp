@@ -1,70 +1,77 @@
-#include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
-#include "state_document.hpp"
+#include "state_parts.hpp"
+#include "state_visitors.hpp"
 
 namespace nc::headless {
 
-rapidjson::Value infoBoxRecord(JsonAllocator& alloc) {
-    const auto& box = UIScript::r->infoBoxView;
-    JsonObject infoBox(alloc);
-    infoBox.add("text", box.text)
-        .add("xAdj", box.xAdj)
-        .add("yAdj", box.yAdj)
-        .add("count", box.count)
-        .add("shown", box.shown)
-        .add("position", box.position)
-        .add("textColor", box.textColor)
-        .add("background", box.background)
-        .add("showings", box.showings);
-    return infoBox.take();
+namespace {
+
+const UIScript& ui() {
+    return *UIScript::r;
 }
 
-rapidjson::Value announcementText(JsonAllocator& alloc) {
-    return jsonValue(UIScript::r->announcementView.text, alloc);
+template <class V>
+void infoBox(V& v) {
+    v("text", [] { return ui().infoBoxView.text; });
+    v("xAdj", [] { return ui().infoBoxView.xAdj; });
+    v("yAdj", [] { return ui().infoBoxView.yAdj; });
+    v("count", [] { return ui().infoBoxView.count; });
+    v("shown", [] { return ui().infoBoxView.shown; });
+    v("position", [] { return ui().infoBoxView.position; });
+    v("textColor", [] { return ui().infoBoxView.textColor; });
+    v("background", [] { return ui().infoBoxView.background; });
+    v("showings", [] { return ui().infoBoxView.showings; });
 }
 
-rapidjson::Value messageCards(JsonAllocator& alloc) {
-    rapidjson::Value messages(rapidjson::kArrayType);
-    for (const auto& card : UIScript::r->messages) {
-        JsonObject m(alloc);
-        m.add("id", card.id)
-            .add("title", card.title)
-            .add("message", card.message)
-            .add("indicatorType", card.indicatorType)
-            .add("effect", card.effect)
-            .add("shown", card.shown)
-            .add("text", card.text)
-            .add("effectText", card.effectText);
-        messages.PushBack(m.take(), alloc);
-    }
-    return messages;
+template <class V>
+void messageCard(V& v, const UIScript::MessageCard& card) {
+    v("id", [&] { return card.id; });
+    v("title", [&] { return card.title; });
+    v("message", [&] { return card.message; });
+    v("indicatorType", [&] { return card.indicatorType; });
+    v("effect", [&] { return card.effect; });
+    v("shown", [&] { return card.shown; });
+    v("text", [&] { return card.text; });
+    v("effectText", [&] { return card.effectText; });
 }
 
-rapidjson::Value bldPopRecords(JsonAllocator& alloc) {
-    rapidjson::Value pops(rapidjson::kArrayType);
-    for (const auto& pop : UIScript::r->activeBldPops) {
-        JsonObject p(alloc);
-        p.add("id", pop.id)
-            .add("collectShown", pop.collectShown)
-            .add("amount", pop.amount)
-            .add("alertShown", pop.alertShown)
-            .add("collectIcon", pop.collectIcon)
-            .add("onScreen", pop.onScreen);
-        pops.PushBack(p.take(), alloc);
-    }
-    return pops;
+template <class V>
+void bldPop(V& v, const BldPop& pop) {
+    v("id", [&] { return pop.id; });
+    v("collectShown", [&] { return pop.collectShown; });
+    v("amount", [&] { return pop.amount; });
+    v("alertShown", [&] { return pop.alertShown; });
+    v("collectIcon", [&] { return pop.collectIcon; });
+    v("onScreen", [&] { return pop.onScreen; });
 }
 
-rapidjson::Value floatingTexts(JsonAllocator& alloc) {
-    rapidjson::Value texts(rapidjson::kArrayType);
-    for (const auto& change : UIScript::r->floatingChanges) {
-        texts.PushBack(jsonValue(change.text, alloc), alloc);
+std::vector<std::string> floatingTexts() {
+    std::vector<std::string> texts;
+    for (const auto& change : ui().floatingChanges) {
+        texts.push_back(change.text);
     }
     return texts;
 }
 
-rapidjson::Value playedSounds(JsonAllocator& alloc) {
-    return jsonValue(SoundScript::r->played, alloc);
+}  // namespace
+
+template <class V>
+void feedbackParts(V& v) {
+    using Inner = typename V::Inner;
+    v.record("/ui/infoBox", infoBox<Inner>, "the last info box; count: info boxes shown so far");
+    v.value(
+        "/ui/announcement", []() -> const auto& { return ui().announcementView.text; },
+        "the text of the last announcement");
+    v.list(
+        "/ui/messages", []() -> const auto& { return ui().messages; }, messageCard<Inner>,
+        "the message cards, top first");
+    v.list(
+        "/ui/bldPops", []() -> const auto& { return ui().activeBldPops; }, bldPop<Inner>,
+        "a record per building pop-up");
+    v.value("/ui/floating", floatingTexts, "the floating change texts still present");
 }
+
+template void feedbackParts(StateWriter&);
+template void feedbackParts(StateLister&);
 
 }  // namespace nc::headless
