@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <sstream>
 
@@ -50,6 +51,14 @@ Game::~Game() {
 
 bool Game::open(std::string& error, int& status) {
     status = 1;
+    fonts_ = std::async(std::launch::async, [this] {
+        Fonts fonts = loadFonts(*fontAtlas_, fontPixels);
+        sprites_.reserve(*fontAtlas_);
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        fontAtlas_->GetTexDataAsRGBA32(&pixels, &width, &height);  // what the backend uploads
+        return fonts;
+    });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no window can be opened: ") + SDL_GetError();
         return false;
@@ -96,11 +105,10 @@ bool Game::open(std::string& error, int& status) {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(fontAtlas_.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsLight();
-    hud_.init(fontPixels);
-    sprites_.reserve();
+    hud_.init(fonts_.get());
     hud_.setUiScale(options_.uiScale);
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ class Game {
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
     Hud hud_;
     SpriteAtlas sprites_;
+    // Built on a worker while the scene loads and the window opens, since building it needs
+    // neither; owned here because ImGui only borrows an atlas it did not make.
+    std::unique_ptr<ImFontAtlas> fontAtlas_ = std::make_unique<ImFontAtlas>();
+    std::future<Fonts> fonts_;
     InputLayer input_;
     RiseAnimations rises_;
     int width_ = 0;

@@ -78,8 +78,9 @@ std::vector<float> scales(const Recipe& r) {
     return out;
 }
 
-// Paints the draw list into a texture of the atlas's size with ImGui's own renderer and reads
-// it back, rows from the top. The blending leaves colours multiplied by their alpha.
+// Paints the draw list into a texture as wide as the atlas and `height` rows high with ImGui's
+// own renderer and reads it back, rows from the top. The blending leaves colours multiplied by
+// their alpha.
 bool render(ImDrawList& list, int width, int height, std::vector<unsigned char>& out,
             std::string& error) {
     GLint lastFramebuffer = 0, lastTexture = 0;
@@ -209,8 +210,7 @@ SpriteAtlas::~SpriteAtlas() {
     }
 }
 
-void SpriteAtlas::reserve() {
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+void SpriteAtlas::reserve(ImFontAtlas& atlas) {
     if (state_ != State::empty || atlas.IsBuilt()) {
         return;
     }
@@ -263,8 +263,18 @@ bool SpriteAtlas::bake(std::string& error) {
             list.PopClipRect();
         }
     }
+    // Only the rows down to the lowest sprite are painted and sent again: the rest of the atlas
+    // is glyphs, and a whole-atlas pass costs more than everything else of the first frame.
+    int rows = 0;
+    for (const auto& sprite : levels_) {
+        for (const Level& l : sprite) {
+            const ImFontAtlasCustomRect& rect = *atlas.GetCustomRectByIndex(l.rect);
+            rows = std::max(rows, rect.Y + rect.Height);
+        }
+    }
+    rows = std::min(rows, height);
     std::vector<unsigned char> painted;
-    if (!render(list, width, height, painted, error)) {
+    if (!render(list, width, rows, painted, error)) {
         return false;
     }
     for (const auto& sprite : levels_) {
@@ -272,7 +282,7 @@ bool SpriteAtlas::bake(std::string& error) {
             copyRect(painted, pixels, width, *atlas.GetCustomRectByIndex(l.rect));
         }
     }
-    upload(atlas.TexID, pixels, width, height);
+    upload(atlas.TexID, pixels, width, rows);
     texture_ = atlas.TexID;
     uvScale_ = atlas.TexUvScale;
     state_ = State::baked;

@@ -27,8 +27,9 @@ class SpriteAtlas {
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Makes room for every sprite in the font atlas; before the atlas is built.
-    void reserve();
+    // Makes room for every sprite in the font atlas that the ImGui context will use; before the
+    // atlas is built.
+    void reserve(ImFontAtlas& atlas);
     bool needsBaking() const { return state_ == State::reserved; }
     // Paints every sprite into the font texture. Needs the GL context, the font texture made by
     // the ImGui backend and a begun ImGui frame; false with the reason when it cannot, and the

@@ -172,6 +172,8 @@ class ConstructionScript {
     void updateBldPanels();
     void quickGive(const std::string& type, int amount);
     void closeSpecialPanels();
+    // The open build menu and a manual-production panel show what the store can pay.
+    void refreshCostPanels();
     void updateBuildReqs(int type);
     void displayBldPanel();
     // Whether the details panel shows a building whose type produces on demand.

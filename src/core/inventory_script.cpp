@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "campaign/global_script.hpp"
-#include "city/construction_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
@@ -70,8 +68,8 @@ void InventoryScript::changeStockpile(const std::string& type, int amountInt, bo
         changeTreasury(amount, true);
     } else if (std::int16_t* stock = items.stockpileOf(type)) {
         const bool householdGood = type == "food" || type == "linnen" || type == "pottery";
-        if (householdGood && amount > 0 && *stock == 0) {
-            ConstructionScript::r->quickGive(type, amount);
+        if (householdGood && amount > 0 && *stock == 0 && handlers.householdGoodArrived) {
+            handlers.householdGoodArrived(type, amount);
         }
         *stock = static_cast<std::int16_t>(*stock + amount);
     } else {
@@ -98,7 +96,9 @@ void InventoryScript::changeGreatProjProgress(int amountInt) {
         return;
     }
     items.greatProjProgress = static_cast<std::uint8_t>(items.greatProjProgress + amountInt);
-    GlobalScript::r->updateGreatProject(false);
+    if (handlers.greatProjectProgressed) {
+        handlers.greatProjectProgressed();
+    }
 }
 
 void InventoryScript::changeAxemen(int amount) {
@@ -198,12 +198,8 @@ void InventoryScript::updateAllValueUIs() {
 }
 
 void InventoryScript::refreshOpenBuildingPanels() {
-    auto* construction = ConstructionScript::r;
-    if (construction->bldCatPanel.shown && construction->selectedBld != 99) {
-        construction->updateBuildReqs(construction->selectedBld);
-    }
-    if (construction->bldPanel.shown && construction->bldPanelOnManualProd()) {
-        construction->displayBldPanel();
+    if (handlers.storeRedrawn) {
+        handlers.storeRedrawn();
     }
 }
 
@@ -261,7 +257,9 @@ void InventoryScript::openCloseThrowPanel() {
         SoundScript::r->playClosePanel();
         return;
     }
-    ConstructionScript::r->closeSpecialPanels();
+    if (handlers.closeOtherPanels) {
+        handlers.closeOtherPanels();
+    }
     throwPanel.shown = true;
     updateThrowPanel();
     SoundScript::r->playButtonPress();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/geometry.hpp"
@@ -28,6 +29,16 @@ class InventoryScript {
         std::string title;
         std::array<std::string, 8> rows;
     };
+
+    // What a change to the store sets off in the city and the campaign, filled by the scene.
+    struct Handlers {
+        // A household good arrives while its stockpile is empty: houses without it take some.
+        std::function<void(const std::string& type, int amount)> householdGoodArrived;
+        std::function<void()> greatProjectProgressed;
+        std::function<void()> closeOtherPanels;  // before the throw panel opens
+        std::function<void()> storeRedrawn;      // panels that show what can be paid follow
+    };
+    Handlers handlers;
 
     ThrowPanelView throwPanel;
     TextView topList;

@@ -1,16 +1,27 @@
 #include "core/time_script.hpp"
 
-#include "campaign/global_script.hpp"
-#include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
-#include "events/event_script.hpp"
+#include <algorithm>
+
 #include "platform/services.hpp"
-#include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
-#include "tutorial/tutorial_script.hpp"
-#include "world/world_script.hpp"
 
 namespace nc {
+
+namespace {
+
+void runAll(const std::vector<std::function<void()>>& list) {
+    for (const auto& handler : list) {
+        handler();
+    }
+}
+
+void runIfSet(const std::function<void()>& handler) {
+    if (handler) {
+        handler();
+    }
+}
+
+}  // namespace
 
 TimeScript* TimeScript::r = nullptr;
 
@@ -31,7 +42,7 @@ void TimeScript::timeCounter() {
 }
 
 void TimeScript::dayTick() {
-    if (!play) {
+    if (!play || totalDays >= maxTotalDays) {
         return;
     }
     ++currentDay;
@@ -39,7 +50,7 @@ void TimeScript::dayTick() {
     dailyEvents();
     if (currentDay == 15) {
         midMonthlyEvents();
-        GlobalScript::r->save(GlobalScript::currentSave);
+        runIfSet(handlers.autosave);
     }
     if (currentDay == 31) {
         currentDay = 1;
@@ -55,10 +66,10 @@ void TimeScript::dayTick() {
             yearlyEvents();
         }
         updateTimeUI(false);
-        GlobalScript::r->save(GlobalScript::currentSave);
+        runIfSet(handlers.autosave);
     }
     daySlider.value = currentDay;
-    TutorialScript::r->checkStep();
+    runAll(handlers.afterDay);
 }
 
 void TimeScript::pausePlay() {
@@ -98,12 +109,8 @@ void TimeScript::updateTimeUI(bool withSlider) {
     timeButton.playingIndicatorShown = play;
     timeButton.pausedIndicatorShown = !play;
     pausePanel.shown = !play;
-    if (!play) {
-        const auto* tutorial = TutorialScript::r;
-        pausePanel.hintShown = tutorial->tutorialActive && tutorial->currentStep <= 7 && !forced;
-    } else {
-        pausePanel.hintShown = false;
-    }
+    pausePanel.hintShown =
+        !play && !forced && handlers.pauseHintWanted && handlers.pauseHintWanted();
     if (currentMonth == 13) {
         return;
     }
@@ -114,6 +121,13 @@ void TimeScript::updateTimeUI(bool withSlider) {
 }
 
 void TimeScript::loadTime(int tDays) {
+    if (tDays < 0 || tDays > maxTotalDays) {
+        const int kept = std::clamp(tDays, 0, maxTotalDays);
+        platform::Services::r->log().write("A calendar at day " + std::to_string(tDays) +
+                                           " is out of range; it stands at day " +
+                                           std::to_string(kept));
+        tDays = kept;
+    }
     totalDays = tDays;
     totalMonths = tDays / 30;
     totalYears = tDays / 360;
@@ -124,39 +138,26 @@ void TimeScript::loadTime(int tDays) {
 
 std::string TimeScript::getMonthName(int m) const {
     // A month count may be negative (a stamp from before the city began): keep k in 0..11.
-    const int k = ((m + 1) % 12 + 12) % 12;
+    const int k = (m % 12 + 13) % 12;
     return monthNames[k == 0 ? 12 : k];
 }
 
 void TimeScript::dailyEvents() {}
 
 void TimeScript::midMonthlyEvents() {
-    WorldScript::r->midMonthlyEvents();
-    UIScript::r->monthlyEvents();
-    GlobalScript::r->midMonthlyEvents();
+    runAll(handlers.midMonthly);
 }
 
 void TimeScript::monthlyEvents() {
-    WorldScript::r->monthlyEvents();
-    InventoryScript::r->control();
-    ConstructionScript::r->monthlyUpdates();
-    GlobalScript::r->monthlyEvents();
+    runAll(handlers.monthly);
 }
 
 void TimeScript::quarterlyEvents() {
-    WorldScript::r->quarterlyEvents();
-    EventScript::r->chooseRandomEvent();
-    EventScript::r->checkReminders();
-    GlobalScript::r->checkgoals();
+    runAll(handlers.quarterly);
 }
 
 void TimeScript::yearlyEvents() {
-    WorldScript::r->yearlyEvents();
-    WalkerScript::r->yearlyEvents();
-    GlobalScript::r->checkgoals();
-    if (totalYears % 3 == 0) {
-        GlobalScript::r->checkFps = true;
-    }
+    runAll(handlers.yearly);
 }
 
 }  // namespace nc

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "records/view.hpp"
 
@@ -14,6 +16,9 @@ class TimeScript {
   public:
     static TimeScript* r;
     static constexpr const char* routineName = "timeCounter";
+    // A hundred thousand years: beyond any city, and far from where day counts overflow. The
+    // calendar stops there.
+    static constexpr int maxTotalDays = 360 * 100000;
 
     struct TimeButtonView {
         std::string monthText;
@@ -31,6 +36,19 @@ class TimeScript {
         int minValue = 0;
         int maxValue = 30;
     };
+
+    // What the calendar sets off, filled by the scene at start-up: the clock knows no other
+    // manager. Each list runs in its order.
+    struct Handlers {
+        std::vector<std::function<void()>> midMonthly;
+        std::vector<std::function<void()>> monthly;
+        std::vector<std::function<void()>> quarterly;
+        std::vector<std::function<void()>> yearly;
+        std::vector<std::function<void()>> afterDay;  // at the end of every day that passes
+        std::function<void()> autosave;               // after the mid-month and the month roll
+        std::function<bool()> pauseHintWanted;        // the pause panel may show its hint
+    };
+    Handlers handlers;
 
     TimeButtonView timeButton;
     PausePanelView pausePanel;

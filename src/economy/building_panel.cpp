@@ -122,6 +122,15 @@ bool ConstructionScript::bldPanelOnManualProd() const {
     return currentLb && currentLb->type < bldTypes.size() && bldTypes[currentLb->type].manualProd;
 }
 
+void ConstructionScript::refreshCostPanels() {
+    if (bldCatPanel.shown && selectedBld != 99) {
+        updateBuildReqs(selectedBld);
+    }
+    if (bldPanel.shown && bldPanelOnManualProd()) {
+        displayBldPanel();
+    }
+}
+
 void ConstructionScript::closeBldPanel() {
     bldInd.shown = false;
     bldPanel.shown = false;

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "city/construction_script.hpp"
 #include "platform/scheduler.hpp"
 #include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
-#include "world/world_script.hpp"
 
 namespace nc {
 
@@ -88,7 +86,7 @@ void CameraScript::keepInside(float low, float high) {
 }
 
 void CameraScript::fixedUpdate() {
-    const bool worldOpen = WorldScript::r && WorldScript::r->worldOpen;
+    const bool worldOpen = handlers.worldOpen();
     std::vector<Touch> fingers;
     for (const auto& t : touches) {
         if (down(t)) {
@@ -132,7 +130,7 @@ void CameraScript::drag(const Touch& finger) {
         viewCentre = viewCentre + rigAxes({(startDragPos.x - finger.position.x) * factor, 0,
                                            (startDragPos.y - finger.position.y) * factor});
         startDragPos = finger.position;
-        const float side = static_cast<float>(ConstructionScript::r->gridSize);
+        const float side = static_cast<float>(handlers.citySide());
         keepInside(1, side - 1);
     }
     UIScript::r->moveBldPops();
@@ -188,7 +186,7 @@ void CameraScript::fly() {
 
 void CameraScript::pan(float factor) {
     viewCentre = viewCentre + rigAxes({speed * factor * stepTime * buildSlow, 0, 0});
-    keepInside(0, static_cast<float>(ConstructionScript::r->gridSize));
+    keepInside(0, static_cast<float>(handlers.citySide()));
 }
 
 void CameraScript::newZoom(bool zoomIn) {

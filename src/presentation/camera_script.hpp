@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ class CameraScript {
     static constexpr float fieldOfView = 60;  // vertical, degrees
     static constexpr float nearPlane = 0.3f;
     static constexpr float farPlane = 1000;
+
+    // What the camera reads of the city and the world, filled by the scene.
+    struct Handlers {
+        std::function<int()> citySide;  // tiles along a side of the city's grid
+        std::function<bool()> worldOpen;
+    };
+    Handlers handlers;
 
     // The main camera's projection; pop-ups hang where it puts their buildings.
     Projection projection;

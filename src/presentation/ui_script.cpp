@@ -4,7 +4,6 @@
 #include <map>
 #include <string_view>
 
-#include "city/construction_script.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
@@ -203,11 +202,10 @@ BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
 }
 
 void UIScript::newCollectPop(const LocalBuilding& lb) {
-    const auto& types = ConstructionScript::r->bldTypes;
     BldPop& pop = getBldPop(lb);
     pop.collectShown = true;
-    pop.collectIcon =
-        lb.type < types.size() ? getResourceSprite(types[lb.type].outputType) : emptyImg;
+    const std::string output = handlers.outputTypeOf(lb.type);
+    pop.collectIcon = output.empty() ? emptyImg : getResourceSprite(output);
     pop.amount = lb.storedProduce;
     moveBldPops();
 }

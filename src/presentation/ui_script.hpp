@@ -22,6 +22,12 @@ class UIScript {
   public:
     static UIScript* r;
 
+    // What the pop-ups read of the catalogue, filled by the scene.
+    struct Handlers {
+        std::function<std::string(std::uint8_t type)> outputTypeOf;  // empty: none
+    };
+    Handlers handlers;
+
     // The one box that answers refused taps and help buttons.
     struct InfoBoxView {
         bool shown = false;

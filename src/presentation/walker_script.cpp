@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "city/construction_script.hpp"
-#include "core/time_script.hpp"
 #include "platform/services.hpp"
+#include "records/local_building.hpp"
 #include "records/rounding.hpp"
 
 namespace nc {
@@ -66,7 +65,7 @@ void WalkerScript::awake() {
 }
 
 bool WalkerScript::usable(int x, int z) const {
-    const Tile* tile = ConstructionScript::r->tileAt(x, z);
+    const Tile* tile = handlers.tileAt(x, z);
     return tile && tile->hasRoad;
 }
 
@@ -146,7 +145,7 @@ void WalkerScript::newDestination(std::size_t index) {
 }
 
 bool WalkerScript::jumpToRoad(Walker& w) {
-    const auto& pieces = ConstructionScript::r->roadContainer;
+    const auto& pieces = handlers.roads();
     if (pieces.empty()) {
         return false;
     }
@@ -189,7 +188,7 @@ void WalkerScript::removeAllWalkers() {
 
 void WalkerScript::loadShips() {
     ships.clear();
-    for (const auto& route : ConstructionScript::r->cityScene.shipRoutes) {
+    for (const auto& route : handlers.shipRoutes()) {
         if (route.size() < 2) {
             continue;  // a ship needs somewhere to sail to
         }
@@ -212,7 +211,7 @@ void WalkerScript::yearlyEvents() {
 }
 
 void WalkerScript::tick() {
-    if (!TimeScript::r->play) {
+    if (!handlers.clockRunning()) {
         return;
     }
     const float step = walkSpeed * frameTime;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/geometry.hpp"
+#include "records/building_view.hpp"
+#include "records/tile.hpp"
 
 namespace nc {
 
@@ -49,6 +52,15 @@ class WalkerScript {
         int rot = 0;
         Vec3 rotLook;
     };
+
+    // Where walkers may go and whether the days run, filled by the scene.
+    struct Handlers {
+        std::function<const Tile*(int x, int z)> tileAt;  // null off the grid
+        std::function<const std::vector<RoadPieceView>&()> roads;
+        std::function<const std::vector<std::vector<Vec3>>&()> shipRoutes;
+        std::function<bool()> clockRunning;
+    };
+    Handlers handlers;
 
     int walkerFigures = 3;  // the figure templates, used in turn
     std::vector<Walker> walkers;

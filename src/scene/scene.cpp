@@ -54,6 +54,7 @@ Scene::Scene(SceneOptions options)
     camera_ = registered<CameraScript>();
     walkers_ = registered<WalkerScript>();
     sound_ = registered<SoundScript>();
+    connectManagers();
     time_->awake();
     walkers_->awake();
 

@@ -63,6 +63,8 @@ class Scene {
     bool dataFolderWritable() const { return services_.dataFolderWritable(); }
 
   private:
+    void connectManagers();
+
     platform::Services services_;
 
     // Declared in the order of the manager list; built in it, destroyed in reverse.
