@@ -95,7 +95,7 @@ class SaveLoadTest : public FlowTest {
         for (int day = 0; day < 45; ++day) {
             TimeScript::r->dayTick();
         }
-        global().save(0);
+        global().save(GlobalScript::currentSave);
     }
 };
 
@@ -125,7 +125,7 @@ TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
 TEST_F(SaveLoadTest, StoppingAndStartingAgainContinuesWhereItWas) {
     playAbdju();
     TimeScript::r->dayTick();
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     const std::string before = document();
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
@@ -145,7 +145,9 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
         [](const std::string&) { return std::string("this is not a save"); },
         [](const std::string& doc) {
             std::string d = doc;
-            replaceFirst(d, "\"version\":1", "\"version\":7");
+            const std::string version = "\"version\":";
+            replaceFirst(d, version + std::to_string(saveFormatVersion),
+                         version + std::to_string(saveFormatVersion + 1));
             return d;
         },
         [](const std::string& doc) {
@@ -166,9 +168,9 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
         std::filesystem::create_directories(folder.path());
         restart();
         playAbdju();
-        const auto running = saveFile("Abdju", 0);
-        const std::string checkpoint = readFile(saveFile("Abdju", 1));
-        const std::string tutorial = readFile(saveFile("Zawty", 1));
+        const auto running = saveFile("Abdju", GlobalScript::currentSave);
+        const std::string checkpoint = readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint));
+        const std::string tutorial = readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint));
         const std::string bad = damage(readFile(running));
         writeFile(running, bad);
 
@@ -178,31 +180,31 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
         EXPECT_TRUE(cs().placedLbs.empty());
         EXPECT_TRUE(hasMessage("Saved game damaged"));
         EXPECT_EQ(readFile(running.string() + ".bad"), bad);
-        EXPECT_EQ(readFile(saveFile("Abdju", 1)), checkpoint);
-        EXPECT_EQ(readFile(saveFile("Zawty", 1)), tutorial);
+        EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint)), checkpoint);
+        EXPECT_EQ(readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint)), tutorial);
     }
 }
 
 TEST_F(SaveLoadTest, WithNeitherFileReadableTheGameStartsAfresh) {
     playAbdju();
-    writeFile(saveFile("Abdju", 0), "{");
-    writeFile(saveFile("Abdju", 1), "[]");
+    writeFile(saveFile("Abdju", GlobalScript::currentSave), "{");
+    writeFile(saveFile("Abdju", GlobalScript::episodeCheckpoint), "[]");
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
     EXPECT_TRUE(hasMessage("Saved game damaged"));
-    EXPECT_EQ(readFile(saveFile("Abdju", 0).string() + ".bad"), "{");
-    EXPECT_EQ(readFile(saveFile("Abdju", 1).string() + ".bad"), "[]");
+    EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::currentSave).string() + ".bad"), "{");
+    EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint).string() + ".bad"), "[]");
 }
 
 TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
     playAbdju();
-    const auto running = saveFile("Abdju", 0);
+    const auto running = saveFile("Abdju", GlobalScript::currentSave);
     const std::string before = readFile(running);
     // The temporary file's place is taken, as a full disk would refuse it.
     std::filesystem::create_directory(running.string() + ".tmp");
     items().treasury = 5;
-    global().save(0);
-    global().save(0);
+    global().save(GlobalScript::currentSave);
+    global().save(GlobalScript::currentSave);
     EXPECT_EQ(readFile(running), before);
     int told = 0;
     for (const auto& card : UIScript::r->messages) {
@@ -214,7 +216,7 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
 
     // Once saving works again, a later failure is told again.
     std::filesystem::remove(running.string() + ".tmp");
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     EXPECT_FALSE(global().saveFailureTold);
     EXPECT_NE(readFile(running), before);
 }
@@ -222,9 +224,9 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
 TEST_F(SaveLoadTest, APathOutsideTheDataFolderIsNotFollowed) {
     playAbdju();
     const auto outside = elsewhere() / "Abdju_0.sav";
-    std::filesystem::copy_file(saveFile("Abdju", 0), outside);
-    std::filesystem::remove(saveFile("Abdju", 0));
-    std::filesystem::remove(saveFile("Abdju", 1));
+    std::filesystem::copy_file(saveFile("Abdju", GlobalScript::currentSave), outside);
+    std::filesystem::remove(saveFile("Abdju", GlobalScript::currentSave));
+    std::filesystem::remove(saveFile("Abdju", GlobalScript::episodeCheckpoint));
     settings().setString("recentSave", outside.string());
     settings().setString("Abdju campaign", outside.string());
 
@@ -277,8 +279,8 @@ TEST_F(SaveLoadTest, DeletingAllProgressEmptiesOnlyTheDataFolder) {
     std::filesystem::create_symlink(elsewhere(), folder.path() / "link");
     global().deleteAllProgressFiles();
     EXPECT_TRUE(settings().entries().empty());
-    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", 0)));
-    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", 1)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", GlobalScript::currentSave)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", GlobalScript::episodeCheckpoint)));
     EXPECT_EQ(readFile(outside), "mine");
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
