@@ -16,7 +16,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
 
 // The most a save or settings file may hold. A grown 400-building city saves 44.5 KB (flow_bench
 // BM_Save), and even a building on every tile of a 100 x 100 map with every number at its widest
-// saves 1.3 MB: 16 MB leaves a margin of twelve times that.
+// saves 1.3 MB (a test keeps it below an eighth of the limit): 16 MB leaves a wide margin.
 inline constexpr std::uintmax_t dataFileLimit = 16 * 1024 * 1024;
 
 struct ReadRules {

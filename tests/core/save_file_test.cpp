@@ -524,6 +524,43 @@ TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
     EXPECT_EQ(readSaveFile(file, target).keptAside, std::filesystem::path(file.string() + ".bad2"));
 }
 
+// The read limit must stay far above any city: here a building on every tile of the map, every
+// number as wide as a save allows.
+TEST_F(SaveFile, EvenAFullMapSavesFarBelowTheReadLimit) {
+    SaveData save;
+    save.totalDays = std::numeric_limits<int>::max();
+    save.campaign = *CampaignMaker{}.make("Abdju campaign");
+    for (int x = 0; x < 100; ++x) {
+        for (int z = 0; z < 100; ++z) {
+            auto lb = std::make_shared<LocalBuilding>();
+            lb->type = bld::mansion;
+            lb->variant = 1;
+            lb->xPos = static_cast<std::uint8_t>(x);
+            lb->zPos = static_cast<std::uint8_t>(z);
+            lb->id = std::to_string(x) + " " + std::to_string(z);
+            lb->yPos = -1234.5678f;
+            lb->accessX = 99;
+            lb->accessZ = 99;
+            lb->placed = true;
+            lb->constructionCompletionMonth = std::numeric_limits<int>::max();
+            lb->nextProduction = std::numeric_limits<int>::max();
+            lb->storedProduce = 255;
+            lb->foodStock = 255;
+            lb->linnenStock = 255;
+            lb->unhappyTime = 10;
+            save.placedLbs.push_back(lb);
+        }
+    }
+    save.workerPrioList.assign(save.placedLbs.rbegin(), save.placedLbs.rend());
+    const auto file = saveFileName(folder.path(), "Abdju", 0).value();
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, save, error)) << error;
+    EXPECT_LT(std::filesystem::file_size(file) * 8, platform::dataFileLimit);
+    SaveData read;
+    EXPECT_EQ(readSaveFile(file, read).status, SaveReadResult::Status::loaded);
+    EXPECT_EQ(read.placedLbs.size(), 10000u);
+}
+
 TEST_F(SaveFile, FailedWriteLeavesTheOldFileWhole) {
     const auto file = saveFileName(folder.path(), "Abu", 1).value();
     std::string error;
