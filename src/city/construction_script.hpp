@@ -10,6 +10,7 @@
 #include "city/building_placement_script.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/city_scene.hpp"
+#include "city/refusal.hpp"
 #include "economy/workforce.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
@@ -109,7 +110,7 @@ class ConstructionScript {
 
     // Service zones: counted per tile, so overlapping zones add up.
     void changeAccess(const LocalBuilding& lb, std::int8_t amount);
-    bool checkAccess(const LocalBuilding& lb, const std::string& type);
+    bool checkAccess(const LocalBuilding& lb, const std::string& type) const;
     void updateAccessText();
     void displayZone(std::uint8_t zoneType, bool blink, bool affectBlds);
     void displayZoneLiveUpdate(const LocalBuilding& lb);
@@ -138,7 +139,15 @@ class ConstructionScript {
     void build();
     void instantiateBld(int type);
     void rotateBld();
+    // What the build button would say for selectedBld, the ground under the ghost as last
+    // checked (waived for a replacement), and the confirm button; none when it would go ahead.
+    // Asking changes nothing.
+    Verdict buildRefusal() const;
+    Verdict siteRefusal() const;
+    Verdict confirmRefusal() const;
     void confirmBld();
+    // The ghost becomes a building site; confirmBld once confirmRefusal has none.
+    void placeGhost();
     void cancelBld();
     void endBuild();
 
