@@ -226,8 +226,12 @@ class ConstructionScript {
 
     void openCityHallPanel();
     void updateCityHallPanel();
+    // Why the city hall cannot be expanded now; none when it can. Asking changes nothing.
+    Verdict palaceUpgradeRefusal() const;
     // Replaces the civic center by a building site of the next level; the advisors stay.
     void upgradePalace();
+    // A site of `newType` where the removed `old` stood, turned as it was, footprint and all.
+    void placeTurnedReplacement(const LocalBuilding& old, int newType);
     void openAdvisorPanel(int pos);
     void updateAdvisorPanel(int pos);
     void selectAdvisor(int nr);
@@ -266,9 +270,16 @@ class ConstructionScript {
     void updateDemolishPrice();
     // The demolish button's label for the price last set.
     std::string demolishButtonText() const;
+    // Why the demolish, upgrade (+1) and downgrade (-1) buttons would do nothing for currentLb;
+    // none when they would act. Asking changes nothing.
+    Verdict demolishRefusal() const;
+    Verdict upDownGradeRefusal(int upDown) const;
     void demolishBld();
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);
+    // A site of `newType` where the removed `old` stood, under its facing but with the new type's
+    // unturned footprint.
+    void placeReplacement(const LocalBuilding& old, int newType);
     // The whole removal of a placed building: its renderer, its records, then removeBuilding.
     void removePlacedBld(const LbRef& building);
     // Drops the renderer of `lb`; call while `lb` is still in placedLbs.
