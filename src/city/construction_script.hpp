@@ -143,6 +143,8 @@ class ConstructionScript {
     // checked (waived for a replacement), and the confirm button; none when it would go ahead.
     // Asking changes nothing.
     Verdict buildRefusal() const;
+    // The city's first warehouse is free, at the build button and at confirmation.
+    bool isFreeWarehouse(int type) const;
     Verdict siteRefusal() const;
     Verdict confirmRefusal() const;
     void confirmBld();
@@ -177,6 +179,11 @@ class ConstructionScript {
     void updateExtraTaxAmount();
     void updateBldPops();
     void selectBld(int type);
+    // Why the build menu covers the build button of `type`; empty when it does not.
+    std::string buildButtonBlocker(int type) const;
+    // A palace, a city hall of any level or an expedition base stands, finished or not, and a
+    // city has room for one.
+    bool oneAllowedAndStanding(int type) const;
 
     void monthlyUpdates();
     void checkBuildings();

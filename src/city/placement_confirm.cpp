@@ -50,8 +50,7 @@ void finishAtOnce(ConstructionScript& cs, LocalBuilding& lb, BuildingObjectView&
 
 // A replacement, the free mode and the city's first warehouse cost nothing.
 void pay(const ConstructionScript& cs, const Building& type) {
-    if (cs.upDownGrading || GlobalScript::r->freeMode ||
-        (type.type == bld::warehouse && !cs.hasBuiltWarehouse)) {
+    if (cs.upDownGrading || GlobalScript::r->freeMode || cs.isFreeWarehouse(type.type)) {
         return;
     }
     auto& store = *InventoryScript::r;

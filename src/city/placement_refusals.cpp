@@ -1,6 +1,7 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "records/building_types.hpp"
@@ -12,11 +13,12 @@ namespace nc {
 namespace {
 
 // Why the ghost may not be placed whatever the ground.
+// The build menu's blocker keeps the second expedition base out; confirmation does not ask.
 Verdict oneOfAKindRefusal(const ConstructionScript& cs, int type) {
-    if (type == bld::palace && cs.nrOfBlds[bld::palace] > 0) {
+    if (type == bld::palace && cs.oneAllowedAndStanding(type)) {
         return toldRefusal("Can only have one palace!");
     }
-    if (type == bld::civicCenter && cs.civicCentersPlaced() > 0) {
+    if (type == bld::civicCenter && cs.oneAllowedAndStanding(type)) {
         return toldRefusal("Can only have one city hall!");
     }
     return std::nullopt;
@@ -50,12 +52,25 @@ bool tutorialHutOutsideMarket(const ConstructionScript& cs) {
 
 }  // namespace
 
+bool ConstructionScript::oneAllowedAndStanding(int type) const {
+    if (isCivicCenter(type)) {
+        return civicCentersPlaced() > 0;
+    }
+    if (type == bld::palace || type == bld::expeditionBase) {
+        return nrOfBlds[static_cast<std::size_t>(type)] > 0;
+    }
+    return false;
+}
+
+bool ConstructionScript::isFreeWarehouse(int type) const {
+    return type == bld::warehouse && !hasBuiltWarehouse;
+}
+
 Verdict ConstructionScript::buildRefusal() const {
     if (selectedBld < 0 || selectedBld >= static_cast<int>(bldTypes.size())) {
         return Refusal{};
     }
-    const bool firstWarehouse = selectedBld == bld::warehouse && !hasBuiltWarehouse;
-    if (GlobalScript::r->freeMode || firstWarehouse) {
+    if (GlobalScript::r->freeMode || isFreeWarehouse(selectedBld)) {
         return std::nullopt;
     }
     const Building& type = bldTypes[static_cast<std::size_t>(selectedBld)];

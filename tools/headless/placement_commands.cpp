@@ -55,7 +55,7 @@ void placeBuilding(const std::vector<std::string>& tokens) {
     }
     city.selectedBld = type;
     city.selectBld(type);
-    if (city.buildBlocker.shown) {
+    if (!city.buildButtonBlocker(type).empty()) {
         return;  // the blocker covers the build button and says why
     }
     city.build();
