@@ -107,6 +107,22 @@ void runFrames(benchmark::State& state, nc::app::Game& game) {
     }
 }
 
+// From opening the game (its scene, window, fonts and music) to its first frame drawn, with a
+// fresh data folder each time: what a player waits for after launching it, less the loading of
+// the program itself.
+void BM_FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = openGame();
+        game->frame(1.0 / 30);
+        glFinish();
+        game->present();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // The argument is the quality level; 2 is where every first run starts.
 void BM_EmptyFrame(benchmark::State& state) {
     auto game = openGame();

@@ -54,8 +54,8 @@ bool canReoccupy(LocalBuilding& lb) {
     if (!city().checkAccess(lb, zone::well) || !city().checkAccess(lb, zone::market)) {
         return false;
     }
-    for (const std::string& good : householdGoods()) {
-        if (usesGood(lb.type, good) && store.checkItem(good) < 1) {
+    for (const Good* good : householdGoods) {
+        if (usesGood(lb.type, *good) && store.checkItem(good->name) < 1) {
             return false;
         }
     }
@@ -68,10 +68,10 @@ void reoccupy(LocalBuilding& lb) {
     WalkerScript::r->newWalker(lb);
     city().onOffBld(lb, true);
     store.changeAuthority(city().abandonAuthorityEffect, false);
-    for (const std::string& good : householdGoods()) {
-        if (usesGood(lb.type, good)) {
-            *stockOf(lb, good) = restockMonths;
-            store.changeStockpile(good, -1, false);
+    for (const Good* good : householdGoods) {
+        if (usesGood(lb.type, *good)) {
+            lb.*good->householdStock = restockMonths;
+            store.changeStockpile(good->name, -1, false);
         }
     }
 }
@@ -84,27 +84,18 @@ bool alertShown(const LocalBuilding& lb) {
 
 }  // namespace
 
-bool usesGood(int type, const std::string& good) {
-    if (good == "food") {
-        return true;
+bool usesGood(int type, const Good& good) {
+    switch (good.household) {
+        case HouseholdUse::everyHousehold:
+            return true;
+        case HouseholdUse::allButHut:
+            return type != bld::hut;
+        case HouseholdUse::fancyLiving:
+            return wantsFancyLiving(type);
+        case HouseholdUse::none:
+            break;
     }
-    if (good == "linnen") {
-        return type != bld::hut;
-    }
-    return good == "pottery" && wantsFancyLiving(type);
-}
-
-std::uint8_t* stockOf(LocalBuilding& lb, const std::string& good) {
-    if (good == "food") {
-        return &lb.foodStock;
-    }
-    if (good == "linnen") {
-        return &lb.linnenStock;
-    }
-    if (good == "pottery") {
-        return &lb.potteryStock;
-    }
-    return nullptr;
+    return false;
 }
 
 void settleHousehold(LocalBuilding& lb) {
@@ -159,17 +150,18 @@ void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
 }
 
 void ConstructionScript::quickGive(const std::string& type, int amount) {
+    const Good* good = findGood(type);
     int served = 0;
     for (const LbRef& lb : placedLbs) {
         if (served >= amount) {
             break;
         }
-        if (!isHousehold(lb->type) || !lb->constCompleted || !lb->active ||
-            !usesGood(lb->type, type) || *stockOf(*lb, type) != 0 ||
+        if (good == nullptr || !isHousehold(lb->type) || !lb->constCompleted || !lb->active ||
+            !usesGood(lb->type, *good) || (*lb).*good->householdStock != 0 ||
             !checkAccess(*lb, zone::market)) {
             continue;
         }
-        *stockOf(*lb, type) = restockMonths;
+        (*lb).*good->householdStock = restockMonths;
         InventoryScript::r->changeStockpile(type, -1, true);
         checkHappiness(*lb, false, false);
         ++served;

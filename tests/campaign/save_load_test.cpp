@@ -147,7 +147,9 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
         [](const std::string&) { return std::string("this is not a save"); },
         [](const std::string& doc) {
             std::string d = doc;
-            replaceFirst(d, "\"version\":1", "\"version\":7");
+            const std::string version = "\"version\":";
+            replaceFirst(d, version + std::to_string(saveFormatVersion),
+                         version + std::to_string(saveFormatVersion + 1));
             return d;
         },
         [](const std::string& doc) {

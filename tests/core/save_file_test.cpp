@@ -308,7 +308,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     struct Case {
         const char* what;
         std::string document;
-        const char* reason;
+        std::string reason;
     };
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "not a JSON document"},
@@ -320,16 +320,18 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
              d["format"].SetString("other-game", doc.GetAllocator());
          }),
          "not a save file of this game"},
-        {"newer version", header([](auto& d, auto&) { d["version"].SetInt(2); }),
-         "newer version of the game (format 2"},
+        {"newer version",
+         header([](auto& d, auto&) { d["version"].SetInt(saveFormatVersion + 1); }),
+         "newer version of the game (format " + std::to_string(saveFormatVersion + 1)},
         {"unknown version", header([](auto& d, auto&) { d["version"].SetInt(0); }),
          "unknown format version 0"},
         {"checksum mismatch", tampered, "checksum does not match"},
         {"missing field", edited([](auto& c, auto&) { c["items"].RemoveMember("authority"); }),
          "items.authority: missing"},
-        {"unknown field",
-         edited([](auto& c, auto& doc) { c["items"].AddMember("gems", 3, doc.GetAllocator()); }),
-         "items: an unknown field \"gems\""},
+        {"field given twice", edited([](auto& c, auto& doc) {
+             c["items"].AddMember("authority", 3, doc.GetAllocator());
+         }),
+         "items: the field \"authority\" is given twice"},
         {"wrong type",
          edited([](auto& c, auto& doc) { c["freeMode"].SetString("yes", doc.GetAllocator()); }),
          "freeMode: not true or false"},
@@ -350,10 +352,14 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         {"unknown goal type",
          edited([](auto& c, auto&) { row(row(c["campaign"]["episodes"], 0)[3], 0)[0].SetInt(40); }),
          "campaign.episodes[0].goals[0].type: 40 is outside 0..39"},
-        {"table fields out of order", edited([](auto& c, auto& doc) {
+        {"table field given twice", edited([](auto& c, auto& doc) {
              c["placedLbs"]["fields"][1].SetString("variant", doc.GetAllocator());
          }),
-         "placedLbs: the table's fields are not those"},
+         "placedLbs: the field \"variant\" is given twice"},
+        {"table without a field", edited([](auto& c, auto& doc) {
+             c["placedLbs"]["fields"][1].SetString("kind", doc.GetAllocator());
+         }),
+         "placedLbs: the table has no field \"type\""},
         {"short row", edited([](auto& c, auto&) { row(c["placedLbs"], 3).PopBack(); }),
          "placedLbs[3]: not a row of 28 values"},
         {"worker list names no building", edited([](auto& c, auto& doc) {
@@ -395,6 +401,33 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         EXPECT_EQ(target.placedLbs[0], kept) << c.what;
         EXPECT_TRUE(target.campaign.episodes.empty()) << c.what;
     }
+}
+
+// A file of our version with fields this game does not know, and a table whose columns stand in
+// another order, reads as the file without them, and writes back as this game writes it.
+TEST_F(SaveDocument, FieldsThisGameDoesNotKnowArePassedOver) {
+    const SaveData original = richSave();
+    const std::string good = documentOf(original);
+    const std::string extended = resealed(good, [](auto& c, auto& doc) {
+        auto& a = doc.GetAllocator();
+        c.AddMember("weather", "dry", a);
+        c["items"].AddMember("gems", 3, a);
+        auto& fields = c["placedLbs"]["fields"];
+        fields.PushBack("colour", a);
+        fields[0].Swap(fields[fields.Size() - 1]);
+        for (auto& row : c["placedLbs"]["rows"].GetArray()) {
+            row.PushBack("ochre", a);
+            row[0].Swap(row[row.Size() - 1]);
+        }
+    });
+    ASSERT_NE(extended, good);
+
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(extended, loaded, error)) << error;
+    expectSameSave(original, loaded);
+    expectShared(loaded);
+    EXPECT_EQ(documentOf(loaded), good);
 }
 
 TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -115,6 +116,15 @@ TEST_F(MonthlyUpdateTest, AProducerWithoutWorkersKeepsItsRemainingTime) {
     EXPECT_EQ(farm->storedProduce, 6);
     EXPECT_EQ(farm->nextProduction, month() + 12);
     EXPECT_TRUE(collectOn(*farm));
+}
+
+TEST_F(MonthlyUpdateTest, AHeldTimerAtTheEndOfTheNumbersStaysThere) {
+    const auto farm = stand(6, 10, 10);
+    cs().onOffBld(*farm, false);
+    farm->nextProduction = std::numeric_limits<int>::max();
+    months(2);
+    EXPECT_EQ(farm->nextProduction, std::numeric_limits<int>::max());
+    EXPECT_EQ(farm->storedProduce, 0);
 }
 
 TEST_F(MonthlyUpdateTest, AFullStoreDiscardsAutomaticOutputButHoldsAQueuedRun) {
