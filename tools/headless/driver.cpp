@@ -61,6 +61,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerRefusalOperations(registry_);
 }
 
 Driver::~Driver() = default;

@@ -52,7 +52,7 @@ void placeBuilding(const std::vector<std::string>& args) {
     }
     city.selectedBld = type;
     city.selectBld(type);
-    if (city.buildBlocker.shown) {
+    if (!city.buildButtonBlocker(type).empty()) {
         return;  // the blocker covers the build button and says why
     }
     city.build();
