@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "presentation/rich_text.hpp"
+#include "records/goods.hpp"
 #include "sprite_atlas.hpp"
 
 namespace nc::app {
@@ -92,12 +95,16 @@ Fonts loadFonts(ImFontAtlas& atlas, float pixelSize) {
 }
 
 int resourceIconIndex(const std::string& type) {
-    static const char* names[] = {
-        "food",      "linnen", "pottery",   "clay",   "brick",  "stone",   "copper",
-        "sculpture", "gold",   "authority", "axeman", "archer", "defense", "greatProjProgress"};
-    for (int i = 0; i < 14; ++i) {
-        if (type == names[i]) {
-            return i;
+    if (const Good* good = findGood(type)) {
+        return good->icon;
+    }
+    static const std::pair<std::string_view, int> others[] = {
+        {"gold", 8},    {"authority", 9}, {"axeman", 10},
+        {"archer", 11}, {"defense", 12},  {"greatProjProgress", 13},
+    };
+    for (const auto& [name, icon] : others) {
+        if (type == name) {
+            return icon;
         }
     }
     return -1;

@@ -70,10 +70,12 @@ class ConstructionScript {
     std::vector<BuildingObjectView> buildingContainer;
     std::vector<BldMaterial> bldRenderers;
     std::vector<RoadPieceView> roadContainer;
-    // The city hall and its level 0..2 (types 4, 26, 27).
+    // The city hall and its level 0..2 (bld::civicCenterLevels).
     std::string palaceId;
     LbRef palaceLb;
     int palaceLevel = 0;
+    // Civic centers of every level placed, finished or not; a city has room for one.
+    int civicCentersPlaced() const;
 
     // Service zones.
     TextView accessText;  // the ghost house's access to markets, wells and fancy buildings

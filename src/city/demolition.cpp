@@ -26,7 +26,7 @@ void refund(const std::string& type, int amount) {
 // A barracks or archery range holding a trained soldier takes it out of the army. A soldier
 // still waiting on its collect pop-up never joined, and the army cannot go below nobody.
 void dismissBoundSoldier(const LocalBuilding& lb) {
-    if (lb.storedProduce == 0 || (lb.type != 23 && lb.type != 24)) {
+    if (lb.storedProduce == 0 || !trainsSoldiers(lb.type)) {
         return;
     }
     for (const auto& pop : UIScript::r->activeBldPops) {
@@ -35,9 +35,9 @@ void dismissBoundSoldier(const LocalBuilding& lb) {
         }
     }
     auto& store = *InventoryScript::r;
-    if (lb.type == 23 && store.items.axemen > 0) {
+    if (lb.type == bld::barracks && store.items.axemen > 0) {
         store.changeAxemen(-1);
-    } else if (lb.type == 24 && store.items.archers > 0) {
+    } else if (lb.type == bld::archeryRange && store.items.archers > 0) {
         store.changeArchers(-1);
     }
 }
@@ -139,10 +139,10 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
         updateCityHallPanel();
         cityHallPanel.shown = false;
     }
-    if (lb.type == 12) {
+    if (lb.type == bld::palace) {
         impActPanel.shown = false;
     }
-    if (lb.type == 20 && lb.tradeCity != 99) {
+    if (lb.type == bld::tradeStation && lb.tradeCity != 99) {
         auto& cities = GlobalScript::r->currentCampaign.cities;
         if (lb.tradeCity < cities.size()) {
             cities[lb.tradeCity].lb.reset();

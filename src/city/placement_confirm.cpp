@@ -9,7 +9,9 @@
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 #include "records/rounding.hpp"
+#include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -19,10 +21,12 @@ namespace {
 // Why the ghost may not be placed whatever the ground; empty when it may.
 std::string oneOfAKindRefusal(int type) {
     const auto& count = ConstructionScript::r->nrOfBlds;
-    if (type == 12 && count[12] > 0) {
+    if (type == bld::palace && count[bld::palace] > 0) {
         return "Can only have one palace!";
     }
-    if (type == 4 && count[4] + count[26] + count[27] > 0) {
+    if (type == bld::civicCenter &&
+        count[bld::civicCenter] + count[bld::civicCenterLevel2] + count[bld::civicCenterLevel3] >
+            0) {
         return "Can only have one city hall!";
     }
     return {};
@@ -33,14 +37,14 @@ std::string groundRefusal(const BuildingPlacementScript& bps, const Building& ty
         return "Needs clear land";
     }
     switch (type.zoneReq) {
-        case 11:
-        case 12:
+        case ground::moist:
+        case ground::wet:
             return "Needs more ground water";
-        case 4:
+        case ground::water:
             return "Needs water access";
-        case 3:
+        case ground::copper:
             return "Needs copper deposit";
-        case 2:
+        case ground::stone:
             return "Needs stone deposit";
         default:
             return "Needs clear land";
@@ -75,8 +79,8 @@ void ConstructionScript::confirmBld() {
     }
     LocalBuilding& lb = *instLb;
     const auto& tutorial = *TutorialScript::r;
-    if (tutorial.tutorialActive && tutorial.currentStep == 3 && typeNr == 0 &&
-        !checkAccess(lb, "market")) {
+    if (tutorial.tutorialActive && tutorial.currentStep == 3 && typeNr == bld::hut &&
+        !checkAccess(lb, zone::market)) {
         UIScript::r->infoBox("Build in market zone!", 0, 0);
         return;
     }
@@ -109,7 +113,8 @@ void ConstructionScript::confirmBld() {
         applyImmidiateBldEffects(lb, true);
     }
 
-    if (!upDownGrading && !GlobalScript::r->freeMode && !(typeNr == 10 && !hasBuiltWarehouse)) {
+    if (!upDownGrading && !GlobalScript::r->freeMode &&
+        !(typeNr == bld::warehouse && !hasBuiltWarehouse)) {
         pay(type);
     }
 
@@ -122,18 +127,18 @@ void ConstructionScript::confirmBld() {
     lb.accessZ = static_cast<std::uint8_t>(access.z);
     for (const Vec3& marker : model.roads) {
         const TilePos at = markerTile(lb, marker);
-        if (typeNr == 3 || typeNr == 8) {
+        if (typeNr == bld::market || typeNr == bld::park) {
             // The market and the park pave their own ground once they stand.
             obj.pavingAtCompletion.push_back(at);
         } else if (Tile* tile = tileAt(at.x, at.z)) {
             tile->hasRoad = true;
         }
     }
-    if (typeNr == 4) {
+    if (typeNr == bld::civicCenter) {
         palaceId = lb.id;
         palaceLb = instLb;
     }
-    if (typeNr == 10) {
+    if (typeNr == bld::warehouse) {
         hasBuiltWarehouse = true;
     }
 

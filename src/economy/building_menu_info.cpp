@@ -10,6 +10,7 @@
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -47,7 +48,7 @@ std::string titleText(const Building& type) {
                to_string(type.authorityIncr) + " <sprite=9>" + colors.lightGreyTxt +
                "\nNeeds fancy area";
     }
-    if (type.zoneType == "fancy") {
+    if (type.zoneType == zone::fancy) {
         text += std::string(colors.goodGreenTxt) + "\nCreates a fancy area";
     }
     if (type.workerSupply > 0) {
@@ -179,7 +180,7 @@ void ConstructionScript::selectBld(int type) {
             setBuildButtonBlocker("No copper deposits left!");
         }
     } else if (isCivicCenter(type)) {
-        if (placed(4) + placed(26) + placed(27) > 0) {
+        if (civicCentersPlaced() > 0) {
             setBuildButtonBlocker("Only  1  allowed");
         }
     } else if (type == bld::expeditionBase || type == bld::palace) {

@@ -5,16 +5,13 @@
 #include "core/time_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
 namespace {
 
 using std::to_string;
-
-constexpr std::uint8_t fancyZoneDisplay = 8;
-constexpr std::uint8_t wellZoneDisplay = 7;
-constexpr std::uint8_t marketZoneDisplay = 6;
 
 void hideButtons(BldPanelView& panel) {
     for (BldPanelButtonView* button :
@@ -30,14 +27,14 @@ void hideButtons(BldPanelView& panel) {
 
 // The zone display a finished, working building of this type shows with its panel.
 std::uint8_t panelZone(const Building& type) {
-    if (type.zoneType == "fancy") {
-        return fancyZoneDisplay;
+    if (type.zoneType == zone::fancy) {
+        return zoneDisplay::fancy;
     }
     if (type.bldName == "Well") {
-        return wellZoneDisplay;
+        return zoneDisplay::well;
     }
     if (type.bldName == "Market") {
-        return marketZoneDisplay;
+        return zoneDisplay::market;
     }
     return 0;
 }

@@ -8,15 +8,11 @@
 #include "economy/advisors.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
 namespace {
-
-// The civic center type of each level.
-int civicCenterType(int level) {
-    return level == 0 ? 4 : level == 1 ? 26 : 27;
-}
 
 // Why the player cannot pay for an expansion; empty when they can.
 std::string expansionRefusal(const ConstructionScript& cs) {
@@ -57,7 +53,7 @@ void ConstructionScript::upgradePalace() {
     ++palaceLevel;
     upDownGrading = true;
     removePlacedBld(old);
-    instantiateBld(civicCenterType(palaceLevel));
+    instantiateBld(bld::civicCenterLevels[palaceLevel]);
     for (int turn = 0; turn < old->rotation % 4; ++turn) {
         rotateBld();
     }
