@@ -5,6 +5,7 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "campaign/global_script.hpp"
+#include "campaign/saved_city_check.hpp"
 #include "campaign/saved_games.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -29,9 +30,10 @@ struct Attempt {
 };
 
 // Reads a save file of the data folder whole. A file that the game could not play (not a save
-// document, a campaign that is not ours) counts as damaged and is kept aside like any unreadable
-// file; a name that is no save's is refused without touching anything.
-Attempt readPlayable(const std::string& name, SaveData& data) {
+// document, a campaign that is not ours, buildings that do not fit the city) counts as damaged
+// and is kept aside like any unreadable file; a name that is no save's is refused without
+// touching anything.
+Attempt readPlayable(const std::string& name, SaveData& data, bool startup) {
     Attempt attempt;
     if (name.empty()) {
         return attempt;
@@ -52,9 +54,13 @@ Attempt readPlayable(const std::string& name, SaveData& data) {
         attempt.keptAside = read.keptAside;
         return attempt;
     }
-    if (data.campaign.episodes.empty() || !CampaignMaker::r->make(data.campaign.campName)) {
+    const bool ourCampaign =
+        !data.campaign.episodes.empty() && CampaignMaker::r->make(data.campaign.campName);
+    std::string fault =
+        ourCampaign ? savedCityFault(data, startup) : "it holds no campaign of this game";
+    if (!fault.empty()) {
         attempt.outcome = Outcome::damaged;
-        attempt.reason = "it holds no campaign of this game";
+        attempt.reason = std::move(fault);
         attempt.keptAside = platform::keepAside(*file);
         return attempt;
     }
@@ -65,6 +71,8 @@ Attempt readPlayable(const std::string& name, SaveData& data) {
 // The files one load tries in turn, each at most once, and the failures among them.
 class Reading {
   public:
+    explicit Reading(bool startup) : startup_(startup) {}
+
     // `name`, else the checkpoint of its city: the name that was read, or empty.
     std::string city(const std::string& name, SaveData& data) {
         if (one(name, data)) {
@@ -88,7 +96,7 @@ class Reading {
             return false;
         }
         data = SaveData{};
-        const Attempt attempt = readPlayable(name, data);
+        const Attempt attempt = readPlayable(name, data, startup_);
         if (attempt.outcome == Outcome::missing) {
             missing_.insert(name);
         }
@@ -102,6 +110,7 @@ class Reading {
         return attempt.outcome == Outcome::loaded;
     }
 
+    bool startup_;
     std::set<std::string> tried_;
     std::set<std::string> missing_;
     std::vector<Attempt> failures_;
@@ -170,7 +179,7 @@ void tell(const std::string& missing, const std::vector<Attempt>& failures,
 void GlobalScript::load(const std::string& fileName, bool startup, const std::string&,
                         bool returnCity) {
     auto& log = platform::Services::r->log();
-    Reading reading;
+    Reading reading(startup);
     SaveData data;
     std::string loaded = reading.city(fileName, data);
     const bool missing = reading.wasMissing(fileName);
