@@ -78,6 +78,7 @@ void growAbdju() {
     items.foodStockpile = 600;
     items.linnenStockpile = 200;
     items.potteryStockpile = 200;
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     cs.insertWorkerPrio(lbs);
     cs.insertBlds(lbs);
 }
