@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hud_layout.hpp"
@@ -16,7 +17,7 @@ namespace nc::app {
 // calls the manager's operation directly.
 class Hud {
   public:
-    void init(float fontPixels) { fonts_ = loadFonts(fontPixels); }
+    void init(Fonts fonts) { fonts_ = std::move(fonts); }
     // uiScale 0 picks a scale from the window size.
     void setUiScale(float scale) { uiScaleSetting_ = scale; }
     float uiScale() const { return scale_; }

@@ -78,7 +78,8 @@ void GlobalScript::nextEpisode() {
 
 void GlobalScript::resetEpisode(bool gameOver) {
     const std::string cityName = currentEpisode().cityName;
-    const auto checkpoint = saveFileName(platform::Services::r->dataFolder(), cityName, 1).string();
+    const auto checkpoint =
+        saveFileName(platform::Services::r->dataFolder(), cityName, episodeCheckpoint).string();
     resetGame();
     auto& time = *TimeScript::r;
     if (!gameOver) {

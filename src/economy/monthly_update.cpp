@@ -11,6 +11,7 @@
 #include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -42,7 +43,7 @@ void restockFromMarket(std::size_t marketIndex) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         LocalBuilding& lb = *placed[i];
         if (!isHousehold(lb.type) || !lb.constCompleted || !lb.active ||
-            !city().checkAccess(lb, "market")) {
+            !city().checkAccess(lb, zone::market)) {
             continue;
         }
         restock(lb, i > marketIndex ? restockMonths + 1 : restockMonths);
@@ -56,7 +57,7 @@ void useSupplies(LocalBuilding& lb) {
             --stock;
         }
     }
-    if (city().checkAccess(lb, "market")) {
+    if (city().checkAccess(lb, zone::market)) {
         restock(lb, restockMonths);
     }
 }

@@ -9,6 +9,7 @@
 #include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -24,7 +25,7 @@ ConstructionScript& city() {
 }
 
 bool wantsFancyLiving(int type) {
-    return type == 2 || type == 33;
+    return type == bld::residence || type == bld::mansion;
 }
 
 bool abandoningAllowed() {
@@ -50,7 +51,7 @@ bool canReoccupy(LocalBuilding& lb) {
     if (store.items.workerSupply >= store.items.workerDemand) {
         return false;
     }
-    if (!city().checkAccess(lb, "well") || !city().checkAccess(lb, "market")) {
+    if (!city().checkAccess(lb, zone::well) || !city().checkAccess(lb, zone::market)) {
         return false;
     }
     for (const Good* good : householdGoods) {
@@ -58,7 +59,7 @@ bool canReoccupy(LocalBuilding& lb) {
             return false;
         }
     }
-    return !wantsFancyLiving(lb.type) || city().checkAccess(lb, "fancy");
+    return !wantsFancyLiving(lb.type) || city().checkAccess(lb, zone::fancy);
 }
 
 void reoccupy(LocalBuilding& lb) {
@@ -116,7 +117,7 @@ void settleHousehold(LocalBuilding& lb) {
 
 void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
     int score = 0;
-    if (!checkAccess(lb, "well")) {
+    if (!checkAccess(lb, zone::well)) {
         score += 3;
     }
     if (lb.foodStock == 0) {
@@ -129,7 +130,7 @@ void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
         if (lb.potteryStock == 0) {
             score += 1;
         }
-        if (!checkAccess(lb, "fancy")) {
+        if (!checkAccess(lb, zone::fancy)) {
             score += 1;
         }
     }
@@ -157,7 +158,7 @@ void ConstructionScript::quickGive(const std::string& type, int amount) {
         }
         if (good == nullptr || !isHousehold(lb->type) || !lb->constCompleted || !lb->active ||
             !usesGood(lb->type, *good) || (*lb).*good->householdStock != 0 ||
-            !checkAccess(*lb, "market")) {
+            !checkAccess(*lb, zone::market)) {
             continue;
         }
         (*lb).*good->householdStock = restockMonths;

@@ -62,9 +62,9 @@ class SaveLoadTest : public FlowTest {
         std::filesystem::create_directories(folder.path());
         restart();
         playAbdju();
-        const auto running = saveFile("Abdju", 0);
-        const std::string checkpoint = readFile(saveFile("Abdju", 1));
-        const std::string tutorial = readFile(saveFile("Zawty", 1));
+        const auto running = saveFile("Abdju", GlobalScript::currentSave);
+        const std::string checkpoint = readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint));
+        const std::string tutorial = readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint));
         const std::string bad = damage(readFile(running));
         writeFile(running, bad);
 
@@ -74,8 +74,8 @@ class SaveLoadTest : public FlowTest {
         EXPECT_TRUE(cs().placedLbs.empty());
         EXPECT_TRUE(hasMessage("Saved game damaged"));
         EXPECT_EQ(readFile(running.string() + ".bad"), bad);
-        EXPECT_EQ(readFile(saveFile("Abdju", 1)), checkpoint);
-        EXPECT_EQ(readFile(saveFile("Zawty", 1)), tutorial);
+        EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint)), checkpoint);
+        EXPECT_EQ(readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint)), tutorial);
         const auto& lines = scene->log().lines();
         const std::string told = "Could not read '" + running.string() + "': " + reason;
         EXPECT_NE(std::find_if(lines.begin(), lines.end(),
@@ -126,7 +126,7 @@ class SaveLoadTest : public FlowTest {
         for (int day = 0; day < 45; ++day) {
             TimeScript::r->dayTick();
         }
-        global().save(0);
+        global().save(GlobalScript::currentSave);
     }
 };
 
@@ -146,8 +146,9 @@ TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
     }
     EXPECT_EQ(global().currentCampaign.cities.at(1).lb, placed[2]);
     EXPECT_EQ(&WorldScript::r->cities(), &global().currentCampaign.cities);
-    EXPECT_EQ(scene->log().lines().back(),
-              "Loaded '" + saveFile("Abdju", 0).string() + "' successfully");
+    EXPECT_EQ(
+        scene->log().lines().back(),
+        "Loaded '" + saveFile("Abdju", GlobalScript::currentSave).string() + "' successfully");
 
     // A change made through one path is seen through the other.
     global().currentCampaign.cities[1].lb->storedProduce = 3;
@@ -157,7 +158,7 @@ TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
 TEST_F(SaveLoadTest, StoppingAndStartingAgainContinuesWhereItWas) {
     playAbdju();
     TimeScript::r->dayTick();
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     const std::string before = document();
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
@@ -177,7 +178,9 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
         [](const std::string&) { return std::string("this is not a save"); },
         [](const std::string& doc) {
             std::string d = doc;
-            replaceFirst(d, "\"version\":1", "\"version\":7");
+            const std::string version = "\"version\":";
+            replaceFirst(d, version + std::to_string(saveFormatVersion),
+                         version + std::to_string(saveFormatVersion + 1));
             return d;
         },
         [](const std::string& doc) {
@@ -234,24 +237,24 @@ TEST_F(SaveLoadTest, ASaveThatDoesNotFitItsCityIsKeptAsideAndTheCheckpointPlays)
 
 TEST_F(SaveLoadTest, WithNeitherFileReadableTheGameStartsAfresh) {
     playAbdju();
-    writeFile(saveFile("Abdju", 0), "{");
-    writeFile(saveFile("Abdju", 1), "[]");
+    writeFile(saveFile("Abdju", GlobalScript::currentSave), "{");
+    writeFile(saveFile("Abdju", GlobalScript::episodeCheckpoint), "[]");
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
     EXPECT_TRUE(hasMessage("Saved game damaged"));
-    EXPECT_EQ(readFile(saveFile("Abdju", 0).string() + ".bad"), "{");
-    EXPECT_EQ(readFile(saveFile("Abdju", 1).string() + ".bad"), "[]");
+    EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::currentSave).string() + ".bad"), "{");
+    EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint).string() + ".bad"), "[]");
 }
 
 TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
     playAbdju();
-    const auto running = saveFile("Abdju", 0);
+    const auto running = saveFile("Abdju", GlobalScript::currentSave);
     const std::string before = readFile(running);
     // The temporary file's place is taken, as a full disk would refuse it.
     std::filesystem::create_directory(running.string() + ".tmp");
     items().treasury = 5;
-    global().save(0);
-    global().save(0);
+    global().save(GlobalScript::currentSave);
+    global().save(GlobalScript::currentSave);
     EXPECT_EQ(readFile(running), before);
     int told = 0;
     for (const auto& card : UIScript::r->messages) {
@@ -263,7 +266,7 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
 
     // Once saving works again, a later failure is told again.
     std::filesystem::remove(running.string() + ".tmp");
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     EXPECT_FALSE(global().saveFailureTold);
     EXPECT_NE(readFile(running), before);
 }
@@ -271,9 +274,9 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
 TEST_F(SaveLoadTest, APathOutsideTheDataFolderIsNotFollowed) {
     playAbdju();
     const auto outside = elsewhere() / "Abdju_0.sav";
-    std::filesystem::copy_file(saveFile("Abdju", 0), outside);
-    std::filesystem::remove(saveFile("Abdju", 0));
-    std::filesystem::remove(saveFile("Abdju", 1));
+    std::filesystem::copy_file(saveFile("Abdju", GlobalScript::currentSave), outside);
+    std::filesystem::remove(saveFile("Abdju", GlobalScript::currentSave));
+    std::filesystem::remove(saveFile("Abdju", GlobalScript::episodeCheckpoint));
     settings().setString("recentSave", outside.string());
     settings().setString("Abdju campaign", outside.string());
 
@@ -319,8 +322,8 @@ TEST_F(SaveLoadTest, DeletingAllProgressEmptiesOnlyTheDataFolder) {
     std::filesystem::create_symlink(elsewhere(), folder.path() / "link");
     global().deleteAllProgressFiles();
     EXPECT_TRUE(settings().entries().empty());
-    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", 0)));
-    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", 1)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", GlobalScript::currentSave)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", GlobalScript::episodeCheckpoint)));
     EXPECT_EQ(readFile(outside), "mine");
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");

@@ -13,6 +13,7 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "platform/atomic_file.hpp"
+#include "records/building_types.hpp"
 #include "save/save_file.hpp"
 #include "save/save_file_check.hpp"
 #include "save/save_file_document.hpp"
@@ -46,7 +47,7 @@ LbRef building(const std::string& id, std::uint8_t type, std::uint8_t x, std::ui
 SaveData richSave() {
     SaveData save;
     save.totalDays = 1234;
-    auto hut = building("10 12", 0, 10, 12);
+    auto hut = building("10 12", bld::hut, 10, 12);
     hut->variant = 1;
     hut->foodStock = 3;
     hut->linnenStock = 2;
@@ -55,7 +56,7 @@ SaveData richSave() {
     hut->financeUnhappy = true;
     hut->unhappyTime = 10;
     hut->abandon = 4;
-    auto farm = building("20 30", 6, 20, 30);
+    auto farm = building("20 30", bld::grainFarm, 20, 30);
     farm->rotation = 3;
     farm->width = 3;
     farm->depth = 2;
@@ -64,12 +65,12 @@ SaveData richSave() {
     farm->storedProduce = 12;
     farm->nextProduction = 44;
     farm->active = false;
-    auto station = building("40 41", 20, 40, 41);
+    auto station = building("40 41", bld::tradeStation, 40, 41);
     station->tradeCity = 1;
     station->lastTradePartnerSelection = 30;
-    auto potter = building("55 2", 17, 55, 2);
+    auto potter = building("55 2", bld::potter, 55, 2);
     potter->productionQue = 5;
-    auto site = building("70 70", 22, 70, 70);
+    auto site = building("70 70", bld::temple, 70, 70);
     site->constCompleted = false;
     site->constructionCompletionMonth = 50;
     site->yPos = -0.25f;
@@ -291,7 +292,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     struct Case {
         const char* what;
         std::string document;
-        const char* reason;
+        std::string reason;
     };
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "not a JSON document"},
@@ -303,16 +304,18 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
              d["format"].SetString("other-game", doc.GetAllocator());
          }),
          "not a save file of this game"},
-        {"newer version", header([](auto& d, auto&) { d["version"].SetInt(2); }),
-         "newer version of the game (format 2"},
+        {"newer version",
+         header([](auto& d, auto&) { d["version"].SetInt(saveFormatVersion + 1); }),
+         "newer version of the game (format " + std::to_string(saveFormatVersion + 1)},
         {"unknown version", header([](auto& d, auto&) { d["version"].SetInt(0); }),
          "unknown format version 0"},
         {"checksum mismatch", tampered, "checksum does not match"},
         {"missing field", edited([](auto& c, auto&) { c["items"].RemoveMember("authority"); }),
          "items.authority: missing"},
-        {"unknown field",
-         edited([](auto& c, auto& doc) { c["items"].AddMember("gems", 3, doc.GetAllocator()); }),
-         "items: an unknown field \"gems\""},
+        {"field given twice", edited([](auto& c, auto& doc) {
+             c["items"].AddMember("authority", 3, doc.GetAllocator());
+         }),
+         "items: the field \"authority\" is given twice"},
         {"wrong type",
          edited([](auto& c, auto& doc) { c["freeMode"].SetString("yes", doc.GetAllocator()); }),
          "freeMode: not true or false"},
@@ -333,10 +336,14 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         {"unknown goal type",
          edited([](auto& c, auto&) { row(row(c["campaign"]["episodes"], 0)[3], 0)[0].SetInt(40); }),
          "campaign.episodes[0].goals[0].type: 40 is outside 0..39"},
-        {"table fields out of order", edited([](auto& c, auto& doc) {
+        {"table field given twice", edited([](auto& c, auto& doc) {
              c["placedLbs"]["fields"][1].SetString("variant", doc.GetAllocator());
          }),
-         "placedLbs: the table's fields are not those"},
+         "placedLbs: the field \"variant\" is given twice"},
+        {"table without a field", edited([](auto& c, auto& doc) {
+             c["placedLbs"]["fields"][1].SetString("kind", doc.GetAllocator());
+         }),
+         "placedLbs: the table has no field \"type\""},
         {"short row", edited([](auto& c, auto&) { row(c["placedLbs"], 3).PopBack(); }),
          "placedLbs[3]: not a row of 28 values"},
         {"worker list names no building", edited([](auto& c, auto& doc) {
@@ -413,7 +420,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     for (const auto& c : cases) {
         SaveData target;
         target.totalDays = 4242;
-        target.placedLbs = {building("1 1", 0, 1, 1)};
+        target.placedLbs = {building("1 1", bld::hut, 1, 1)};
         const LbRef kept = target.placedLbs[0];
         std::string error;
         EXPECT_FALSE(readSaveDocument(c.document, target, error)) << c.what;
@@ -423,6 +430,33 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         EXPECT_EQ(target.placedLbs[0], kept) << c.what;
         EXPECT_TRUE(target.campaign.episodes.empty()) << c.what;
     }
+}
+
+// A file of our version with fields this game does not know, and a table whose columns stand in
+// another order, reads as the file without them, and writes back as this game writes it.
+TEST_F(SaveDocument, FieldsThisGameDoesNotKnowArePassedOver) {
+    const SaveData original = richSave();
+    const std::string good = documentOf(original);
+    const std::string extended = resealed(good, [](auto& c, auto& doc) {
+        auto& a = doc.GetAllocator();
+        c.AddMember("weather", "dry", a);
+        c["items"].AddMember("gems", 3, a);
+        auto& fields = c["placedLbs"]["fields"];
+        fields.PushBack("colour", a);
+        fields[0].Swap(fields[fields.Size() - 1]);
+        for (auto& row : c["placedLbs"]["rows"].GetArray()) {
+            row.PushBack("ochre", a);
+            row[0].Swap(row[row.Size() - 1]);
+        }
+    });
+    ASSERT_NE(extended, good);
+
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(extended, loaded, error)) << error;
+    expectSameSave(original, loaded);
+    expectShared(loaded);
+    EXPECT_EQ(documentOf(loaded), good);
 }
 
 TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
@@ -438,7 +472,7 @@ TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
          },
          "workerPrioList[1]: a building that is not in placedLbs (\"20 30\")"},
         {"a station that is not placed",
-         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", 20, 3, 3); },
+         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", bld::tradeStation, 3, 3); },
          "campaign.cities[1].lb: a building that is not in placedLbs"},
         {"a building placed twice", [](SaveData& s) { s.placedLbs.push_back(s.placedLbs[0]); },
          "placedLbs[5]: the same building as an earlier element"},

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <rapidjson/pointer.h>
 
 #include <algorithm>
 #include <sstream>
 
 #include "driver.hpp"
 #include "driver_fixture.hpp"
+#include "panel_records.hpp"
 #include "scene_fixture.hpp"
 #include "script_tokens.hpp"
 #include "state_document.hpp"
@@ -155,11 +157,53 @@ TEST(StateDocument, HelpListsEveryPanelRecord) {
     ASSERT_TRUE(panels.IsObject());
     for (auto it = panels.MemberBegin(); it != panels.MemberEnd(); ++it) {
         const std::string name = it->name.GetString();
-        const auto& help = panelDescriptions();
-        const bool listed = std::any_of(help.begin(), help.end(), [&](const std::string& line) {
-            return line.rfind(name + " ", 0) == 0;
-        });
+        const auto help = panelHelp();
+        const bool listed = std::any_of(
+            help.begin(), help.end(), [&](const FieldLister::Panel& p) { return p.name == name; });
         EXPECT_TRUE(listed) << name << " is missing from --help";
+    }
+}
+
+// The names outside parentheses: the fields of a part's own record.
+std::vector<std::string> topLevelNames(const std::string& fields) {
+    std::vector<std::string> names;
+    int depth = 0;
+    std::string word;
+    for (const char c : fields + " ") {
+        if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+        } else if (c == ' ' && depth == 0) {
+            if (!word.empty()) {
+                names.push_back(word);
+            }
+            word.clear();
+        } else if (depth == 0) {
+            word += c;
+        }
+    }
+    return names;
+}
+
+TEST(StateDocument, HelpNamesEveryPartWithTheFieldsTheDocumentHolds) {
+    test::TempFolder folder;
+    Scene scene(test::sceneOptions(folder.path()));
+    rapidjson::Document doc;
+    buildStateDocument(doc);
+    for (const auto& part : stateHelp()) {
+        const auto* value = rapidjson::Pointer(part.pointer.c_str()).Get(doc);
+        ASSERT_NE(value, nullptr) << part.pointer << " is in --help but not in the document";
+        if (part.fields.empty()) {
+            continue;
+        }
+        const auto& record = value->IsArray() && !value->Empty() ? (*value)[0] : *value;
+        if (!record.IsObject()) {
+            continue;  // an empty list: its records' fields cannot be seen here
+        }
+        std::vector<std::string> keys;
+        for (auto it = record.MemberBegin(); it != record.MemberEnd(); ++it) {
+            keys.emplace_back(it->name.GetString());
+        }
+        EXPECT_EQ(topLevelNames(part.fields), keys) << part.pointer;
     }
 }
 

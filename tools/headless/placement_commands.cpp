@@ -36,15 +36,12 @@ void moveGhost(long long x, long long z) {
     city.instBps->update();
 }
 
-void placeBuilding(const std::vector<std::string>& tokens) {
-    if (tokens.size() < 4 || tokens.size() > 5) {
-        throw ScriptError("usage: place TYPE X Z [ROTATIONS]");
-    }
+void placeBuilding(const std::vector<std::string>& args) {
     auto& city = *ConstructionScript::r;
-    const int type = buildingType(tokens[1]);
-    const long long x = wholeNumber(tokens[2], "x");
-    const long long z = wholeNumber(tokens[3], "z");
-    const long long turns = tokens.size() == 5 ? wholeNumber(tokens[4], "the rotations") : 0;
+    const int type = buildingType(args[0]);
+    const long long x = wholeNumber(args[1], "x");
+    const long long z = wholeNumber(args[2], "z");
+    const long long turns = args.size() == 4 ? wholeNumber(args[3], "the rotations") : 0;
     if (turns < 0) {
         throw ScriptError("the rotations must not be negative");
     }
@@ -55,7 +52,7 @@ void placeBuilding(const std::vector<std::string>& tokens) {
     }
     city.selectedBld = type;
     city.selectBld(type);
-    if (city.buildBlocker.shown) {
+    if (!city.buildButtonBlocker(type).empty()) {
         return;  // the blocker covers the build button and says why
     }
     city.build();
