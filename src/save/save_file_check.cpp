@@ -165,7 +165,8 @@ class RecordChecker {
         : ctx_(context), rules_(rules) {}
 
     template <class T>
-    void operator()(const char* name, const T& field, savefile::Range range = {}) {
+    void operator()(const char* name, const T& field, savefile::Range range = {},
+                    savefile::Since = {}) {
         if (ctx_.failed()) {
             return;
         }
