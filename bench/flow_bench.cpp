@@ -81,7 +81,6 @@ void growAbdju() {
     items.foodStockpile = 600;
     items.linnenStockpile = 200;
     items.potteryStockpile = 200;
-    // A save is refused unless the store's total is its goods'.
     items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     cs.insertWorkerPrio(lbs);
     cs.insertBlds(lbs);
