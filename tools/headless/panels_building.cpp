@@ -75,6 +75,8 @@ void bldPanel(V& v) {
     v.record(
         "staffing", [] { return city().bldPanel.staffing; }, text<V>);
     v.record(
+        "why", [] { return city().bldPanel.why; }, text<V>);
+    v.record(
         "demolishButton", [] { return city().bldPanel.demolishButton; }, panelButton<V>);
     v.record(
         "upgradeButton", [] { return city().bldPanel.upgradeButton; }, panelButton<V>);
