@@ -181,6 +181,16 @@ TEST_F(WhyCases, AWorkplaceTellsWhatHoldsItBackAndWhenItsOutputComes) {
     }
 }
 
+// The play of a household whose people stay until they leave `months` from now.
+std::function<void(WhyCases&, const LbRef&)> leavesIn(int months) {
+    return [months](WhyCases& t, const LbRef& hut) {
+        t.months(months - 1);
+        EXPECT_TRUE(hut->active);
+        t.months(1);
+        EXPECT_FALSE(hut->active);
+    };
+}
+
 TEST_F(WhyCases, AHouseholdTellsItsWantAndTheMonthItLeaves) {
     const Case cases[] = {
         {"content",
@@ -200,13 +210,7 @@ TEST_F(WhyCases, AHouseholdTellsItsWantAndTheMonthItLeaves) {
              hut->foodStock = 3;
              return hut;
          },
-         "Content until it has no food: it leaves in 8 months (September)",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(7);
-             EXPECT_TRUE(hut->active);
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Content until it has no food: it leaves in 8 months (September)", leavesIn(8)},
         {"no well",
          [](WhyCases& t) {
              const LbRef hut = t.employedHut(14, 14);
@@ -214,38 +218,20 @@ TEST_F(WhyCases, AHouseholdTellsItsWantAndTheMonthItLeaves) {
              hut->unhappyTime = 3;
              return hut;
          },
-         "Unhappy, no well in reach: it leaves in 3 months (April)",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(2);
-             EXPECT_TRUE(hut->active);
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Unhappy, no well in reach: it leaves in 3 months (April)", leavesIn(3)},
         {"no work",
          [](WhyCases& t) {
              const LbRef hut = t.stand(bld::hut, 6, 6);
              hut->foodStock = 12;
              return hut;
          },
-         "Unhappy, no work: it leaves in 6 months (July)",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(5);
-             EXPECT_TRUE(hut->active);
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Unhappy, no work: it leaves in 6 months (July)", leavesIn(6)},
         {"a young episode keeps them",
          [](WhyCases& t) {
              GlobalScript::r->currentEpisode().epStartMonth = TimeScript::r->totalMonths - 2;
              return t.employedHut(14, 14);
          },
-         "Unhappy, no well in reach: it leaves in 10 months (November)",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(9);
-             EXPECT_TRUE(hut->active);
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Unhappy, no well in reach: it leaves in 10 months (November)", leavesIn(10)},
         {"the market brings food",
          [](WhyCases& t) {
              const LbRef hut = t.employedHut(6, 6);
@@ -276,6 +262,13 @@ TEST_F(WhyCases, AHouseholdTellsItsWantAndTheMonthItLeaves) {
     }
 }
 
+std::function<void(WhyCases&, const LbRef&)> livedInNextMonth(bool lived) {
+    return [lived](WhyCases& t, const LbRef& hut) {
+        t.months(1);
+        EXPECT_EQ(hut->active, lived);
+    };
+}
+
 TEST_F(WhyCases, AnAbandonedHouseTellsWhetherNewPeopleComeNextMonth) {
     // Each house stands abandoned, the grain farm beside it offering a job unless the case
     // takes it.
@@ -288,39 +281,23 @@ TEST_F(WhyCases, AnAbandonedHouseTellsWhetherNewPeopleComeNextMonth) {
     };
     const Case cases[] = {
         {"every need met", [&](WhyCases& t) { return abandoned(t, 6, 6); },
-         "Empty: new people move in next month",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(1);
-             EXPECT_TRUE(hut->active);
-         }},
+         "Empty: new people move in next month", livedInNextMonth(true)},
         {"no jobs",
          [&](WhyCases& t) {
              const LbRef hut = abandoned(t, 6, 6);
              t.items().workerSupply = 1;
              return hut;
          },
-         "Empty: newcomers wait for more jobs than workers",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Empty: newcomers wait for more jobs than workers", livedInNextMonth(false)},
         {"no market", [&](WhyCases& t) { return abandoned(t, 12, 2); },
-         "Empty: newcomers want a market in reach",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Empty: newcomers want a market in reach", livedInNextMonth(false)},
         {"no food in store",
          [&](WhyCases& t) {
              const LbRef hut = abandoned(t, 6, 6);
              t.items().foodStockpile = 0;
              return hut;
          },
-         "Empty: newcomers want food in the city's store",
-         [](WhyCases& t, const LbRef& hut) {
-             t.months(1);
-             EXPECT_FALSE(hut->active);
-         }},
+         "Empty: newcomers want food in the city's store", livedInNextMonth(false)},
     };
     for (const auto& c : cases) {
         run(c);
