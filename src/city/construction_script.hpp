@@ -193,6 +193,16 @@ class ConstructionScript {
     void moveWorker(int type);
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
+    // The month's departures and returns, with as few worker assignments as give the same end.
+    void settleHouseholds();
+    // While a month's departures and returns hold it, assignWorkers only notes that it is due;
+    // jobs is how many workers the completed workplaces take.
+    struct HeldAssignment {
+        bool held = false;
+        bool due = false;
+        int jobs = 0;
+    };
+    HeldAssignment heldAssignment;
     // ---- City hall: its expansion, advisors, extra tax, and the palace's imperial actions ----
     std::vector<std::uint8_t> hiredAdvisors{99, 99, 99};  // advisor per post, 99 vacant; saved
     std::vector<std::string> advisorNames{"Minister",      "General",   "Merchant", "Agronomist",

@@ -198,16 +198,16 @@ const BldPop* UIScript::findBldPop(const std::string& id) const {
 }
 
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
-    if (BldPop* pop = findBldPop(lb.id)) {
-        return *pop;
+    const auto [at, added] = bldPopAt_.try_emplace(lb.id, activeBldPops.size());
+    if (!added) {
+        return activeBldPops[at->second];
     }
-    BldPop pop;
+    BldPop& pop = activeBldPops.emplace_back();
     pop.id = lb.id;
     pop.x = lb.xPos + lb.width / 2.0f;
     pop.z = lb.zPos + lb.depth / 2.0f;
     pop.y = lb.yPos;
-    bldPopAt_.emplace(lb.id, activeBldPops.size());
-    return activeBldPops.emplace_back(std::move(pop));
+    return pop;
 }
 
 void UIScript::projectNewPop(BldPop& pop) {
