@@ -64,6 +64,13 @@ TapBox finishedTapBox(const LocalBuilding& lb, const Building& type, float boxHe
 }
 
 std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& lb) const {
+    // A placed building's id is its corner tile, which no other footprint shares, so the very
+    // record is the one with its id; comparing pointers finds it without comparing every id.
+    for (std::size_t i = 0; i < placedLbs.size(); ++i) {
+        if (placedLbs[i].get() == &lb) {
+            return i;
+        }
+    }
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         if (placedLbs[i]->id == lb.id) {
             return i;

@@ -3,6 +3,7 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "economy/monthly_update.hpp"
+#include "presentation/ui_script.hpp"
 
 namespace nc {
 
@@ -26,7 +27,7 @@ bool workforceInOnes(const std::vector<Building>& types) {
 // after each would only switch the last staffed workplace (in priority order) off or on and leave
 // every household employed, and nothing a household's settling reads depends on which workplaces
 // work. So one assignment after them all ends where one after each would, pop-ups included: a wave
-// of k departures costs one pass, not k.
+// of k departures costs one pass, not k. The pop-ups the departures leave empty go in one pass too.
 void ConstructionScript::settleHouseholds() {
     int jobs = 0;
     for (const LbRef& lb : workerPrioList) {
@@ -37,6 +38,7 @@ void ConstructionScript::settleHouseholds() {
             return isHousehold(lb->type) && lb->active && lb->constCompleted && !lb->employed;
         });
     heldAssignment = {workforceInOnes(bldTypes) && everyoneWorks, false, jobs};
+    UIScript::r->holdPopDrops();
     for (const LbRef& lb : placedLbs) {
         if (isHousehold(lb->type) && lb->constCompleted) {
             settleHousehold(*lb);
@@ -47,6 +49,7 @@ void ConstructionScript::settleHouseholds() {
     if (due) {
         assignWorkers();
     }
+    UIScript::r->releasePopDrops();
 }
 
 }  // namespace nc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/atomic_file.hpp"
 #include "platform/services.hpp"
@@ -198,6 +199,12 @@ const BldPop* UIScript::findBldPop(const std::string& id) const {
 }
 
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
+    if (const BldPop* held = findBldPop(lb.id); held && !held->collectShown && !held->alertShown) {
+        // Dropped while drops are held: it goes now, so the new one comes last as it would.
+        const bool heldDrops = std::exchange(popDropsHeld_, false);
+        dropPopIfEmpty(lb.id);
+        popDropsHeld_ = heldDrops;
+    }
     const auto [at, added] = bldPopAt_.try_emplace(lb.id, activeBldPops.size());
     if (!added) {
         return activeBldPops[at->second];
@@ -230,6 +237,9 @@ void UIScript::newCollectPop(const LocalBuilding& lb) {
 }
 
 void UIScript::dropPopIfEmpty(const std::string& id) {
+    if (popDropsHeld_) {
+        return;
+    }
     const auto at = bldPopAt_.find(id);
     if (at == bldPopAt_.end()) {
         return;
@@ -241,9 +251,35 @@ void UIScript::dropPopIfEmpty(const std::string& id) {
     }
     bldPopAt_.erase(at);
     activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(place));
+    reindexBldPopsFrom(place);
+}
+
+void UIScript::reindexBldPopsFrom(std::size_t place) {
     for (std::size_t i = place; i < activeBldPops.size(); ++i) {
         bldPopAt_[activeBldPops[i].id] = i;
     }
+}
+
+void UIScript::holdPopDrops() {
+    popDropsHeld_ = true;
+}
+
+void UIScript::releasePopDrops() {
+    popDropsHeld_ = false;
+    const auto first =
+        std::find_if(activeBldPops.begin(), activeBldPops.end(),
+                     [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
+    if (first == activeBldPops.end()) {
+        return;
+    }
+    const auto place = static_cast<std::size_t>(first - activeBldPops.begin());
+    for (auto it = first; it != activeBldPops.end(); ++it) {
+        if (!it->collectShown && !it->alertShown) {
+            bldPopAt_.erase(it->id);
+        }
+    }
+    std::erase_if(activeBldPops, [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
+    reindexBldPopsFrom(place);
 }
 
 void UIScript::removeCollectPop(const LocalBuilding& lb) {

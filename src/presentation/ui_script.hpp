@@ -134,6 +134,11 @@ class UIScript {
     void removeAlertPop(const LocalBuilding& lb);
     void moveBldPops();
     void removeAllBldPops();
+    // While held, a pop-up left with neither part waits in place, and releasing drops all such
+    // in one pass: a wave of departures costs one pass over the pop-ups, not one each. Any
+    // pop-up added meanwhile lands where it would have without the hold.
+    void holdPopDrops();
+    void releasePopDrops();
 
     void openScreenshotUI();
     void returnFromScreenshot();
@@ -147,11 +152,13 @@ class UIScript {
     // The camera's stand when every pop-up was last projected: while it holds, a new pop-up is
     // projected alone. A new projection function takes effect at the next moveBldPops.
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
+    bool popDropsHeld_ = false;
 
     BldPop& getBldPop(const LocalBuilding& lb);
     void projectNewPop(BldPop& pop);
     void showBox(const std::string& t, Vec2 offset, Color32 background);
     void dropPopIfEmpty(const std::string& id);
+    void reindexBldPopsFrom(std::size_t place);
     void saveScreenshot(const std::filesystem::path& folder);
 
     int nextCardId_ = 1;
