@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "city/building_placement_script.hpp"
@@ -156,6 +157,9 @@ class ConstructionScript {
     void removeConsModel(const std::string& id);
     // The position of a building in placedLbs; none when it is not placed.
     std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
+    // Where each record stood in placedLbs when last looked at; checked against placedLbs at
+    // every look-up and made anew when it no longer holds.
+    mutable std::unordered_map<const LocalBuilding*, std::size_t> placedAt;
 
     // Roads: every building adds its road value around itself; the pieces follow the sums.
     void changeRoadVals(const LocalBuilding& lb, bool add);

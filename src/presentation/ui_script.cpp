@@ -199,15 +199,17 @@ const BldPop* UIScript::findBldPop(const std::string& id) const {
 }
 
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
-    if (const BldPop* held = findBldPop(lb.id); held && !held->collectShown && !held->alertShown) {
+    auto [at, added] = bldPopAt_.try_emplace(lb.id, activeBldPops.size());
+    if (!added) {
+        BldPop& found = activeBldPops[at->second];
+        if (found.collectShown || found.alertShown) {
+            return found;
+        }
         // Dropped while drops are held: it goes now, so the new one comes last as it would.
         const bool heldDrops = std::exchange(popDropsHeld_, false);
         dropPopIfEmpty(lb.id);
         popDropsHeld_ = heldDrops;
-    }
-    const auto [at, added] = bldPopAt_.try_emplace(lb.id, activeBldPops.size());
-    if (!added) {
-        return activeBldPops[at->second];
+        bldPopAt_.emplace(lb.id, activeBldPops.size());
     }
     BldPop& pop = activeBldPops.emplace_back();
     pop.id = lb.id;

@@ -305,6 +305,29 @@ TEST_F(BldPopTest, DroppingAPopUpKeepsTheOthersFoundByTheirBuilding) {
     EXPECT_EQ(ui().findBldPop("0 0"), nullptr);
 }
 
+// Drops held and released end where the same drops made one by one would.
+TEST_F(BldPopTest, HeldDropsGoTogetherAndAPopUpAddedMeanwhileComesLast) {
+    std::vector<LocalBuilding> pits(3, pit);
+    for (std::size_t i = 0; i < pits.size(); ++i) {
+        pits[i].id = std::to_string(i) + " 0";
+        ui().newCollectPop(pits[i]);
+    }
+    ui().holdPopDrops();
+    ui().removeCollectPop(pits[0]);
+    ui().removeCollectPop(pits[1]);
+    ui().newAlertPop(pits[0]);
+    ui().releasePopDrops();
+    const std::vector<std::string> order = {"2 0", "0 0"};
+    ASSERT_EQ(ui().activeBldPops.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(ui().activeBldPops[i].id, order[i]);
+        EXPECT_EQ(ui().findBldPop(order[i]), &ui().activeBldPops[i]);
+    }
+    EXPECT_TRUE(ui().activeBldPops[1].alertShown);
+    EXPECT_FALSE(ui().activeBldPops[1].collectShown);
+    EXPECT_EQ(ui().findBldPop("1 0"), nullptr);
+}
+
 // A new pop-up is projected alone only while the camera stands where all were last projected.
 TEST_F(BldPopTest, ANewPopUpAfterTheCameraMovedProjectsEveryPopUpAgain) {
     CameraScript::r->projection = [](Vec3 p) {
