@@ -1,10 +1,23 @@
 #include "city/construction_script.hpp"
+
+#include <algorithm>
 #include "platform/services.hpp"
 
 namespace nc {
 
 bool ConstructionScript::enterCity(const std::string& mapName) {
     auto& log = platform::Services::r->log();
+    if (enteredCity && enteredCity->name == mapName) {
+        cityMap = enteredCity->map;
+        cityScene = enteredCity->scene;
+        tileGrid = enteredCity->grid;
+        gridSize = static_cast<int>(tileGrid.size());
+        for (const std::string& line : enteredCity->logged) {
+            log.write(line);
+        }
+        return true;
+    }
+    enteredCity.reset();
     std::string error;
     platform::Image map;
     CityScene scene;
@@ -19,7 +32,15 @@ bool ConstructionScript::enterCity(const std::string& mapName) {
         return false;
     }
     cityMap = std::move(map);
-    return gridSetup(scene);
+    const std::size_t linesBefore = log.lines().size();
+    if (!gridSetup(scene)) {
+        return false;
+    }
+    const auto& lines = log.lines();
+    const auto firstNew =
+        lines.begin() + static_cast<std::ptrdiff_t>(std::min(linesBefore, lines.size()));
+    enteredCity = EnteredCity{mapName, cityMap, cityScene, tileGrid, {firstNew, lines.end()}};
+    return true;
 }
 
 }  // namespace nc

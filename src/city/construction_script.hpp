@@ -98,6 +98,17 @@ class ConstructionScript {
     bool enterCity(const std::string& mapName);
     // The scene of the city entered last; its terrain answers the ghost's height ray.
     CityScene cityScene;
+    // The city entered last as its files made it, before anything stood on it: entering the
+    // same city again (loading one of its saves) copies it instead of reading the files anew,
+    // and logs what reading them logged.
+    struct EnteredCity {
+        std::string name;
+        platform::Image map;
+        CityScene scene;
+        std::vector<std::vector<Tile>> grid;
+        std::vector<std::string> logged;
+    };
+    std::optional<EnteredCity> enteredCity;
 
     // Marks the tiles under a building as built on (no road under it) or as clear land again.
     void markFootprint(const LocalBuilding& lb, bool built);
