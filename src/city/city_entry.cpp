@@ -32,13 +32,13 @@ bool ConstructionScript::enterCity(const std::string& mapName) {
         return false;
     }
     cityMap = std::move(map);
-    const std::size_t linesBefore = log.lines().size();
+    const std::size_t writtenBefore = log.written();
     if (!gridSetup(scene)) {
         return false;
     }
     const auto& lines = log.lines();
-    const auto firstNew =
-        lines.begin() + static_cast<std::ptrdiff_t>(std::min(linesBefore, lines.size()));
+    const std::size_t newLines = std::min(log.written() - writtenBefore, lines.size());
+    const auto firstNew = lines.end() - static_cast<std::ptrdiff_t>(newLines);
     enteredCity = EnteredCity{mapName, cityMap, cityScene, tileGrid, {firstNew, lines.end()}};
     return true;
 }
