@@ -19,6 +19,7 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "save/save_file.hpp"
 #include "scene/scene.hpp"
@@ -112,7 +113,9 @@ inline void placeThroughBuildPath(int type, int x, int z) {
     auto& cs = *ConstructionScript::r;
     auto& items = InventoryScript::r->items;
     items.treasury = 30000;
-    items.clayStockpile = items.brickStockpile = items.stoneStockpile = 500;
+    items.clayStockpile = items.brickStockpile = items.stoneStockpile = 300;
+    items.stockpileCapacity = 999;
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     const std::size_t before = cs.placedLbs.size();
     cs.selectedBld = type;
     cs.selectBld(type);
@@ -189,8 +192,10 @@ inline void buildCity(int buildings) {
     cs.finishAllConst();
     auto& items = InventoryScript::r->items;
     items.stockpileCapacity = 999;
-    items.foodStockpile = 900;
+    items.foodStockpile = 800;
     items.linnenStockpile = items.potteryStockpile = 40;
+    items.clayStockpile = items.brickStockpile = items.stoneStockpile = 20;
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     rollMonth();  // every building completes
     rollMonth();  // and lives its first ordinary month
     for (const LbRef& lb : cs.placedLbs) {
@@ -200,18 +205,43 @@ inline void buildCity(int buildings) {
     }
 }
 
-// The current state written where `loadCity` finds it.
-inline std::filesystem::path keepCity(const BenchFolder& folder, const std::string& name) {
+// The file of the city's current state in the data folder: the one name a load reads here.
+inline std::filesystem::path citySlot() {
+    return saveFileName(platform::Services::r->dataFolder(), "Djanet", GlobalScript::currentSave)
+        .value();
+}
+
+// The current state kept beside the city's files under `name`, for `loadCity`.
+inline std::filesystem::path keepCity(const std::string& name) {
     GlobalScript::r->save(GlobalScript::currentSave);
-    const auto saved = saveFileName(folder.path(), "Djanet", GlobalScript::currentSave);
-    const auto kept = folder.path() / (name + ".sav");
-    std::filesystem::copy_file(saved, kept, std::filesystem::copy_options::overwrite_existing);
+    if (GlobalScript::r->saveFailureTold) {
+        throw std::runtime_error("the city could not be saved");
+    }
+    const auto kept = platform::Services::r->dataFolder() / (name + ".sav");
+    std::filesystem::copy_file(citySlot(), kept, std::filesystem::copy_options::overwrite_existing);
     return kept;
 }
 
-inline void loadCity(const std::filesystem::path& file) {
-    GlobalScript::r->load(file.string(), true, "", false);
+inline void putInSlot(const std::filesystem::path& kept) {
+    std::filesystem::copy_file(kept, citySlot(), std::filesystem::copy_options::overwrite_existing);
+}
+
+// Loads the city's current state, as the game does at start.
+inline void loadSlot() {
+    auto& log = platform::Services::r->log();
+    const std::string name = citySlot().filename().string();
+    GlobalScript::r->load(name, true, "", false);
+    // A file the reader refuses leaves another state playing: no figure would be the city's.
+    if (log.lines().empty() || log.lines().back() != "Loaded '" + name + "' successfully") {
+        throw std::runtime_error("could not load " + name + ": " +
+                                 (log.lines().empty() ? "" : log.lines().back()));
+    }
     TimeScript::r->play = true;
+}
+
+inline void loadCity(const std::filesystem::path& kept) {
+    putInSlot(kept);
+    loadSlot();
 }
 
 }  // namespace nc::bench

@@ -42,13 +42,13 @@ const Starts& startsFor(int buildings) {
     nc::bench::buildCity(buildings);
     const std::string size = std::to_string(buildings);
     Starts starts;
-    starts.ordinary = nc::bench::keepCity(folder(), "ordinary-" + size);
+    starts.ordinary = nc::bench::keepCity("ordinary-" + size);
     for (int i = 0; i < monthsToTax; ++i) {
         nc::bench::rollMonth();
     }
-    starts.tax = nc::bench::keepCity(folder(), "tax-" + size);
+    starts.tax = nc::bench::keepCity("tax-" + size);
     nc::bench::rollMonth();
-    starts.taxed = nc::bench::keepCity(folder(), "taxed-" + size);
+    starts.taxed = nc::bench::keepCity("taxed-" + size);
     return made.emplace(buildings, starts).first->second;
 }
 
@@ -59,8 +59,8 @@ __attribute__((noinline)) void playMonth() {
     }
 }
 
-__attribute__((noinline)) void loadSave(const std::filesystem::path& file) {
-    nc::bench::loadCity(file);
+__attribute__((noinline)) void loadSave() {
+    nc::bench::loadSlot();
 }
 
 __attribute__((noinline)) void saveCity() {
@@ -75,7 +75,9 @@ __attribute__((noinline)) void assignWorkers() {
 // they leave at the month's end.
 int prepareDepartures() {
     auto& cs = *nc::ConstructionScript::r;
-    nc::InventoryScript::r->items.foodStockpile = 0;
+    auto& items = nc::InventoryScript::r->items;
+    items.foodStockpile = 0;
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     int leaving = 0;
     int n = 0;
     for (const nc::LbRef& lb : cs.placedLbs) {
@@ -98,6 +100,10 @@ int abandonedHouseholds() {
 }
 
 void countCity(benchmark::State& state) {
+    // A save refused would return early and leave the figures without it.
+    if (nc::GlobalScript::r->saveFailureTold) {
+        state.SkipWithError("the city could not be saved");
+    }
     state.counters["buildings"] = static_cast<double>(nc::ConstructionScript::r->placedLbs.size());
     state.counters["pop-ups"] = static_cast<double>(nc::UIScript::r->activeBldPops.size());
 }
@@ -202,8 +208,9 @@ void BM_SaveCity(benchmark::State& state) {
 void BM_LoadCity(benchmark::State& state) {
     const Starts& starts = startsFor(static_cast<int>(state.range(0)));
     nc::Scene scene(nc::bench::sceneIn(folder()));
+    nc::bench::putInSlot(starts.ordinary);
     for (auto _ : state) {
-        loadSave(starts.ordinary);
+        loadSave();
     }
     countCity(state);
 }

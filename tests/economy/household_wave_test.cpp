@@ -118,10 +118,7 @@ TEST_P(HouseholdWaveTest, OneAssignmentAfterTheWaveEndsAsOneAfterEachChange) {
     cs.finishAllConst();
     bench::rollMonth();  // completed
     bench::rollMonth();  // and stocked from the market
-    const auto kept = folder.path() / "before-the-wave.sav";
-    GlobalScript::r->save(GlobalScript::currentSave);
-    std::filesystem::copy_file(saveFileName(folder.path(), "Djanet", GlobalScript::currentSave),
-                               kept);
+    const auto kept = bench::keepCity("before-the-wave");
 
     const auto settled = [&](bool stepByStep) {
         bench::loadCity(kept);
