@@ -108,28 +108,25 @@ void countCity(benchmark::State& state) {
     state.counters["pop-ups"] = static_cast<double>(nc::UIScript::r->activeBldPops.size());
 }
 
-void BM_OrdinaryMonth(benchmark::State& state) {
+// Whole months, each from the same saved start.
+void monthsFrom(benchmark::State& state, std::filesystem::path Starts::*start) {
     const Starts& starts = startsFor(static_cast<int>(state.range(0)));
     nc::Scene scene(nc::bench::sceneIn(folder()));
     for (auto _ : state) {
         state.PauseTiming();
-        nc::bench::loadCity(starts.ordinary);
+        nc::bench::loadCity(starts.*start);
         state.ResumeTiming();
         playMonth();
     }
     countCity(state);
 }
 
+void BM_OrdinaryMonth(benchmark::State& state) {
+    monthsFrom(state, &Starts::ordinary);
+}
+
 void BM_TaxMonth(benchmark::State& state) {
-    const Starts& starts = startsFor(static_cast<int>(state.range(0)));
-    nc::Scene scene(nc::bench::sceneIn(folder()));
-    for (auto _ : state) {
-        state.PauseTiming();
-        nc::bench::loadCity(starts.tax);
-        state.ResumeTiming();
-        playMonth();
-    }
-    countCity(state);
+    monthsFrom(state, &Starts::tax);
 }
 
 void BM_DepartureWave(benchmark::State& state) {
@@ -184,25 +181,24 @@ void BM_MonthRoll(benchmark::State& state) {
     countCity(state);
 }
 
-// The assignment that every switch of a household or a workplace runs.
-void BM_AssignWorkers(benchmark::State& state) {
+// One step done again and again on the city loaded from a saved start.
+void repeatedOn(benchmark::State& state, std::filesystem::path Starts::*start, void (*step)()) {
     const Starts& starts = startsFor(static_cast<int>(state.range(0)));
     nc::Scene scene(nc::bench::sceneIn(folder()));
-    nc::bench::loadCity(starts.taxed);
+    nc::bench::loadCity(starts.*start);
     for (auto _ : state) {
-        assignWorkers();
+        step();
     }
     countCity(state);
 }
 
+// The assignment that every switch of a household or a workplace runs.
+void BM_AssignWorkers(benchmark::State& state) {
+    repeatedOn(state, &Starts::taxed, assignWorkers);
+}
+
 void BM_SaveCity(benchmark::State& state) {
-    const Starts& starts = startsFor(static_cast<int>(state.range(0)));
-    nc::Scene scene(nc::bench::sceneIn(folder()));
-    nc::bench::loadCity(starts.ordinary);
-    for (auto _ : state) {
-        saveCity();
-    }
-    countCity(state);
+    repeatedOn(state, &Starts::ordinary, saveCity);
 }
 
 void BM_LoadCity(benchmark::State& state) {
