@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "campaign/global_script.hpp"
+#include "campaign/saved_city_check.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -27,9 +28,9 @@ struct Attempt {
 };
 
 // Reads a save file whole. A file that the game could not play (outside the data folder, not a
-// save document, a campaign that is not ours) counts as damaged and, when it lies inside the
-// data folder, is kept aside like any unreadable file.
-Attempt readPlayable(const std::filesystem::path& file, SaveData& data) {
+// save document, a campaign that is not ours, buildings that do not fit the city) counts as
+// damaged and, when it lies inside the data folder, is kept aside like any unreadable file.
+Attempt readPlayable(const std::filesystem::path& file, SaveData& data, bool startup) {
     Attempt attempt;
     if (file.empty()) {
         return attempt;
@@ -49,9 +50,13 @@ Attempt readPlayable(const std::filesystem::path& file, SaveData& data) {
         attempt.keptAside = read.keptAside;
         return attempt;
     }
-    if (data.campaign.episodes.empty() || !CampaignMaker::r->make(data.campaign.campName)) {
+    const bool ourCampaign =
+        !data.campaign.episodes.empty() && CampaignMaker::r->make(data.campaign.campName);
+    std::string fault =
+        ourCampaign ? savedCityFault(data, startup) : "it holds no campaign of this game";
+    if (!fault.empty()) {
         attempt.outcome = Outcome::damaged;
-        attempt.reason = "it holds no campaign of this game";
+        attempt.reason = std::move(fault);
         attempt.keptAside = platform::keepAside(file);
         return attempt;
     }
@@ -127,7 +132,7 @@ void GlobalScript::load(const std::string& fileName, bool startup, const std::st
                         bool returnCity) {
     auto& log = platform::Services::r->log();
     SaveData data;
-    Attempt attempt = readPlayable(fileName, data);
+    Attempt attempt = readPlayable(fileName, data, startup);
     if (attempt.outcome == Outcome::missing) {
         log.write("CAN'T FIND FILE: " + fileName);
         selectedCamp = tutorialCampaign;
@@ -144,7 +149,7 @@ void GlobalScript::load(const std::string& fileName, bool startup, const std::st
         const auto checkpoint = checkpointOf(fileName);
         if (!checkpoint.empty() && checkpoint != std::filesystem::path(fileName)) {
             data = SaveData{};
-            attempt = readPlayable(checkpoint, data);
+            attempt = readPlayable(checkpoint, data, startup);
             if (attempt.outcome == Outcome::damaged) {
                 log.write("Could not read '" + checkpoint.string() + "': " + attempt.reason);
                 failures.push_back(attempt);
