@@ -148,8 +148,6 @@ class ConstructionScript {
     Verdict siteRefusal() const;
     Verdict confirmRefusal() const;
     void confirmBld();
-    // The ghost becomes a building site; confirmBld once confirmRefusal has none.
-    void placeGhost();
     void cancelBld();
     void endBuild();
 
@@ -237,8 +235,6 @@ class ConstructionScript {
     Verdict palaceUpgradeRefusal() const;
     // Replaces the civic center by a building site of the next level; the advisors stay.
     void upgradePalace();
-    // A site of `newType` where the removed `old` stood, turned as it was, footprint and all.
-    void placeTurnedReplacement(const LocalBuilding& old, int newType);
     void openAdvisorPanel(int pos);
     void updateAdvisorPanel(int pos);
     void selectAdvisor(int nr);
@@ -284,9 +280,6 @@ class ConstructionScript {
     void demolishBld();
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);
-    // A site of `newType` where the removed `old` stood, under its facing but with the new type's
-    // unturned footprint.
-    void placeReplacement(const LocalBuilding& old, int newType);
     // The whole removal of a placed building: its renderer, its records, then removeBuilding.
     void removePlacedBld(const LbRef& building);
     // Drops the renderer of `lb`; call while `lb` is still in placedLbs.
