@@ -81,8 +81,8 @@ class ConstructionScript {
     // Service zones.
     TextView accessText;  // the ghost house's access to markets, wells and fancy buildings
 
-    int selectedBld = 99;
-    int currentCat = 99;
+    int selectedBld = noSelection;
+    int currentCat = noSelection;
 
     void start();
     // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
