@@ -146,6 +146,8 @@ class ConstructionScript {
     // The city's first warehouse is free, at the build button and at confirmation.
     bool isFreeWarehouse(int type) const;
     Verdict siteRefusal() const;
+    // Whether siteRefusal has one, without its words: the ghost's tint asks every frame.
+    bool siteRefused() const;
     Verdict confirmRefusal() const;
     void confirmBld();
     void cancelBld();

@@ -86,12 +86,16 @@ Verdict ConstructionScript::buildRefusal() const {
     return std::nullopt;
 }
 
+bool ConstructionScript::siteRefused() const {
+    return !instBps || (!canConfirm && !upDownGrading);
+}
+
 Verdict ConstructionScript::siteRefusal() const {
+    if (!siteRefused()) {
+        return std::nullopt;
+    }
     if (!instBps) {
         return Refusal{};
-    }
-    if (canConfirm || upDownGrading) {
-        return std::nullopt;
     }
     return toldRefusal(
         groundRefusalText(*instBps, bldTypes[static_cast<std::size_t>(instBldTypeNr)]));
