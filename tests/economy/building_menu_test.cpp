@@ -143,6 +143,7 @@ TEST_F(BuildingMenuTest, TheBlockerCoversTypesThatMayNotBeBuilt) {
             site(c.type, 2 + 4 * i, 2, 3);
         }
         GlobalScript::r->canBuildGreatProject = c.greatProject;
+        EXPECT_EQ(cs().buildButtonBlocker(c.type), c.blocker);
         cs().setBuildButtonBlocker("left over");
         cs().selectBld(c.type);
         EXPECT_EQ(cs().buildBlocker.shown, *c.blocker != '\0');
