@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "records/building.hpp"
 #include "records/goods.hpp"
@@ -43,7 +44,18 @@ bool productionDue(LocalBuilding& lb, const Building& type, int month);
 // What a household lacks, heaviest in its unhappiness first. Work weighs nothing in the score
 // but keeps the months of discontent counting.
 enum class Need : std::uint8_t { well, food, linnen, pottery, fancy, finances, work };
-std::vector<Need> unmetNeeds(const LocalBuilding& lb);
+// A list of needs of fixed room, so that the month's pass over the households allocates nothing.
+struct Needs {
+    std::array<Need, 7> list{};  // room for every need
+    std::size_t count = 0;
+
+    void add(Need need) { list[count++] = need; }
+    bool empty() const { return count == 0; }
+    Need front() const { return list[0]; }
+    const Need* begin() const { return list.data(); }
+    const Need* end() const { return list.data() + count; }
+};
+Needs unmetNeeds(const LocalBuilding& lb);
 
 // Whether an occupied household whose months of discontent are counted in `lb` leaves at the
 // roll into `month`.

@@ -136,12 +136,12 @@ void settleHousehold(LocalBuilding& lb) {
     }
 }
 
-std::vector<Need> unmetNeeds(const LocalBuilding& lb) {
+Needs unmetNeeds(const LocalBuilding& lb) {
     const auto& c = city();
-    std::vector<Need> unmet;
+    Needs unmet;
     const auto lacks = [&](bool missing, Need need) {
         if (missing) {
-            unmet.push_back(need);
+            unmet.add(need);
         }
     };
     lacks(!c.checkAccess(lb, zone::well), Need::well);
