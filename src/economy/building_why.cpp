@@ -73,7 +73,17 @@ std::string emptyQueueWhy(const LocalBuilding& lb, const Building& type) {
 
 std::string workplaceWhy(const LocalBuilding& lb, const Building& type) {
     if (!lb.active) {
-        return "No worker: its work stands still until one is free";
+        // The timer keeps what is left of it for the month a worker comes.
+        LocalBuilding staffed = lb;
+        staffed.active = true;
+        const auto after = nextOutputMonth(staffed, type, now());
+        std::string line = "No worker: its work stands still until one comes";
+        if (after && type.outputAmount > 0) {
+            const int wait = *after - now();
+            line += ", then " + output(type) + " " + to_string(wait) + " month" +
+                    (wait == 1 ? "" : "s") + " later";
+        }
+        return line;
     }
     if (type.manualProd && lb.productionQue == 0) {
         return emptyQueueWhy(lb, type);

@@ -95,10 +95,16 @@ TEST_F(WhyCases, AWorkplaceTellsWhatHoldsItBackAndWhenItsOutputComes) {
              EXPECT_EQ(farm->storedProduce, 6);
          }},
         {"no worker", [](WhyCases& t) { return t.stand(bld::grainFarm, 16, 10); },
-         "No worker: its work stands still until one is free",
+         "No worker: its work stands still until one comes, then 6 food 12 months later",
          [](WhyCases& t, const LbRef& farm) {
              t.months(forecastMonths);
              EXPECT_EQ(farm->storedProduce, 0);
+             t.items().workerSupply = 1;
+             ConstructionScript::r->assignWorkers();
+             t.months(11);
+             EXPECT_EQ(farm->storedProduce, 0);
+             t.months(1);
+             EXPECT_EQ(farm->storedProduce, 6);
          }},
         {"nothing queued", [](WhyCases& t) { return t.brickyard(0, 0); },
          "Nothing queued: a run gives 5 bricks 7 months after it is added",
