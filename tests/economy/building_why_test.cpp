@@ -181,6 +181,23 @@ TEST_F(WhyCases, AWorkplaceTellsWhatHoldsItBackAndWhenItsOutputComes) {
              return t.stand(bld::tradeStation, 16, 10);
          },
          "No trade partner: choose a city to trade with", [](WhyCases&, const LbRef&) {}},
+        {"trade station with a partner",
+         [](WhyCases& t) {
+             GlobalScript::r->currentCampaign.cities.resize(1);
+             t.items().workerSupply = 1;
+             const LbRef station = t.stand(bld::tradeStation, 16, 10);
+             station->tradeCity = 0;
+             station->nextProduction = TimeScript::r->totalMonths + 2;
+             return station;
+         },
+         "Next: its partner's trade renews in 2 months (March)",
+         [](WhyCases& t, const LbRef&) {
+             const auto& partner = GlobalScript::r->currentCampaign.cities[0];
+             t.months(1);
+             EXPECT_EQ(partner.remainingTradeVol, 0);
+             t.months(1);
+             EXPECT_EQ(partner.remainingTradeVol, 12);
+         }},
     };
     for (const auto& c : cases) {
         run(c);
