@@ -1,14 +1,9 @@
 #include "core/time_script.hpp"
 
-#include "campaign/global_script.hpp"
-#include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
-#include "events/event_script.hpp"
+#include <algorithm>
+
 #include "platform/services.hpp"
-#include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
-#include "tutorial/tutorial_script.hpp"
-#include "world/world_script.hpp"
 
 namespace nc {
 
@@ -47,7 +42,7 @@ void TimeScript::timeCounter() {
 }
 
 void TimeScript::dayTick() {
-    if (!play) {
+    if (!play || totalDays >= maxTotalDays) {
         return;
     }
     ++currentDay;
@@ -126,6 +121,13 @@ void TimeScript::updateTimeUI(bool withSlider) {
 }
 
 void TimeScript::loadTime(int tDays) {
+    if (tDays < 0 || tDays > maxTotalDays) {
+        const int kept = std::clamp(tDays, 0, maxTotalDays);
+        platform::Services::r->log().write("A calendar at day " + std::to_string(tDays) +
+                                           " is out of range; it stands at day " +
+                                           std::to_string(kept));
+        tDays = kept;
+    }
     totalDays = tDays;
     totalMonths = tDays / 30;
     totalYears = tDays / 360;
@@ -136,7 +138,7 @@ void TimeScript::loadTime(int tDays) {
 
 std::string TimeScript::getMonthName(int m) const {
     // A month count may be negative (a stamp from before the city began): keep k in 0..11.
-    const int k = ((m + 1) % 12 + 12) % 12;
+    const int k = (m % 12 + 13) % 12;
     return monthNames[k == 0 ? 12 : k];
 }
 

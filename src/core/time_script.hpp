@@ -16,6 +16,9 @@ class TimeScript {
   public:
     static TimeScript* r;
     static constexpr const char* routineName = "timeCounter";
+    // A hundred thousand years: beyond any city, and far from where day counts overflow. The
+    // calendar stops there.
+    static constexpr int maxTotalDays = 360 * 100000;
 
     struct TimeButtonView {
         std::string monthText;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "campaign/global_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -157,9 +159,27 @@ TEST_F(TimeScriptTest, LoadTimeSetsTheWholeCalendar) {
     }
 }
 
+TEST_F(TimeScriptTest, ACalendarOutOfRangeIsHeldAtItsEndsAndStopsAtTheLast) {
+    time().loadTime(-100000);
+    EXPECT_EQ(time().totalDays, 0);
+    EXPECT_EQ(time().currentMonth, 1);
+    EXPECT_EQ(time().timeButton.monthText, "January");
+    time().loadTime(std::numeric_limits<int>::max());
+    EXPECT_EQ(time().totalDays, TimeScript::maxTotalDays);
+    ticks(40);
+    EXPECT_EQ(time().totalDays, TimeScript::maxTotalDays);
+    EXPECT_GE(time().currentMonth, 1);
+    EXPECT_LE(time().currentMonth, 12);
+}
+
 TEST_F(TimeScriptTest, MonthNameOfAMonthCount) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "January"}, {11, "December"}, {12, "January"}, {13, "February"}, {-100, "September"}};
+    const std::pair<int, const char*> cases[] = {{0, "January"},
+                                                 {11, "December"},
+                                                 {12, "January"},
+                                                 {13, "February"},
+                                                 {-100, "September"},
+                                                 {std::numeric_limits<int>::max(), "August"},
+                                                 {std::numeric_limits<int>::min(), "May"}};
     for (const auto& [m, name] : cases) {
         EXPECT_EQ(time().getMonthName(m), name) << m;
     }

@@ -1,0 +1,3 @@
+#include "low/a.hpp"
+// a line; with [brackets
+#include "high/b.hpp"
