@@ -14,6 +14,7 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "records/building_types.hpp"
 #include "save/save_file.hpp"
 #include "scene/scene.hpp"
 
@@ -60,7 +61,9 @@ void growAbdju() {
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 20; ++j, ++n) {
             auto lb = std::make_shared<nc::LocalBuilding>();
-            lb->type = static_cast<std::uint8_t>(n % 10 == 0 ? 6 : n % 7 == 0 ? 13 : n % 3);
+            lb->type = static_cast<std::uint8_t>(n % 10 == 0  ? nc::bld::grainFarm
+                                                 : n % 7 == 0 ? nc::bld::clayPit
+                                                              : nc::bld::households[n % 3]);
             lb->xPos = static_cast<std::uint8_t>(2 + i * 4);
             lb->zPos = static_cast<std::uint8_t>(2 + j * 4);
             lb->id = std::to_string(lb->xPos) + " " + std::to_string(lb->zPos);
@@ -78,6 +81,7 @@ void growAbdju() {
     items.foodStockpile = 600;
     items.linnenStockpile = 200;
     items.potteryStockpile = 200;
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     cs.insertWorkerPrio(lbs);
     cs.insertBlds(lbs);
 }
@@ -87,12 +91,13 @@ void BM_Save(benchmark::State& state) {
     nc::Scene scene(options(folder));
     growAbdju();
     for (auto _ : state) {
-        nc::GlobalScript::r->save(0);
+        nc::GlobalScript::r->save(nc::GlobalScript::currentSave);
     }
     if (nc::GlobalScript::r->saveFailureTold) {
         state.SkipWithError("the city could not be saved");
     }
-    const auto file = nc::saveFileName(folder.path(), "Abdju", 0);
+    const auto file =
+        nc::saveFileName(folder.path(), "Abdju", nc::GlobalScript::currentSave).value();
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
     state.counters["buildings"] = static_cast<double>(nc::ConstructionScript::r->placedLbs.size());
 }
@@ -102,10 +107,11 @@ void BM_Load(benchmark::State& state) {
     BenchFolder folder("flow-bench-load");
     nc::Scene scene(options(folder));
     growAbdju();
-    nc::GlobalScript::r->save(0);
-    const auto file = nc::saveFileName(folder.path(), "Abdju", 0).string();
+    nc::GlobalScript::r->save(nc::GlobalScript::currentSave);
+    const auto file =
+        nc::saveFileName(folder.path(), "Abdju", nc::GlobalScript::currentSave).value();
     for (auto _ : state) {
-        nc::GlobalScript::r->load(file, true, "", false);
+        nc::GlobalScript::r->load(file.filename().string(), true, "", false);
     }
     if (nc::ConstructionScript::r->placedLbs.size() != 400) {
         state.SkipWithError("the city did not load whole");

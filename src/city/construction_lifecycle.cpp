@@ -36,7 +36,7 @@ Vec3 fisheryCentre(const LocalBuilding& lb, float y) {
 // Each standing civic center raises what every household pays.
 void changeHouseholdOutputs(int amount) {
     auto& types = ConstructionScript::r->bldTypes;
-    for (const int household : {0, 1, 2, 33}) {
+    for (const int household : bld::households) {
         auto& output = types[static_cast<std::size_t>(household)].outputAmount;
         output = static_cast<std::uint8_t>(output + amount);
     }
@@ -72,6 +72,14 @@ std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& 
     return std::nullopt;
 }
 
+int ConstructionScript::civicCentersPlaced() const {
+    int n = 0;
+    for (const int level : bld::civicCenterLevels) {
+        n += nrOfBlds[static_cast<std::size_t>(level)];
+    }
+    return n;
+}
+
 void ConstructionScript::completeConstruction(LocalBuilding& lb) {
     const Building& type = bldTypes[lb.type];
     if (const auto index = placedIndex(lb); index && *index < buildingContainer.size()) {
@@ -87,8 +95,9 @@ void ConstructionScript::completeConstruction(LocalBuilding& lb) {
         obj.tapBox = finishedTapBox(lb, type, type.height);
     }
     const bool producesByItself = type.outputAmount > 0 && !type.manualProd;
-    lb.nextProduction =
-        producesByItself || lb.type == 20 ? TimeScript::r->totalMonths + type.outputCooldown : 0;
+    lb.nextProduction = producesByItself || lb.type == bld::tradeStation
+                            ? TimeScript::r->totalMonths + type.outputCooldown
+                            : 0;
     lb.constCompleted = true;
     ++nrOfBldsCompl[lb.type];
     applyImmidiateBldEffects(lb, true);

@@ -9,6 +9,7 @@
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/goods.hpp"
 #include "records/local_building.hpp"
 
 namespace nc {
@@ -151,11 +152,10 @@ void UIScript::openCloseInfoPanel() {
 }
 
 std::string UIScript::getTxtSprite(const std::string& type) const {
+    if (const Good* good = findGood(type)) {
+        return "<sprite=" + std::to_string(good->icon) + ">";
+    }
     static const std::map<std::string, std::string, std::less<>> tags = {
-        {"food", "<sprite=0>"},     {"linnen", "<sprite=1>"},
-        {"pottery", "<sprite=2>"},  {"clay", "<sprite=3>"},
-        {"brick", "<sprite=4>"},    {"stone", "<sprite=5>"},
-        {"copper", "<sprite=6>"},   {"sculpture", "<sprite=7>"},
         {"gold", "<sprite=8>"},     {"authority", "<sprite=9>"},
         {"axeman", "<sprite=10>"},  {"archer", "<sprite=11>"},
         {"defense", "<sprite=12>"}, {"greatProjProgress", " <sprite=13>"},
@@ -165,11 +165,10 @@ std::string UIScript::getTxtSprite(const std::string& type) const {
 }
 
 std::string UIScript::getResourceSprite(const std::string& type) const {
+    if (const Good* good = findGood(type)) {
+        return good->name;
+    }
     const std::pair<std::string_view, const std::string*> images[] = {
-        {"food", &foodImg},       {"linnen", &linnenImg},
-        {"pottery", &potteryImg}, {"clay", &clayImg},
-        {"stone", &stoneImg},     {"copper", &copperImg},
-        {"brick", &brickImg},     {"sculpture", &sculptureImg},
         {"gold", &moneyImg},      {"axeman", &axemanImg},
         {"archer", &archerImg},   {"greatProjProgress", &greatProjProgressImg},
         {"unknown", &unknownImg},

@@ -81,15 +81,7 @@ class UIScript {
     PanelView mainUi{true};
     PanelView screenshotUi;
 
-    // Icon names of the resource images; the empty name is the empty image.
-    std::string foodImg = "food";
-    std::string linnenImg = "linnen";
-    std::string potteryImg = "pottery";
-    std::string clayImg = "clay";
-    std::string stoneImg = "stone";
-    std::string copperImg = "copper";
-    std::string brickImg = "brick";
-    std::string sculptureImg = "sculpture";
+    // Icon names of the resource images besides the goods'; the empty name is the empty image.
     std::string moneyImg = "gold";
     std::string axemanImg = "axeman";
     std::string archerImg = "archer";

@@ -2,6 +2,7 @@
 
 #include "campaign/challenges.hpp"
 #include "campaign/goals_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ChallengesTest, EachChallengeIsCompletedAtItsThresholdAndNotBelow) {
         ConstructionScript::r->placedLbs.clear();
         for (int i = 0; i < n; ++i) {
             auto lb = std::make_shared<LocalBuilding>();
-            lb->type = 33;
+            lb->type = bld::mansion;
             ConstructionScript::r->placedLbs.push_back(lb);
         }
     };

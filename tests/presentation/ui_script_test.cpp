@@ -11,6 +11,7 @@
 #include "platform/atomic_file.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 #include "records/local_building.hpp"
 #include "scene_fixture.hpp"
 
@@ -222,10 +223,10 @@ class BldPopTest : public UIScriptTest {
   protected:
     void SetUp() override {
         UIScriptTest::SetUp();
-        ConstructionScript::r->bldTypes.resize(14);
-        ConstructionScript::r->bldTypes[13].outputType = "clay";
+        ConstructionScript::r->bldTypes.resize(bld::clayPit + 1);
+        ConstructionScript::r->bldTypes[bld::clayPit].outputType = "clay";
         pit.id = "12 40";
-        pit.type = 13;
+        pit.type = bld::clayPit;
         pit.xPos = 12;
         pit.zPos = 40;
         pit.yPos = 1.5f;
@@ -288,7 +289,7 @@ TEST_F(BldPopTest, PopUpsFollowTheCameraAndClearTogether) {
 }
 
 TEST_F(BldPopTest, CollectPopOfATypeOutsideTheCatalogueHasNoIcon) {
-    pit.type = 30;
+    pit.type = bld::workshop;
     ui().newCollectPop(pit);
     EXPECT_TRUE(ui().activeBldPops[0].collectShown);
     EXPECT_EQ(ui().activeBldPops[0].collectIcon, "");
