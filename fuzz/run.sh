@@ -36,6 +36,8 @@ own_seeds() {
     json_asset_fuzz) ln -s "$root"/assets/cities/*.json "$root"/assets/buildings.json "$folder" ;;
     png_decode_fuzz) ln -s "$root"/assets/city\ maps/*.png "$folder" ;;
     headless_script_fuzz) ln -s "$root"/tests/scenarios/*.nc "$root"/examples/*.nc "$folder" ;;
+    # The kept saves of every format version reach the upgrade steps.
+    save_document_fuzz) ln -s "$root"/tests/data/save_format_*.sav "$folder" ;;
     esac
     echo "$folder"
 }
