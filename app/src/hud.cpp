@@ -1,5 +1,7 @@
 #include "hud.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -48,10 +50,14 @@ bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, s(8));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, s(1.5f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {s(8), s(6)});
-    const bool open = ImGui::Begin(
-        id, nullptr,
-        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-            ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    const bool open =
+        ImGui::Begin(id, nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                         ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    // The panels stand in the order they are drawn, whichever was clicked last: a click on the
+    // top bar must not lift it over the time button.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     // Button labels at the panels' own text size, whatever size the font was loaded at.
     ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
     return open;
