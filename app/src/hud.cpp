@@ -31,6 +31,16 @@ ImU32 toU32(Color32 c) {
     return IM_COL32(c.r, c.g, c.b, c.a);
 }
 
+// Every window of the interface is fixed and undecorated, and stands in the order it is drawn,
+// whichever was clicked last: a click on the top bar must not lift it over the time button.
+void beginInDrawOrder(const char* id) {
+    ImGui::Begin(id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+}
+
 }  // namespace
 
 RichLabel Hud::label(float size, float wrap) const {
@@ -42,7 +52,7 @@ RichLabel Hud::label(float size, float wrap) const {
     return l;
 }
 
-bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
+void Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(size);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, background);
@@ -50,17 +60,21 @@ bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, s(8));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, s(1.5f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {s(8), s(6)});
-    const bool open =
-        ImGui::Begin(id, nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                         ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBringToFrontOnFocus);
-    // The panels stand in the order they are drawn, whichever was clicked last: a click on the
-    // top bar must not lift it over the time button.
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    beginInDrawOrder(id);
     // Button labels at the panels' own text size, whatever size the font was loaded at.
     ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
-    return open;
+}
+
+void Hud::pageCover(const char* id, ImU32 colour) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, colour);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    beginInDrawOrder(id);
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
 }
 
 void Hud::endPanel() {

@@ -37,8 +37,11 @@ class Hud {
     std::optional<ImVec2> clearPlace(ImVec2 want, ImVec2 size) const;
     RichLabel label(float size, float wrap = 0) const;
     // A borderless panel window at a pixel rectangle.
-    bool beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
+    void beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
     void endPanel();
+    // A layer over the whole window, drawn just before a full page: it takes every tap that
+    // misses the page, so that nothing under the page is played while it is up.
+    void pageCover(const char* id, ImU32 colour);
 
     void topBar();
     void timeButton();
