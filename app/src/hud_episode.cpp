@@ -57,8 +57,7 @@ void Hud::episodePanel() {
     const float h = std::min(s(600), static_cast<float>(height_) - s(16));
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
     pageCover("episodeCover", panel.backdropShown ? IM_COL32(30, 22, 14, 150) : clear);
-    // Opaque, so that nothing of the city screen shows through the story.
-    beginPanel("episodePanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
+    beginPanel("episodePanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const float inner = w - s(48);
     if (panel.ornamentShown) {
@@ -141,7 +140,7 @@ void Hud::resetEpPanel() {
     const float h = s(150);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
     pageCover("resetEpCover", clear);
-    beginPanel("resetEpPanel", pos, {w, h}, style::panelDark | IM_COL32_A_MASK);
+    beginPanel("resetEpPanel", pos, {w, h}, style::panelDark);
     RichLabel l = label(38, w - s(24));
     l.centred = true;
     const std::string text = "<b>" + global.episodePanel.restartButton.text + "</b> ?";
@@ -201,7 +200,7 @@ void Hud::challengesPanel() {
     const float h = top + s(8) + icon + s(20) + std::max(dh, s(60));
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
     pageCover("challengesCover", clear);
-    beginPanel("challengesPanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
+    beginPanel("challengesPanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     if (closeButton("##closeChallenges", {pos.x + w - s(6), pos.y + s(6)})) {
         panel.shown = false;

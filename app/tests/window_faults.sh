@@ -49,6 +49,28 @@ pages_hold_input)
     click 31 687
     close_game
     ;;
+panels_opaque)
+    # Nothing of the city shows through a panel: the same panels over two views of the town,
+    # its pop-ups and alerts behind them, are alike pixel for pixel.
+    town=(--script "$views/thirty_buildings.nc" --script "$views/panels.nc")
+    echo "call CameraScript.newZoom true" >"$work/zoom.nc"
+    for view in near far; do
+        more=()
+        [ "$view" = near ] && more=(--script "$work/zoom.nc" --script "$work/zoom.nc")
+        "$game" --data-dir "$work/data-$view" "${town[@]}" "${more[@]}" \
+            --screenshot "$work/$view.png" --frames 60 >"$work/$view.log" 2>&1
+    done
+    panels=("0 0 1280 38"      # the top bar, the episode and time buttons
+            "12 68 218 360"    # the storage panel
+            "250 74 608 296"   # the throw panel
+            "85 475 1059 699"  # the building menu
+            "902 76 1258 128"  # a message
+            "608 412 672 443") # the pause panel
+    for rect in "${panels[@]}"; do
+        # shellcheck disable=SC2086
+        "$check" --same "$work/near.png" "$work/far.png" $rect
+    done
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;
