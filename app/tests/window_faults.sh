@@ -71,6 +71,21 @@ panels_opaque)
         "$check" --same "$work/near.png" "$work/far.png" $rect
     done
     ;;
+ghost_visible)
+    # Build pressed while the view centre sits on the town's warehouse: the potter's ghost inside
+    # it shows through its walls, red.
+    printf '%s\n' "call ConstructionScript.selectBld 17" "call ConstructionScript.build" \
+        "advance 3" "ghost 40 28" >"$work/ghost.nc"
+    echo "call ConstructionScript.cancelBld" >"$work/cancel.nc"
+    for shot in ghost bare; do
+        more=()
+        [ "$shot" = bare ] && more=(--script "$work/cancel.nc")
+        "$game" --data-dir "$work/data-$shot" --script "$views/thirty_buildings.nc" \
+            --script "$work/ghost.nc" "${more[@]}" --screenshot "$work/$shot.png" --frames 60 \
+            >"$work/$shot.log" 2>&1
+    done
+    "$check" --redder "$work/bare.png" "$work/ghost.png" 560 300 760 420 150
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;
