@@ -422,6 +422,26 @@ void Hud::placementControls() {
     d->AddLine({a.x + b * 0.72f, a.y + b * 0.28f}, {a.x + b * 0.28f, a.y + b * 0.72f}, style::bad,
                s(6));
     endPanel();
+    placementRefusal({pos.x + w, pos.y}, b + s(14));
+}
+
+void Hud::placementRefusal(ImVec2 barRight, float barHeight) {
+    // What confirming would answer, asked the same way but without confirming, so that the
+    // player need not press the tick to learn why the ghost is red.
+    const auto refusal = ConstructionScript::r->confirmRefusal();
+    if (!refusal || refusal->infoBox.empty()) {
+        return;
+    }
+    RichLabel l = label(30, s(300));
+    l.color = style::bad;
+    const ImVec2 size = layoutRichText(fonts_, refusal->infoBox, l);
+    const ImVec2 box{size.x + s(20), size.y + s(14)};
+    const ImVec2 want{barRight.x + s(10), barRight.y + (barHeight - box.y) / 2};
+    const ImVec2 pos = clearPlace(want, box).value_or(want);
+    beginPanel("placementRefusal", pos, box, style::panel);
+    layoutRichText(fonts_, refusal->infoBox, l, ImGui::GetWindowDrawList(),
+                   {pos.x + s(10), pos.y + s(7)});
+    endPanel();
 }
 
 }  // namespace nc::app

@@ -75,6 +75,9 @@ class Hud {
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
     void placementControls();
+    // Beside the confirm bar whose right edge and height are given: why confirming would be
+    // refused, while it would.
+    void placementRefusal(ImVec2 barRight, float barHeight);
     void messages();
     void announcement(double seconds);
     void infoBox(double seconds);

@@ -86,6 +86,30 @@ ghost_visible)
     done
     "$check" --redder "$work/bare.png" "$work/ghost.png" 560 300 760 420 150
     ;;
+refusal_text)
+    # A red ghost says beside the confirm bar what confirming would answer; a green one says
+    # nothing. The potter on the warehouse needs clear land, the grain farm on dry sand more
+    # ground water, and the two texts take boxes of their own widths.
+    shoot() {
+        printf '%s\n' "call ConstructionScript.selectBld $2" "call ConstructionScript.build" \
+            "advance 3" "ghost $3" >"$work/$1.nc"
+        "$game" --data-dir "$work/data-$1" --script "$views/thirty_buildings.nc" \
+            --script "$work/$1.nc" --screenshot "$work/$1.png" --frames 30 >"$work/$1.log" 2>&1
+    }
+    shoot occupied 17 "40 28"
+    shoot dry 6 "30 36"
+    shoot free 17 "30 36"
+    beside="750 645 1100 705"  # right of the confirm bar
+    far="900 645 1100 705"     # where only the longer text reaches
+    # shellcheck disable=SC2086
+    {
+        "$check" --papyrus "$work/occupied.png" $beside 1500 100000
+        "$check" --papyrus "$work/occupied.png" $far 0 0
+        "$check" --papyrus "$work/dry.png" $beside 1500 100000
+        "$check" --papyrus "$work/dry.png" $far 400 100000
+        "$check" --papyrus "$work/free.png" $beside 0 0
+    }
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;
