@@ -64,6 +64,8 @@ class Hud {
     void episodeButton();
     void episodePanel();
     void resetEpPanel();
+    // The question before a campaign or sandbox that has a save starts anew.
+    void restartConfirmation();
     void gameOverPanel();
     void challengesPanel();
 
@@ -74,6 +76,10 @@ class Hud {
     // is a finger wide; `at` is its top-right corner, so that it fits a panel's corner.
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
+    enum class Answer { none, yes, no };
+    // A small page in the window's middle with `question` over a tick and a cross; nothing else
+    // takes a tap while it is up.
+    Answer yesNoPanel(const char* id, const std::string& question);
     void placementControls();
     // Beside the confirm bar whose right edge and height are given: why confirming would be
     // refused, while it would.

@@ -14,5 +14,6 @@ inline constexpr ImU32 banner = IM_COL32(70, 52, 34, 225);
 inline constexpr ImU32 bannerText = IM_COL32(250, 240, 220, 255);
 inline constexpr ImU32 good = IM_COL32(96, 150, 80, 255);
 inline constexpr ImU32 bad = IM_COL32(196, 84, 64, 255);
+inline constexpr ImU32 clear = IM_COL32(0, 0, 0, 0);
 
 }  // namespace nc::app::style

@@ -40,6 +40,7 @@ pages_hold_input)
     held challenges challenges "${under_page[@]}" 910 612 <<<"expect /ui/panels/episodePanel/shown true"
     held reset episode 368 612 "${under_page[@]}" 910 612 <<<"expect /ui/panels/resetEpPanel/shown true"
     held game_over game_over "${under_page[@]}" <<<"expect /ui/panels/gameOverPanel/shown true"
+    held restart_question restart_confirmation "${under_page[@]}" <<<"expect /time/play true"
     # Once the page is closed the panels take the pointer again.
     printf '%s\n' "expect /ui/panels/episodePanel/shown false" \
         "expect /ui/panels/bldCatPanel/shown true" >"$work/closed.nc"

@@ -91,6 +91,25 @@ constexpr Rules rulesOf<ExpeditionData> = expeditionRules;
 template <>
 constexpr Rules rulesOf<ConflictData> = conflictRules;
 
+// The rules' ranges of R's fields in the order the field list visits them, found by name once.
+using RuleRanges = std::vector<savefile::Range>;
+template <class R>
+const RuleRanges& ruleRangesOf() {
+    static const RuleRanges ranges = [] {
+        const auto& names = savefile::fieldNames<R>();
+        RuleRanges byPosition(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (const FieldRule& rule : rulesOf<R>) {
+                if (rule.field == names[i]) {
+                    byPosition[i] = rule.range;
+                }
+            }
+        }
+        return byPosition;
+    }();
+    return ranges;
+}
+
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
 // nothing beyond U+10FFFF. The texts reach the font renderer and file names.
 bool isUtf8(std::string_view text) {
@@ -142,19 +161,21 @@ std::string rangeText(const savefile::Range& r) {
 // against placedLbs.
 class RecordChecker {
   public:
-    explicit RecordChecker(CheckContext& context, Rules rules = {})
+    explicit RecordChecker(CheckContext& context, const RuleRanges* rules = nullptr)
         : ctx_(context), rules_(rules) {}
 
     template <class T>
-    void operator()(const char* name, const T& field, savefile::Range range = {}) {
+    void operator()(const char* name, const T& field, savefile::Range range = {},
+                    savefile::Since = {}) {
         if (ctx_.failed()) {
             return;
         }
         ctx_.path.at(name);
-        check(field, withRule(name, range));
+        check(field, withRule(range));
     }
 
     void buildings(const char* name, const std::vector<LbRef>& list) {
+        withRule({});
         ctx_.path.at(name);
         ctx_.path.enter();
         std::unordered_set<std::string_view> ids;
@@ -180,18 +201,18 @@ class RecordChecker {
     template <savefile::Record R>
     void check(const R& record, savefile::Range) {
         ctx_.path.enter();
-        RecordChecker fields(ctx_, rulesOf<std::remove_const_t<R>>);
+        RecordChecker fields(ctx_, &ruleRangesOf<std::remove_const_t<R>>());
         savefile::describe(fields, record);
         ctx_.path.leave();
     }
 
   private:
-    savefile::Range withRule(std::string_view name, savefile::Range range) const {
-        for (const FieldRule& rule : rules_) {
-            if (rule.field == name) {
-                range.lo = std::max(range.lo, rule.range.lo);
-                range.hi = std::min(range.hi, rule.range.hi);
-            }
+    // The field's range narrowed by the rule of the field at this position, if any.
+    savefile::Range withRule(savefile::Range range) {
+        const std::size_t at = position_++;
+        if (rules_ != nullptr) {
+            range.lo = std::max(range.lo, (*rules_)[at].lo);
+            range.hi = std::min(range.hi, (*rules_)[at].hi);
         }
         return range;
     }
@@ -245,7 +266,8 @@ class RecordChecker {
     }
 
     CheckContext& ctx_;
-    Rules rules_;
+    const RuleRanges* rules_;
+    std::size_t position_ = 0;
 };
 
 // A city number that the world rules look up in the campaign's cities.
