@@ -23,7 +23,8 @@ if [ -z "${NC_UNDER_XVFB:-}" ]; then
 fi
 
 # Starts the game with these options and waits for its window, then for its first frames: a
-# start script may take a while.
+# start script may take a while. The counted frames (30 a second at most) must outlast the clicks
+# that follow, with room to spare on a busy machine.
 open_game() {
     "$game" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
