@@ -63,7 +63,7 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
     takeChoices();
-    if (!runStartScripts(error, status)) {
+    if (!runScripts(options_.scripts, error, status)) {
         return false;
     }
     status = 0;
@@ -170,13 +170,15 @@ void Game::takeChoices() {
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
 }
 
-bool Game::runStartScripts(std::string& error, int& status) {
-    if (options_.scripts.empty()) {
+bool Game::runScripts(const std::vector<std::filesystem::path>& scripts, std::string& error,
+                      int& status) {
+    status = 0;
+    if (scripts.empty()) {
         return true;
     }
     // The scripts run as one, in order: a view can build on a shared set-up.
     std::stringstream in;
-    for (const auto& script : options_.scripts) {
+    for (const auto& script : scripts) {
         std::ifstream file(script);
         if (!file) {
             error = "the script " + script.string() + " cannot be read";
@@ -347,7 +349,12 @@ int Game::run() {
                 }
             }
             present();
-            return 0;
+            std::string error;
+            int status = 0;
+            if (!runScripts(options_.checks, error, status)) {
+                std::cerr << "nilecrest: " << error << "\n";
+            }
+            return status;
         }
         present();
     }
