@@ -2,6 +2,7 @@
 // rich-text layout and the rise of finished buildings.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -188,7 +189,8 @@ TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
 }
 
 TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
-    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-deposit";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("nilecrest-app-deposit-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     SceneOptions options;
     options.dataFolder = folder;
@@ -216,7 +218,8 @@ TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
 }
 
 TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
-    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-rise";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("nilecrest-app-rise-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     SceneOptions options;
     options.dataFolder = folder;
@@ -256,10 +259,12 @@ namespace {
 class InputLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // One folder per test: ctest runs the cases side by side.
+        // One folder per test and process: ctest runs the cases side by side, and other
+        // checkouts may run the same case at the same time.
         folder = std::filesystem::temp_directory_path() /
                  ("nilecrest-app-input-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         SceneOptions options;
         options.dataFolder = folder;
