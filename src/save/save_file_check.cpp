@@ -1,6 +1,6 @@
 #include <cmath>
-#include <unordered_set>
 
+#include "save/save_file_building_set.hpp"
 #include "save/save_file_document.hpp"
 #include "save/save_file_fields.hpp"
 #include "save/save_file_path.hpp"
@@ -11,7 +11,7 @@ namespace {
 struct CheckContext {
     savefile::FieldPath path;
     std::string error;
-    std::unordered_set<const LocalBuilding*> placed;
+    savefile::BuildingSet<savefile::SameRecord> placed{0};
 
     bool failed() const { return !error.empty(); }
     void fail(const std::string& what) {
@@ -30,7 +30,8 @@ std::string rangeText(const savefile::Range& r) {
 }
 
 // Walks the records checking every number against its rule's range and every shared building
-// against placedLbs.
+// against placedLbs. Every save makes this pass, so a field that holds what it may costs a store
+// of its name and a comparison; the words of a fault are only put together when there is one.
 class RecordChecker {
   public:
     explicit RecordChecker(CheckContext& context) : ctx_(context) {}
@@ -47,17 +48,16 @@ class RecordChecker {
     void buildings(const char* name, const std::vector<LbRef>& list) {
         ctx_.path.at(name);
         ctx_.path.enter();
-        std::unordered_set<std::string_view> ids;
-        ids.reserve(list.size());
-        ctx_.placed.reserve(list.size());
+        savefile::BuildingSet<savefile::SameId> ids(list.size());
+        ctx_.placed = savefile::BuildingSet<savefile::SameRecord>(list.size());
         for (std::size_t i = 0; i < list.size() && !ctx_.failed(); ++i) {
             ctx_.path.enterElement(static_cast<long>(i));
             const LocalBuilding* lb = list[i].get();
             if (lb == nullptr) {
                 ctx_.fail("no building");
-            } else if (!ctx_.placed.insert(lb).second) {
+            } else if (!ctx_.placed.insert(lb)) {
                 ctx_.fail("the same building as an earlier element");
-            } else if (!ids.insert(lb->id).second) {
+            } else if (!ids.insert(lb)) {
                 ctx_.fail("the id \"" + lb->id + "\" is also another building's");
             } else {
                 check(*lb, {});
@@ -80,12 +80,15 @@ class RecordChecker {
     requires std::is_integral_v<T> || std::is_enum_v<T>
     void check(T value, savefile::Range range) {
         const auto n = static_cast<long long>(value);
-        if (!range.holds(n)) {
-            ctx_.fail(std::to_string(n) + " is outside " + rangeText(range));
+        if (!range.holds(n)) [[unlikely]] {
+            outside(n, range);
         }
     }
+    [[gnu::noinline, gnu::cold]] void outside(long long n, savefile::Range range) {
+        ctx_.fail(std::to_string(n) + " is outside " + rangeText(range));
+    }
     void check(float value, savefile::Range) {
-        if (!std::isfinite(value)) {
+        if (!std::isfinite(value)) [[unlikely]] {
             ctx_.fail("not a finite number");
         }
     }
@@ -138,9 +141,9 @@ bool citiesTaken(GoalType type) {
 
 // What holds between fields: positions, list lengths and the cities that numbers refer to.
 std::string checkConsistency(const SaveData& data) {
-    std::unordered_set<const LocalBuilding*> listed;
+    savefile::BuildingSet<savefile::SameRecord> listed(data.workerPrioList.size());
     for (std::size_t i = 0; i < data.workerPrioList.size(); ++i) {
-        if (!listed.insert(data.workerPrioList[i].get()).second) {
+        if (!listed.insert(data.workerPrioList[i].get())) {
             return "workerPrioList[" + std::to_string(i) + "]: a building listed twice";
         }
     }
