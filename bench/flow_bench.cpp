@@ -81,6 +81,7 @@ void growAbdju() {
     items.foodStockpile = 600;
     items.linnenStockpile = 200;
     items.potteryStockpile = 200;
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     cs.insertWorkerPrio(lbs);
     cs.insertBlds(lbs);
 }
@@ -95,7 +96,8 @@ void BM_Save(benchmark::State& state) {
     if (nc::GlobalScript::r->saveFailureTold) {
         state.SkipWithError("the city could not be saved");
     }
-    const auto file = nc::saveFileName(folder.path(), "Abdju", nc::GlobalScript::currentSave);
+    const auto file =
+        nc::saveFileName(folder.path(), "Abdju", nc::GlobalScript::currentSave).value();
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
     state.counters["buildings"] = static_cast<double>(nc::ConstructionScript::r->placedLbs.size());
 }
@@ -107,9 +109,9 @@ void BM_Load(benchmark::State& state) {
     growAbdju();
     nc::GlobalScript::r->save(nc::GlobalScript::currentSave);
     const auto file =
-        nc::saveFileName(folder.path(), "Abdju", nc::GlobalScript::currentSave).string();
+        nc::saveFileName(folder.path(), "Abdju", nc::GlobalScript::currentSave).value();
     for (auto _ : state) {
-        nc::GlobalScript::r->load(file, true, "", false);
+        nc::GlobalScript::r->load(file.filename().string(), true, "", false);
     }
     if (nc::ConstructionScript::r->placedLbs.size() != 400) {
         state.SkipWithError("the city did not load whole");

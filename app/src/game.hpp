@@ -38,10 +38,17 @@ class Game {
     platform::Image capture(bool frontBuffer) const;
 
   private:
+    // The steps of opening, in their order.
+    void buildFonts();
+    void startScene();
+    bool openWindow(std::string& error);
+    bool startInterface(std::string& error);
+    void takeChoices();
+    bool runStartScripts(std::string& error, int& status);
+
     bool pollEvents();
-    void drawDiagnostics();
-    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings  // the
-                                    // measured frame rate and the quality, shown with F3
+    void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
+    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;

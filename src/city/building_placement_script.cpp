@@ -85,7 +85,7 @@ void BuildingPlacementScript::check() {
     auto& cs = *ConstructionScript::r;
     cs.canConfirm = groundOK && resourceOK;
     if (cs.instBld) {
-        cs.instBld->material = cs.canConfirm ? BldMaterial::normal : BldMaterial::inactive;
+        cs.instBld->material = cs.siteRefusal() ? BldMaterial::inactive : BldMaterial::normal;
     }
 }
 

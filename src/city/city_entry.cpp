@@ -1,4 +1,5 @@
 #include "city/construction_script.hpp"
+#include "city/grid.hpp"
 #include "platform/services.hpp"
 
 namespace nc {
@@ -9,7 +10,7 @@ bool ConstructionScript::enterCity(const std::string& mapName) {
     platform::Image map;
     CityScene scene;
     const bool mapRead =
-        platform::Services::r->assets().loadImage("city maps/" + mapName, map, error);
+        platform::Services::r->assets().loadImage(cityMapFile(mapName), map, error);
     const bool sceneRead =
         mapRead && loadCityScene(platform::Services::r->assets(), mapName, scene, error);
     if (!mapRead || !sceneRead) {

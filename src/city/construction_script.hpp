@@ -10,6 +10,7 @@
 #include "city/building_placement_script.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/city_scene.hpp"
+#include "city/refusal.hpp"
 #include "economy/workforce.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
@@ -109,7 +110,7 @@ class ConstructionScript {
 
     // Service zones: counted per tile, so overlapping zones add up.
     void changeAccess(const LocalBuilding& lb, std::int8_t amount);
-    bool checkAccess(const LocalBuilding& lb, const std::string& type);
+    bool checkAccess(const LocalBuilding& lb, const std::string& type) const;
     void updateAccessText();
     void displayZone(std::uint8_t zoneType, bool blink, bool affectBlds);
     void displayZoneLiveUpdate(const LocalBuilding& lb);
@@ -138,7 +139,17 @@ class ConstructionScript {
     void build();
     void instantiateBld(int type);
     void rotateBld();
+    // What the build button would say for selectedBld, the ground under the ghost as last
+    // checked (waived for a replacement), and the confirm button; none when it would go ahead.
+    // Asking changes nothing.
+    Verdict buildRefusal() const;
+    // The city's first warehouse is free, at the build button and at confirmation.
+    bool isFreeWarehouse(int type) const;
+    Verdict siteRefusal() const;
+    Verdict confirmRefusal() const;
     void confirmBld();
+    // The ghost becomes a building site; confirmBld once confirmRefusal has none.
+    void placeGhost();
     void cancelBld();
     void endBuild();
 
@@ -168,6 +179,11 @@ class ConstructionScript {
     void updateExtraTaxAmount();
     void updateBldPops();
     void selectBld(int type);
+    // Why the build menu covers the build button of `type`; empty when it does not.
+    std::string buildButtonBlocker(int type) const;
+    // A palace, a city hall of any level or an expedition base stands, finished or not, and a
+    // city has room for one.
+    bool oneAllowedAndStanding(int type) const;
 
     void monthlyUpdates();
     void checkBuildings();
@@ -217,8 +233,12 @@ class ConstructionScript {
 
     void openCityHallPanel();
     void updateCityHallPanel();
+    // Why the city hall cannot be expanded now; none when it can. Asking changes nothing.
+    Verdict palaceUpgradeRefusal() const;
     // Replaces the civic center by a building site of the next level; the advisors stay.
     void upgradePalace();
+    // A site of `newType` where the removed `old` stood, turned as it was, footprint and all.
+    void placeTurnedReplacement(const LocalBuilding& old, int newType);
     void openAdvisorPanel(int pos);
     void updateAdvisorPanel(int pos);
     void selectAdvisor(int nr);
@@ -257,9 +277,16 @@ class ConstructionScript {
     void updateDemolishPrice();
     // The demolish button's label for the price last set.
     std::string demolishButtonText() const;
+    // Why the demolish, upgrade (+1) and downgrade (-1) buttons would do nothing for currentLb;
+    // none when they would act. Asking changes nothing.
+    Verdict demolishRefusal() const;
+    Verdict upDownGradeRefusal(int upDown) const;
     void demolishBld();
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);
+    // A site of `newType` where the removed `old` stood, under its facing but with the new type's
+    // unturned footprint.
+    void placeReplacement(const LocalBuilding& old, int newType);
     // The whole removal of a placed building: its renderer, its records, then removeBuilding.
     void removePlacedBld(const LbRef& building);
     // Drops the renderer of `lb`; call while `lb` is still in placedLbs.

@@ -79,17 +79,23 @@ std::string ConstructionScript::demolishButtonText() const {
     return text;
 }
 
-void ConstructionScript::demolishBld() {
+Verdict ConstructionScript::demolishRefusal() const {
     if (!currentLb || !placedIndex(*currentLb)) {
+        return Refusal{};
+    }
+    if (InventoryScript::r->items.treasury < removeBldCost) {
+        return toldRefusal("Not enough gold");
+    }
+    return std::nullopt;
+}
+
+void ConstructionScript::demolishBld() {
+    if (const auto refusal = demolishRefusal()) {
+        tell(*refusal);
         return;
     }
     const LbRef lb = currentLb;
-    auto& store = *InventoryScript::r;
-    if (store.items.treasury < removeBldCost) {
-        UIScript::r->infoBox("Not enough gold", 0, 0);
-        return;
-    }
-    store.changeTreasury(-removeBldCost, true);
+    InventoryScript::r->changeTreasury(-removeBldCost, true);
     refund("brick", demolishbrick);
     refund("stone", demolishstone);
     refund("sculpture", demolishSculpture);

@@ -81,13 +81,27 @@ float toThousandths(double value) {
 
 }  // namespace
 
-bool ConstructionScript::readGridImg(const platform::Image& img) {
-    auto& log = platform::Services::r->log();
-    auto why = imageProblem(img);
+int gridSizeOf(const platform::Image& img, std::string& why) {
+    why = imageProblem(img);
     const int size = why.empty() ? declaredGridSize(img) : 0;
     if (why.empty()) {
         why = sizeProblem(img, size);
     }
+    return why.empty() ? size : 0;
+}
+
+int cityMapGridSize(const std::string& mapName, std::string& why) {
+    platform::Image map;
+    if (!platform::Services::r->assets().loadImage(cityMapFile(mapName), map, why)) {
+        return 0;
+    }
+    return gridSizeOf(map, why);
+}
+
+bool ConstructionScript::readGridImg(const platform::Image& img) {
+    auto& log = platform::Services::r->log();
+    std::string why;
+    const int size = gridSizeOf(img, why);
     if (!why.empty()) {
         log.write("The city map cannot be read: " + why);
         tileGrid.clear();

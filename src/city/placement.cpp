@@ -3,10 +3,8 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
-#include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
 #include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
@@ -17,10 +15,6 @@ namespace {
 
 bool isBldType(int type) {
     return type >= 0 && type < static_cast<int>(ConstructionScript::r->bldTypes.size());
-}
-
-bool isFirstWarehouse(int type) {
-    return type == bld::warehouse && !ConstructionScript::r->hasBuiltWarehouse;
 }
 
 // The zone overlay a ghost shows: a display code and whether it blinks; none for code 0.
@@ -69,23 +63,9 @@ int defaultFacing(const std::string& city) {
 }  // namespace
 
 void ConstructionScript::build() {
-    if (!isBldType(selectedBld)) {
+    if (const auto refusal = buildRefusal()) {
+        tell(*refusal);
         return;
-    }
-    const Building& type = bldTypes[static_cast<std::size_t>(selectedBld)];
-    if (!GlobalScript::r->freeMode && !isFirstWarehouse(selectedBld)) {
-        const auto& store = *InventoryScript::r;
-        if (store.checkItem("gold") < type.constMoney) {
-            UIScript::r->infoBox("Not enough gold!", 0, 0);
-            return;
-        }
-        if (store.checkItem("clay") < type.constClay ||
-            store.checkItem("stone") < type.constStone ||
-            store.checkItem("brick") < type.constBrick ||
-            store.checkItem("sculpture") < type.constSculptures) {
-            UIScript::r->infoBox("Not enough resources!", 0, 0);
-            return;
-        }
     }
     bldCatPanel.shown = false;
     placementControls.shown = true;

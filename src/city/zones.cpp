@@ -53,7 +53,7 @@ void ConstructionScript::changeAccess(const LocalBuilding& lb, std::int8_t amoun
     }
 }
 
-bool ConstructionScript::checkAccess(const LocalBuilding& lb, const std::string& type) {
+bool ConstructionScript::checkAccess(const LocalBuilding& lb, const std::string& type) const {
     const auto count = accessCount(type);
     if (!count) {
         platform::Services::r->log().write("Error: 'type' not correct");

@@ -3,6 +3,7 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
+#include "economy/household_steps.hpp"
 #include "presentation/standard_colors.hpp"
 #include "records/building_types.hpp"
 #include "records/zone_codes.hpp"
@@ -100,10 +101,8 @@ void ConstructionScript::displayBldPanel() {
     if (isHousehold(lb.type) && lb.constCompleted && !lb.active) {
         bldPanel.text = "<b>Abandoned " + type.bldName + "</b>\n<size=30>-" +
                         to_string(abandonAuthorityEffect) + " <sprite=9>" + abandonedTxt();
-        if (type.bldName == "Abode") {
-            bldPanel.downgradeButton = {"Downgrade\nto shack", true, true};
-        } else if (type.bldName == "Residence") {
-            bldPanel.downgradeButton = {"Downgrade\nto abode", true, true};
+        if (panelOffersStep(lb, -1)) {
+            bldPanel.downgradeButton = {downgradeLabel(lb.type), true, true};
         }
         return;
     }

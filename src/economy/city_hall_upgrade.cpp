@@ -31,21 +31,36 @@ std::string expansionRefusal(const ConstructionScript& cs) {
     return {};
 }
 
-}  // namespace
-
-void ConstructionScript::upgradePalace() {
-    if (!palaceLb || palaceLevel >= maxPalaceLevel || !placedIndex(*palaceLb)) {
+void payExpansion(const ConstructionScript& cs) {
+    if (GlobalScript::r->freeMode) {
         return;
     }
-    if (!GlobalScript::r->freeMode) {
-        if (const auto why = expansionRefusal(*this); !why.empty()) {
-            UIScript::r->infoBox(why, 0, 0);
-            return;
-        }
-        auto& store = *InventoryScript::r;
-        store.changeStockpile("stone", -palaceUpgradeCostsstone, true);
-        store.changeTreasury(-palaceUpgradeCostsMoney, true);
+    auto& store = *InventoryScript::r;
+    store.changeStockpile("stone", -cs.palaceUpgradeCostsstone, true);
+    store.changeTreasury(-cs.palaceUpgradeCostsMoney, true);
+}
+
+}  // namespace
+
+Verdict ConstructionScript::palaceUpgradeRefusal() const {
+    if (!palaceLb || palaceLevel >= maxPalaceLevel || !placedIndex(*palaceLb)) {
+        return Refusal{};
     }
+    if (GlobalScript::r->freeMode) {
+        return std::nullopt;
+    }
+    if (auto why = expansionRefusal(*this); !why.empty()) {
+        return toldRefusal(std::move(why));
+    }
+    return std::nullopt;
+}
+
+void ConstructionScript::upgradePalace() {
+    if (const auto refusal = palaceUpgradeRefusal()) {
+        tell(*refusal);
+        return;
+    }
+    payExpansion(*this);
     // A ghost being placed would take the replacement's place; it is not paid for yet.
     cancelBld();
 
@@ -53,12 +68,7 @@ void ConstructionScript::upgradePalace() {
     ++palaceLevel;
     upDownGrading = true;
     removePlacedBld(old);
-    instantiateBld(bld::civicCenterLevels[palaceLevel]);
-    for (int turn = 0; turn < old->rotation % 4; ++turn) {
-        rotateBld();
-    }
-    instBld->position = {static_cast<float>(old->xPos), old->yPos, static_cast<float>(old->zPos)};
-    confirmBld();
+    placeTurnedReplacement(*old, bld::civicCenterLevels[palaceLevel]);
     upDownGrading = false;
 
     palaceLb = placedLbs.back();
@@ -68,6 +78,15 @@ void ConstructionScript::upgradePalace() {
     displayBldPanel();
     SoundScript::r->playBldPlacement();
     GlobalScript::r->save(GlobalScript::currentSave);
+}
+
+void ConstructionScript::placeTurnedReplacement(const LocalBuilding& old, int newType) {
+    instantiateBld(newType);
+    for (int turn = 0; turn < old.rotation % 4; ++turn) {
+        rotateBld();
+    }
+    instBld->position = {static_cast<float>(old.xPos), old.yPos, static_cast<float>(old.zPos)};
+    confirmBld();
 }
 
 }  // namespace nc

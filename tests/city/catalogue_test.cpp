@@ -178,26 +178,18 @@ TEST_F(CatalogueTest, FunctionColumnsMatchTheTable) {
 TEST_F(CatalogueTest, UpperCivicCenterLevelsCostTheFirstPlusUpgradeSteps) {
     auto* cs = ConstructionScript::r;
     const auto& types = cs->bldTypes;
-    EXPECT_EQ(
-        std::tie(types[bld::civicCenterLevel2].constMoney, types[bld::civicCenterLevel2].constBrick,
-                 types[bld::civicCenterLevel2].constStone),
-        std::make_tuple(40, 10, 20));
-    EXPECT_EQ(
-        std::tie(types[bld::civicCenterLevel3].constMoney, types[bld::civicCenterLevel3].constBrick,
-                 types[bld::civicCenterLevel3].constStone),
-        std::make_tuple(55, 10, 30));
+    const auto costs = [&types](int type) {
+        const Building& t = types[static_cast<std::size_t>(type)];
+        return std::make_tuple(int{t.constMoney}, int{t.constBrick}, int{t.constStone});
+    };
+    EXPECT_EQ(costs(bld::civicCenterLevel2), std::make_tuple(40, 10, 20));
+    EXPECT_EQ(costs(bld::civicCenterLevel3), std::make_tuple(55, 10, 30));
 
     cs->palaceUpgradeCostsMoney = 20;
     cs->palaceUpgradeCostsstone = 5;
     cs->defineBuildingTypes();
-    EXPECT_EQ(
-        std::tie(types[bld::civicCenterLevel2].constMoney, types[bld::civicCenterLevel2].constBrick,
-                 types[bld::civicCenterLevel2].constStone),
-        std::make_tuple(45, 10, 15));
-    EXPECT_EQ(
-        std::tie(types[bld::civicCenterLevel3].constMoney, types[bld::civicCenterLevel3].constBrick,
-                 types[bld::civicCenterLevel3].constStone),
-        std::make_tuple(65, 10, 20));
+    EXPECT_EQ(costs(bld::civicCenterLevel2), std::make_tuple(45, 10, 15));
+    EXPECT_EQ(costs(bld::civicCenterLevel3), std::make_tuple(65, 10, 20));
     for (int level : bld::civicCenterLevels) {
         EXPECT_EQ(types[level].bldName, "Civic center");
         EXPECT_EQ(types[level].constClay, 0);

@@ -362,6 +362,89 @@ TEST_F(DemolitionTest, DowngradingIsFreeButStillABuildingSite) {
     EXPECT_FALSE(cs().placedLbs[0]->constCompleted);
 }
 
+// A clay pit beside a farm once became a palace over the farm: a step is taken only where the
+// panel offers it, and any other is logged and leaves the city as it was.
+TEST_F(DemolitionTest, AStepThePanelDoesNotOfferChangesNothing) {
+    auto rows = test::dryRows(30);
+    for (int z = 2; z < 16; ++z) {
+        rows[z].replace(2, 14, 14, 'w');
+    }
+    setMap(rows);
+    struct Case {
+        const char* what;
+        int type;
+        int upDown;
+        bool site;  // still a building site
+        bool abandoned;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a clay pit down to a palace", bld::clayPit, -1, false, false, "offers no step of -1"},
+        {"a residence up to a market", bld::residence, 1, false, false, "offers no step of 1"},
+        {"a hut down to no type", bld::hut, -1, false, false, "there is no building type -1"},
+        {"an abandoned hut up", bld::hut, 1, false, true, "offers no step of 1"},
+        {"a hut still being built up", bld::hut, 1, true, false, "offers no step of 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        setMap(rows);
+        const LbRef farm = finished(bld::grainFarm, 4 + bldType(c.type).width, 4);
+        const LbRef lb = c.site ? place(c.type, 4, 4) : finished(c.type, 4, 4);
+        ASSERT_TRUE(lb && farm);
+        if (c.abandoned) {
+            cs().reverseImmidiateBldEffects(*lb, false);
+        }
+        const Items before = items();
+        const auto counts = cs().nrOfBlds;
+        const int boxes = UIScript::r->infoBoxView.count;
+        cs().currentLb = lb;
+
+        const Verdict verdict = cs().upDownGradeRefusal(c.upDown);
+        ASSERT_TRUE(verdict);
+        EXPECT_NE(verdict->log.find(c.logged), std::string::npos) << verdict->log;
+        cs().upDownGradeBld(c.upDown);
+
+        EXPECT_EQ(scene->log().lines().back(), verdict->log);
+        EXPECT_EQ(UIScript::r->infoBoxView.count, boxes);
+        EXPECT_EQ(cs().placedLbs, (std::vector<LbRef>{farm, lb}));
+        EXPECT_EQ(lb->type, c.type);
+        EXPECT_EQ(cs().nrOfBlds, counts);
+        EXPECT_EQ(items().brickStockpile, before.brickStockpile);
+        EXPECT_TRUE(tile(4 + bldType(c.type).width, 4).building);
+    }
+}
+
+TEST_F(DemolitionTest, TheStepButtonsShowExactlyTheStepsThatWouldBeTaken) {
+    struct Case {
+        const char* what;
+        int type;
+        bool abandoned;
+    };
+    const Case cases[] = {
+        {"a hut", bld::hut, false},
+        {"an abode", bld::abode, false},
+        {"a residence", bld::residence, false},
+        {"a mansion", bld::mansion, false},
+        {"an abandoned abode", bld::abode, true},
+        {"an abandoned hut", bld::hut, true},
+        {"a warehouse", bld::warehouse, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const LbRef lb = finished(c.type, 4, 4);
+        ASSERT_TRUE(lb);
+        if (c.abandoned) {
+            cs().reverseImmidiateBldEffects(*lb, false);
+        }
+        cs().currentLb = lb;
+        cs().displayBldPanel();
+        EXPECT_EQ(cs().bldPanel.upgradeButton.shown, !cs().upDownGradeRefusal(1));
+        EXPECT_EQ(cs().bldPanel.downgradeButton.shown, !cs().upDownGradeRefusal(-1));
+    }
+}
+
 TEST_F(DemolitionTest, UpgradeRefusalsChangeNothing) {
     struct Case {
         const char* what;

@@ -390,6 +390,58 @@ TEST_F(PlacementTest, MarketsPaveTheirGroundOnlyWhenFinished) {
     EXPECT_TRUE(tile(6, 5).hasRoad);
 }
 
+TEST_F(PlacementTest, AskingWhetherAGhostWouldBePlacedChangesNothingAndConfirmAgrees) {
+    auto rows = test::dryRows(30);
+    rows[5][5] = '#';
+    setMap(rows);
+    items().treasury = 10000;
+    struct Case {
+        const char* what;
+        int type, x, z;
+        bool tutorialHut;
+        const char* refusal;  // null: confirm places it
+    };
+    const Case cases[] = {
+        {"on blocked land", bld::hut, 4, 4, false, "Needs clear land"},
+        {"a farm on dry land", bld::grainFarm, 10, 10, false, "Needs more ground water"},
+        {"a second palace", bld::palace, 20, 20, false, "Can only have one palace!"},
+        {"the tutorial's hut outside a market", bld::hut, 10, 10, true, "Build in market zone!"},
+        {"a hut on clear land", bld::hut, 10, 10, false, nullptr},
+    };
+    cs().nrOfBlds[bld::palace] = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cs().cancelBld();
+        TutorialScript::r->tutorialActive = c.tutorialHut;
+        TutorialScript::r->currentStep = c.tutorialHut ? 3 : 0;
+        cs().selectedBld = c.type;
+        cs().build();
+        moveGhost(c.x, c.z);
+        const Items before = items();
+        const int boxes = UIScript::r->infoBoxView.count;
+        const auto placed = cs().placedLbs.size();
+
+        const Verdict verdict = cs().confirmRefusal();
+        EXPECT_EQ(verdict == std::nullopt, c.refusal == nullptr);
+        EXPECT_EQ(verdict ? verdict->infoBox : "", c.refusal ? c.refusal : "");
+        EXPECT_EQ(UIScript::r->infoBoxView.count, boxes);
+        EXPECT_EQ(items().treasury, before.treasury);
+        EXPECT_EQ(cs().placedLbs.size(), placed);
+        EXPECT_TRUE(cs().constructing);
+
+        cs().confirmBld();
+        EXPECT_EQ(cs().placedLbs.size(), placed + (c.refusal ? 0 : 1));
+        if (c.refusal) {
+            EXPECT_EQ(infoText(), c.refusal);
+        }
+    }
+    TutorialScript::r->tutorialActive = false;
+    // Without a ghost there is nothing to confirm and nothing to tell.
+    const Verdict noGhost = cs().confirmRefusal();
+    ASSERT_TRUE(noGhost);
+    EXPECT_EQ(noGhost->infoBox, "");
+}
+
 TEST_F(PlacementTest, ReplacementsSkipCostsAndChecks) {
     cs().upDownGrading = true;
     auto rows = test::dryRows(20);

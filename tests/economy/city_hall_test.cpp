@@ -171,6 +171,10 @@ TEST_F(CityHallTest, ExpandingNeedsGoldAndStoneOutsideTheSandbox) {
         SCOPED_TRACE(c.refusal);
         items().treasury = c.gold;
         items().stoneStockpile = static_cast<std::int16_t>(c.stone);
+        const Verdict asked = cs().palaceUpgradeRefusal();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->infoBox, c.refusal);
+        EXPECT_EQ(items().treasury, c.gold);
         cs().upgradePalace();
         EXPECT_EQ(infoText(), c.refusal);
         EXPECT_EQ(items().treasury, c.gold);
@@ -182,6 +186,7 @@ TEST_F(CityHallTest, ExpandingNeedsGoldAndStoneOutsideTheSandbox) {
     GlobalScript::r->freeMode = true;
     items().treasury = 0;
     items().stoneStockpile = 0;
+    EXPECT_FALSE(cs().palaceUpgradeRefusal());
     cs().upgradePalace();
     EXPECT_EQ(cs().palaceLevel, 1);
     EXPECT_EQ(items().treasury, 0);

@@ -9,6 +9,7 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "records/building_types.hpp"
+#include "records/calendar.hpp"
 #include "save/grown_city_save.hpp"
 #include "save/save_file_document.hpp"
 #include "scene_fixture.hpp"
@@ -42,15 +43,17 @@ SaveData everyKindOfValue() {
         1.0e-40f, 1.4e-45f, 3.0e-5f, 3.4028235e38f, -1.17549435e-38f, 0.1f};
     floats.insert(floats.end(), std::begin(fractions), std::end(fractions));
     SaveData save;
-    save.totalDays = std::numeric_limits<int>::max();
+    save.totalDays = lastCalendarDay;
     for (std::size_t i = 0; i < floats.size(); ++i) {
         auto lb = std::make_shared<LocalBuilding>();
         lb->id = std::to_string(i) + " " + std::to_string(i * 3);
         lb->type = static_cast<std::uint8_t>(i % nrOfBldTypes);
         lb->xPos = static_cast<std::uint8_t>(i * 8);
-        lb->zPos = 255;
+        lb->zPos = 254;
         lb->yPos = floats[i];
-        lb->constructionCompletionMonth = i % 2 == 0 ? std::numeric_limits<int>::min() : -1;
+        lb->constructionCompletionMonth = i % 2 == 0 ? -lastCalendarDay : -1;
+        lb->width = 1;
+        lb->depth = static_cast<std::uint8_t>(1 + i % 2);
         lb->nextProduction = static_cast<int>(i) * 1000003;
         lb->lastTradePartnerSelection = -static_cast<int>(i) * 77;
         save.placedLbs.push_back(lb);
@@ -60,7 +63,7 @@ SaveData everyKindOfValue() {
         "tab\there \"quoted\" back\\slash /slash \x01\x1f\x7f\0nul\b\f\n\r\xc3\xa9\xe2\x82\xac"s;
     save.workerPrioList = {save.placedLbs[5], save.placedLbs[0], save.placedLbs[3]};
     save.hiredAdvisors = {99, 7, 0};
-    save.lastImpAction = std::numeric_limits<int>::min();
+    save.lastImpAction = -lastCalendarDay;
     save.lastExtraTax = -100;
     save.currentFireSpots = {FireSpot{save.placedLbs[1], std::numeric_limits<std::int16_t>::min()},
                              FireSpot{nullptr, std::numeric_limits<std::int16_t>::max()}};
@@ -71,8 +74,8 @@ SaveData everyKindOfValue() {
     save.waitingInterractions = {Interraction{"gift0", -41, 1}, Interraction{"", 0, 0}};
     save.items.treasury = std::numeric_limits<int>::min();
     save.items.authority = -999;
-    save.items.foodStockpile = std::numeric_limits<std::int16_t>::max();
-    save.items.clayStockpile = std::numeric_limits<std::int16_t>::min();
+    save.items.foodStockpile = Items::mostStored;
+    save.items.currentStockpile = Items::mostStored;
     save.campaign = *CampaignMaker{}.make("Waset campaign");
     save.campaign.cities.at(1).xPos = -0.0f;
     save.campaign.cities.at(1).yPos = 1.0e6f;
@@ -96,7 +99,7 @@ struct Written {
 TEST_F(SaveDocumentBytes, TheSameStateWritesTheSameBytesAsBefore) {
     const std::vector<Written> documents = {
         {"the grown city", grownCitySave, 47123, 14842349571786050657ull},
-        {"every kind of value", everyKindOfValue, 8712, 3140704545395906656ull},
+        {"every kind of value", everyKindOfValue, 8677, 10478333427514076504ull},
         {"nothing", [] { return SaveData{}; }, 2544, 14549715717565821306ull},
     };
     for (const auto& d : documents) {

@@ -39,12 +39,34 @@ std::string usage(const Driver::Command& command) {
     return synopsis.empty() ? command.name : command.name + (" " + synopsis);
 }
 
-long long wholeNumber(const std::string& token, const std::string& what) {
+long long wholeNumber(const std::string& token, const std::string& what, long long least,
+                      long long most) {
     long long value = 0;
     const auto end = token.data() + token.size();
     const auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    if (ec != std::errc() || ptr != end) {
+    const bool outOfRange = ec == std::errc::result_out_of_range;
+    if (ptr != end || (ec != std::errc() && !outOfRange)) {
         throw ScriptError(what + " must be a whole number, not \"" + token + "\"");
+    }
+    if (outOfRange ? token.front() == '-' : value < least) {
+        throw ScriptError(least == 0 ? what + " must not be negative"
+                                     : what + " must be at least " + std::to_string(least) +
+                                           ", not " + token);
+    }
+    if (outOfRange || value > most) {
+        throw ScriptError(what + " must be at most " + std::to_string(most) + ", not " + token);
+    }
+    return value;
+}
+
+std::uint64_t seedNumber(const std::string& token) {
+    std::uint64_t value = 0;
+    const auto end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        throw ScriptError("the seed must be a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not \"" +
+                          token + "\"");
     }
     return value;
 }
@@ -61,6 +83,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerRefusalOperations(registry_);
 }
 
 Driver::~Driver() = default;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -93,7 +94,13 @@ class Driver {
 // A command as --help and its usage error show it: "place TYPE X Z [ROTATIONS]".
 std::string usage(const Driver::Command& command);
 
-// The numbered value after a command, checked.
-long long wholeNumber(const std::string& token, const std::string& what);
+// A whole number of a script, checked against the field it goes into; `what` names it in the
+// error. Unless told otherwise the field is an int.
+long long wholeNumber(const std::string& token, const std::string& what,
+                      long long least = std::numeric_limits<int>::min(),
+                      long long most = std::numeric_limits<int>::max());
+
+// A seed of the random source: any whole number that its 64 bits hold.
+std::uint64_t seedNumber(const std::string& token);
 
 }  // namespace nc::headless

@@ -15,12 +15,21 @@ namespace nc::headless {
 
 namespace {
 
-double realNumber(const std::string& token, const std::string& what) {
+// The longest runs a command takes: far beyond what a script needs, and near enough that a
+// mistyped number fails at once instead of running for hours.
+constexpr long long mostTicks = 100 * 360;  // 100 years of days
+constexpr long long mostSeconds = 10800;    // the same years at the normal 0.3 s a day
+
+double seconds(const std::string& token) {
     double value = 0;
     const auto end = token.data() + token.size();
     const auto [ptr, ec] = std::from_chars(token.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) {
-        throw ScriptError(what + " must be a number of 0 or more, not \"" + token + "\"");
+        throw ScriptError("the seconds must be a number of 0 or more, not \"" + token + "\"");
+    }
+    if (value > static_cast<double>(mostSeconds)) {
+        throw ScriptError("the seconds must be at most " + std::to_string(mostSeconds) +
+                          " (100 years of days), not " + token);
     }
     return value;
 }
@@ -32,8 +41,11 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"start", "", "build the scene and run its start-up", false, &Driver::start},
         {"call", "Manager.op ARG...", "call an operation; a returned value is printed as JSON",
          true, &Driver::call},
-        {"tick", "[N]", "N day ticks of the clock (default 1)", true, &Driver::tick},
-        {"advance", "SECONDS", "advance real time through the scheduler", true, &Driver::advance},
+        {"tick", "[N]", "N day ticks of the clock (default 1, at most 36000: 100 years)", true,
+         &Driver::tick},
+        {"advance", "SECONDS",
+         "advance real time through the scheduler (at most 10800: 100 years of days)", true,
+         &Driver::advance},
         {"settings", "KEY VALUE", "set a settings key (a whole number or a text)", false,
          &Driver::settings},
         {"seed", "N", "reseed the game's random source", false, &Driver::seed},
@@ -78,17 +90,15 @@ void Driver::call(const CommandArguments& args) {
 }
 
 void Driver::tick(const CommandArguments& args) {
-    const long long n = args.words.empty() ? 1 : wholeNumber(args.words[0], "the tick count");
-    if (n < 0) {
-        throw ScriptError("the tick count must not be negative");
-    }
+    const long long n =
+        args.words.empty() ? 1 : wholeNumber(args.words[0], "the tick count", 0, mostTicks);
     for (long long i = 0; i < n; ++i) {
         TimeScript::r->dayTick();
     }
 }
 
 void Driver::advance(const CommandArguments& args) {
-    scene_->advance(realNumber(args.words[0], "the seconds"));
+    scene_->advance(seconds(args.words[0]));
 }
 
 void Driver::settings(const CommandArguments& args) {
@@ -114,7 +124,7 @@ void Driver::settings(const CommandArguments& args) {
 }
 
 void Driver::seed(const CommandArguments& args) {
-    options_.seed = static_cast<std::uint64_t>(wholeNumber(args.words[0], "the seed"));
+    options_.seed = seedNumber(args.words[0]);
     if (scene_) {
         scene_->random().reseed(options_.seed);
     }
@@ -129,9 +139,9 @@ void Driver::ghost(const CommandArguments& args) {
 }
 
 void Driver::tile(const CommandArguments& args) {
-    const long long x = wholeNumber(args.words[0], "x");
-    const long long z = wholeNumber(args.words[1], "z");
-    const Tile* tile = ConstructionScript::r->tileAt(static_cast<int>(x), static_cast<int>(z));
+    const int x = static_cast<int>(wholeNumber(args.words[0], "x"));
+    const int z = static_cast<int>(wholeNumber(args.words[1], "z"));
+    const Tile* tile = ConstructionScript::r->tileAt(x, z);
     if (!tile) {
         throw ScriptError("(" + args.words[0] + ", " + args.words[1] +
                           ") is not a tile of the grid");

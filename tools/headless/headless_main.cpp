@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "driver.hpp"
 #include "help_text.hpp"
@@ -20,34 +21,55 @@ std::filesystem::path makeTemporaryFolder() {
     return pattern;
 }
 
+// A folder opens as a stream too, and would read as an empty script that ran to its end.
+int runScriptFile(Driver& driver, const std::string& path, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << "error: the script " << path << " is a folder\n";
+        return Driver::scriptError;
+    }
+    std::ifstream script(path);
+    if (!script) {
+        err << "error: cannot open the script " << path << "\n";
+        return Driver::scriptError;
+    }
+    return driver.run(script);
+}
+
 }  // namespace
 
 int runHeadless(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
     DriverOptions options;
-    std::string scriptPath = "-";
+    std::optional<std::string> scriptPath;
     bool ownFolder = true;
     bool help = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-        } else if (arg == "--data-dir" && i + 1 < args.size()) {
-            options.dataFolder = args[++i];
-            ownFolder = false;
-        } else if (arg == "--seed" && i + 1 < args.size()) {
-            try {
-                options.seed = static_cast<std::uint64_t>(wholeNumber(args[++i], "the seed"));
-            } catch (const ScriptError& e) {
-                err << "error: " << e.what() << "\n";
-                return Driver::scriptError;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            const bool takesValue = arg == "--data-dir" || arg == "--seed";
+            if (takesValue && i + 1 == args.size()) {
+                throw ScriptError(arg + " needs a value (see --help)");
             }
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            err << "error: unknown option " << arg << " (see --help)\n";
-            return Driver::scriptError;
-        } else {
-            scriptPath = arg;
+            if (arg == "--help" || arg == "-h") {
+                help = true;
+            } else if (arg == "--data-dir") {
+                options.dataFolder = args[++i];
+                ownFolder = false;
+            } else if (arg == "--seed") {
+                options.seed = seedNumber(args[++i]);
+            } else if (arg.size() > 1 && arg[0] == '-') {
+                throw ScriptError("unknown option " + arg + " (see --help)");
+            } else if (scriptPath) {
+                throw ScriptError("one script at a time: both " + *scriptPath + " and " + arg +
+                                  " were given");
+            } else {
+                scriptPath = arg;
+            }
         }
+    } catch (const ScriptError& e) {
+        err << "error: " << e.what() << "\n";
+        return Driver::scriptError;
     }
     if (help) {
         Driver driver(options, out, err);
@@ -64,16 +86,10 @@ int runHeadless(const std::vector<std::string>& args, std::istream& in, std::ost
     int status = Driver::finished;
     {
         Driver driver(options, out, err);
-        if (scriptPath == "-") {
+        if (!scriptPath || *scriptPath == "-") {
             status = driver.run(in);
         } else {
-            std::ifstream script(scriptPath);
-            if (!script) {
-                err << "error: cannot open the script " << scriptPath << "\n";
-                status = Driver::scriptError;
-            } else {
-                status = driver.run(script);
-            }
+            status = runScriptFile(driver, *scriptPath, err);
         }
     }
     if (ownFolder) {

@@ -47,6 +47,11 @@ void printHelp(std::ostream& out, const std::vector<std::string>& operations) {
         printEntry(out, part.pointer, 18, part.fields, part.note);
     }
 
+    out << "\nRecords that commands print:\n";
+    printEntry(out, "tile X Z", 18, tileFieldNames(), "");
+    printEntry(out, "call WorldScript.getPlayerCity", 18, cityFieldNames(),
+               "null when the player has no city");
+
     out << "\nPanel records (/ui/panels/NAME):\n";
     for (const auto& panel : panelHelp()) {
         printEntry(out, panel.name, 14, panel.fields, panel.note);

@@ -103,6 +103,10 @@ rapidjson::Value tileRecord(const Tile& tile, Alloc& alloc) {
     return RecordWriter::recordValue(tile, tileFields<RecordWriter>, alloc);
 }
 
+std::string tileFieldNames() {
+    return FieldLister::fieldsOf<Tile>(tileFields<FieldLister>);
+}
+
 void buildStateDocument(rapidjson::Document& doc) {
     doc.SetObject();
     StateWriter writer(doc);

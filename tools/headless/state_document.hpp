@@ -18,10 +18,12 @@ void buildStateDocument(rapidjson::Document& doc);
 // Its parts for --help, in the document's order, each with its fields' names.
 std::vector<StateLister::Part> stateHelp();
 
-// What the tile command prints.
+// What the tile command prints, and its fields' names for --help.
 rapidjson::Value tileRecord(const Tile& tile, JsonAllocator& alloc);
+std::string tileFieldNames();
 
-// The city record that WorldScript's operations return.
+// The city record that WorldScript's operations return, and its fields' names.
 rapidjson::Value cityRecord(const City& city, JsonAllocator& alloc);
+std::string cityFieldNames();
 
 }  // namespace nc::headless

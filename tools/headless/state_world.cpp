@@ -81,6 +81,10 @@ rapidjson::Value cityRecord(const City& city, JsonAllocator& alloc) {
     return RecordWriter::recordValue(city, cityFields<RecordWriter>, alloc);
 }
 
+std::string cityFieldNames() {
+    return FieldLister::fieldsOf<City>(cityFields<FieldLister>);
+}
+
 template <class V>
 void worldPart(V& v) {
     v.record("/world", worldMap<typename V::Inner>, "the world map and its city icons");
