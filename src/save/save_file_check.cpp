@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "records/calendar.hpp"
 #include "save/save_file_building_set.hpp"
@@ -110,6 +113,59 @@ const RuleRanges& ruleRangesOf() {
     return ranges;
 }
 
+// What the checker does at each field of R, worked out once from the field list: the field's
+// range narrowed by its rule, and whether a value of its type can lie outside it at all. Most
+// fields of a building are bytes that any value of fits, and every save walks every building.
+struct FieldCheck {
+    savefile::Range range;
+    bool needed = true;
+};
+using FieldChecks = std::vector<FieldCheck>;
+
+template <class T>
+bool mayFallOutside(const savefile::Range& range) {
+    if constexpr (std::is_enum_v<T>) {
+        return mayFallOutside<std::underlying_type_t<T>>(range);
+    } else if constexpr (std::is_integral_v<T>) {
+        return range.lo > std::numeric_limits<T>::min() || range.hi < std::numeric_limits<T>::max();
+    } else {
+        return true;  // texts, floats, buildings, lists and records have checks of their own
+    }
+}
+
+class CheckPlanner {
+  public:
+    explicit CheckPlanner(const RuleRanges& rules) : rules_(rules) {}
+
+    template <class T>
+    void operator()(const char*, const T&, savefile::Range range = {}, savefile::Since = {}) {
+        const savefile::Range& rule = rules_[checks.size()];
+        range.lo = std::max(range.lo, rule.lo);
+        range.hi = std::min(range.hi, rule.hi);
+        checks.push_back({range, mayFallOutside<T>(range)});
+    }
+    template <class T>
+    void buildings(const char*, const T&) {
+        checks.push_back({});
+    }
+
+    FieldChecks checks;
+
+  private:
+    const RuleRanges& rules_;
+};
+
+template <class R>
+const FieldChecks& fieldChecksOf() {
+    static const FieldChecks checks = [] {
+        CheckPlanner planner(ruleRangesOf<R>());
+        const R sample{};
+        savefile::describe(planner, sample);
+        return planner.checks;
+    }();
+    return checks;
+}
+
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
 // nothing beyond U+10FFFF. The texts reach the font renderer and file names.
 bool isUtf8(std::string_view text) {
@@ -162,21 +218,22 @@ std::string rangeText(const savefile::Range& r) {
 // of its name and a comparison; the words of a fault are only put together when there is one.
 class RecordChecker {
   public:
-    explicit RecordChecker(CheckContext& context, const RuleRanges* rules = nullptr)
-        : ctx_(context), rules_(rules) {}
+    explicit RecordChecker(CheckContext& context, const FieldChecks* plan = nullptr)
+        : ctx_(context), plan_(plan) {}
 
     template <class T>
-    void operator()(const char* name, const T& field, savefile::Range range = {},
-                    savefile::Since = {}) {
-        if (ctx_.failed()) {
+    [[gnu::always_inline]] void operator()(const char* name, const T& field, savefile::Range = {},
+                                           savefile::Since = {}) {
+        const FieldCheck& plan = (*plan_)[position_++];
+        if (!plan.needed || ctx_.failed()) {
             return;
         }
         ctx_.path.at(name);
-        check(field, withRule(range));
+        check(field, plan.range);
     }
 
     void buildings(const char* name, const std::vector<LbRef>& list) {
-        withRule({});
+        ++position_;
         ctx_.path.at(name);
         ctx_.path.enter();
         savefile::BuildingSet<savefile::SameId> ids(list.size());
@@ -201,22 +258,12 @@ class RecordChecker {
     template <savefile::Record R>
     void check(const R& record, savefile::Range) {
         ctx_.path.enter();
-        RecordChecker fields(ctx_, &ruleRangesOf<std::remove_const_t<R>>());
+        RecordChecker fields(ctx_, &fieldChecksOf<std::remove_const_t<R>>());
         savefile::describe(fields, record);
         ctx_.path.leave();
     }
 
   private:
-    // The field's range narrowed by the rule of the field at this position, if any.
-    savefile::Range withRule(savefile::Range range) {
-        const std::size_t at = position_++;
-        if (rules_ != nullptr) {
-            range.lo = std::max(range.lo, (*rules_)[at].lo);
-            range.hi = std::min(range.hi, (*rules_)[at].hi);
-        }
-        return range;
-    }
-
     template <class T>
     requires std::is_integral_v<T> || std::is_enum_v<T>
     void check(T value, savefile::Range range) {
@@ -269,7 +316,7 @@ class RecordChecker {
     }
 
     CheckContext& ctx_;
-    const RuleRanges* rules_;
+    const FieldChecks* plan_;
     std::size_t position_ = 0;
 };
 
@@ -294,10 +341,16 @@ bool covers(const LocalBuilding& lb, int x, int z) {
     return x >= lb.xPos && x < lb.xPos + lb.width && z >= lb.zPos && z < lb.zPos + lb.depth;
 }
 
-// No tile under two buildings. Any byte position and side fits in a square of 512 tiles.
+// No tile under two buildings. The tiles are those of the smallest box that holds them all,
+// since every save makes this pass.
 std::string overlapFault(const std::vector<LbRef>& placed) {
-    constexpr int span = 512;
-    std::vector<bool> taken(span * span);
+    int spanX = 0;
+    int span = 0;
+    for (const LbRef& lb : placed) {
+        spanX = std::max(spanX, lb->xPos + lb->width);
+        span = std::max(span, lb->zPos + lb->depth);
+    }
+    std::vector<bool> taken(static_cast<std::size_t>(spanX * span));
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const LocalBuilding& lb = *placed[i];
         for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
