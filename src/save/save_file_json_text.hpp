@@ -9,26 +9,27 @@
 
 namespace nc::savefile {
 
-// Compact JSON text appended to a string, byte for byte as RapidJSON's Writer writes it (the
-// same escapes, the same numbers), without its bookkeeping per value: the save's layout is fixed,
-// so a single flag knows whether a comma is due. Space is made for a whole value at once, and
-// the string is cut to the text when the JsonText goes.
+// Compact JSON text written over a string from its start, byte for byte as RapidJSON's Writer
+// writes it (the same escapes, the same numbers), without its bookkeeping per value: the save's
+// layout is fixed, so a single flag knows whether a comma is due. The string's old text is only
+// room, so a string kept from the last save is written over without being cleared or filled
+// again; it is cut to the new text when the JsonText goes.
 //
 // Each value is written through a local cursor: a store through a char pointer may change any
 // object, so writing through the member would reload it after every byte.
 class JsonText {
   public:
-    explicit JsonText(std::string& out) : out_(out) {
-        const std::size_t used = out_.size();
-        out_.resize(std::max<std::size_t>(out_.capacity(), 256));
-        place(used);
-    }
+    explicit JsonText(std::string& out) : out_(out) { place(0); }
     ~JsonText() { out_.resize(used()); }
     JsonText(const JsonText&) = delete;
     JsonText& operator=(const JsonText&) = delete;
 
-    // Makes room for `bytes` more before a long run of values, so that the string grows once.
-    void reserve(std::size_t bytes) { room(bytes); }
+    // Room for a text of `bytes` in all, so that a new string is not moved as it grows.
+    void reserve(std::size_t bytes) {
+        const std::size_t used = this->used();
+        out_.reserve(bytes);
+        place(used);
+    }
     std::size_t used() const { return static_cast<std::size_t>(at_ - out_.data()); }
 
     void startObject() { open('{'); }
@@ -152,9 +153,10 @@ class JsonText {
             grow(bytes);
         }
     }
+    // A step at a time, since each new byte of a string is filled before it is written.
     [[gnu::noinline]] void grow(std::size_t bytes) {
         const std::size_t used = this->used();
-        out_.resize(2 * out_.size() + bytes);
+        out_.resize(used + bytes + std::max<std::size_t>(4096, used / 8));
         place(used);
     }
     // Room for a value of up to `bytes`, and the comma before it unless it is the first: the

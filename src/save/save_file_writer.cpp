@@ -33,7 +33,6 @@ bool writeSaveDocument(const SaveData& data, std::string& document, std::string&
     std::size_t checksumAt = 0;
     std::size_t contentAt = 0;
     std::size_t contentEnd = 0;
-    document.clear();
     {
         savefile::JsonText out(document);
         out.reserve(8192 + 128 * data.placedLbs.size());

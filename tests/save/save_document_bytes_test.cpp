@@ -102,8 +102,10 @@ TEST_F(SaveDocumentBytes, TheSameStateWritesTheSameBytesAsBefore) {
         {"every kind of value", everyKindOfValue, 8677, 10478333427514076504ull},
         {"nothing", [] { return SaveData{}; }, 2544, 14549715717565821306ull},
     };
+    // One string for all, largest first, as a game that saves again keeps it: each document is
+    // written over the last and comes out whole.
+    std::string document;
     for (const auto& d : documents) {
-        std::string document;
         std::string error;
         ASSERT_TRUE(writeSaveDocument(d.state(), document, error)) << d.what << ": " << error;
         EXPECT_EQ(document.size(), d.bytes) << d.what;
