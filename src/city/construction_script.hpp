@@ -81,8 +81,8 @@ class ConstructionScript {
     // Service zones.
     TextView accessText;  // the ghost house's access to markets, wells and fancy buildings
 
-    int selectedBld = 99;
-    int currentCat = 99;
+    int selectedBld = noSelection;
+    int currentCat = noSelection;
 
     void start();
     // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
@@ -146,10 +146,10 @@ class ConstructionScript {
     // The city's first warehouse is free, at the build button and at confirmation.
     bool isFreeWarehouse(int type) const;
     Verdict siteRefusal() const;
+    // Whether siteRefusal has one, without its words: the ghost's tint asks every frame.
+    bool siteRefused() const;
     Verdict confirmRefusal() const;
     void confirmBld();
-    // The ghost becomes a building site; confirmBld once confirmRefusal has none.
-    void placeGhost();
     void cancelBld();
     void endBuild();
 
@@ -237,8 +237,6 @@ class ConstructionScript {
     Verdict palaceUpgradeRefusal() const;
     // Replaces the civic center by a building site of the next level; the advisors stay.
     void upgradePalace();
-    // A site of `newType` where the removed `old` stood, turned as it was, footprint and all.
-    void placeTurnedReplacement(const LocalBuilding& old, int newType);
     void openAdvisorPanel(int pos);
     void updateAdvisorPanel(int pos);
     void selectAdvisor(int nr);
@@ -284,9 +282,6 @@ class ConstructionScript {
     void demolishBld();
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);
-    // A site of `newType` where the removed `old` stood, under its facing but with the new type's
-    // unturned footprint.
-    void placeReplacement(const LocalBuilding& old, int newType);
     // The whole removal of a placed building: its renderer, its records, then removeBuilding.
     void removePlacedBld(const LbRef& building);
     // Drops the renderer of `lb`; call while `lb` is still in placedLbs.

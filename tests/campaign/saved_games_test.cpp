@@ -62,9 +62,10 @@ TEST_F(SavedGamesTest, ADamagedSettingsFileContinuesTheMostRecentCityAndOverwrit
     }
     global().save(GlobalScript::currentSave);
     const int zawtyDays = TimeScript::r->totalDays;
-    const std::string abdju = contentOf(saveFile("Abdju", 0));
-    const std::string abdjuCheckpoint = contentOf(saveFile("Abdju", 1));
-    const std::string zawty = contentOf(saveFile("Zawty", 0));
+    const std::string abdju = contentOf(saveFile("Abdju", GlobalScript::currentSave));
+    const std::string abdjuCheckpoint =
+        contentOf(saveFile("Abdju", GlobalScript::episodeCheckpoint));
+    const std::string zawty = contentOf(saveFile("Zawty", GlobalScript::currentSave));
     scene.reset();
     std::ofstream(folder.path() / "settings.json") << "{\"recentSave\": \"Zawty_0.sav\", ";
 
@@ -73,7 +74,7 @@ TEST_F(SavedGamesTest, ADamagedSettingsFileContinuesTheMostRecentCityAndOverwrit
     EXPECT_EQ(TimeScript::r->totalDays, zawtyDays);
     EXPECT_TRUE(hasMessage("Settings damaged"));
     EXPECT_TRUE(fs::exists(folder.path() / "settings.json.bad"));
-    EXPECT_EQ(contentOf(saveFile("Zawty", 0)), zawty);
+    EXPECT_EQ(contentOf(saveFile("Zawty", GlobalScript::currentSave)), zawty);
 
     // Abdju is still offered to go on, and starting it anew asks first.
     global().openCampSelection();
@@ -82,8 +83,8 @@ TEST_F(SavedGamesTest, ADamagedSettingsFileContinuesTheMostRecentCityAndOverwrit
     global().startCampButton();
     EXPECT_TRUE(global().campSelection.confirmPanelShown);
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
-    EXPECT_EQ(contentOf(saveFile("Abdju", 0)), abdju);
-    EXPECT_EQ(contentOf(saveFile("Abdju", 1)), abdjuCheckpoint);
+    EXPECT_EQ(contentOf(saveFile("Abdju", GlobalScript::currentSave)), abdju);
+    EXPECT_EQ(contentOf(saveFile("Abdju", GlobalScript::episodeCheckpoint)), abdjuCheckpoint);
     global().cancelRestart();
     EXPECT_FALSE(global().campSelection.confirmPanelShown);
 
@@ -114,7 +115,7 @@ TEST_F(SavedGamesTest, AStoredPathIsReadByItsFileNameSoAFolderFirstUsedRelativel
         SCOPED_TRACE(value);
         restart();
         settings().setString(GlobalScript::recentSaveKey, value);
-        makeNewest(saveFile("Zawty", 1));
+        makeNewest(saveFile("Zawty", GlobalScript::episodeCheckpoint));
         restart();
         EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
         EXPECT_EQ(TimeScript::r->totalDays, 45);
@@ -123,14 +124,14 @@ TEST_F(SavedGamesTest, AStoredPathIsReadByItsFileNameSoAFolderFirstUsedRelativel
 
 TEST_F(SavedGamesTest, AStoredNameOfNoSaveInTheFolderFallsToTheNewestSave) {
     play("Abdju campaign", 45);
-    const std::string abdju = contentOf(saveFile("Abdju", 0));
+    const std::string abdju = contentOf(saveFile("Abdju", GlobalScript::currentSave));
     for (const char* value : {"Gone_0.sav", "settings.json", ""}) {
         SCOPED_TRACE(value);
         settings().setString(GlobalScript::recentSaveKey, value);
-        makeNewest(saveFile("Zawty", 1));
+        makeNewest(saveFile("Zawty", GlobalScript::episodeCheckpoint));
         restart();
         EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
-        EXPECT_EQ(contentOf(saveFile("Abdju", 0)), abdju);
+        EXPECT_EQ(contentOf(saveFile("Abdju", GlobalScript::currentSave)), abdju);
     }
 }
 
@@ -162,7 +163,7 @@ TEST_F(SavedGamesTest, ARunningSaveThatIsNoRegularFileFallsBackToTheCheckpoint) 
         fs::create_directories(folder.path());
         restart();
         play("Abdju campaign", 45);
-        const auto running = saveFile("Abdju", 0);
+        const auto running = saveFile("Abdju", GlobalScript::currentSave);
         replace(running);
 
         restart();
@@ -196,8 +197,8 @@ TEST_F(SavedGamesTest, RemovingASaveFileStaysInsideTheDataFolder) {
         EXPECT_EQ(contentOf(victim), "mine") << city;
     }
     global().removeSaveFile("Abdju", 0);
-    EXPECT_FALSE(fs::exists(saveFile("Abdju", 0)));
-    EXPECT_TRUE(fs::exists(saveFile("Abdju", 1)));
+    EXPECT_FALSE(fs::exists(saveFile("Abdju", GlobalScript::currentSave)));
+    EXPECT_TRUE(fs::exists(saveFile("Abdju", GlobalScript::episodeCheckpoint)));
 }
 
 TEST_F(SavedGamesTest, StartingASandboxThatHasASaveAsksFirst) {
