@@ -44,7 +44,7 @@ class JsonText {
         first_ = true;
     }
 
-    void boolean(bool flag) {
+    [[gnu::always_inline]] void boolean(bool flag) {
         char* at = comma(5);
         if (flag) {
             std::memcpy(at, "true", 4);
@@ -59,7 +59,7 @@ class JsonText {
         std::memcpy(at, "null", 4);
         at_ = at + 4;
     }
-    void integer(int number) {
+    [[gnu::always_inline]] void integer(int number) {
         char* at = comma(11);
         if (number < 0) {
             *at++ = '-';

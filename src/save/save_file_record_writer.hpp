@@ -14,9 +14,10 @@ namespace nc::savefile {
 void writeFloat(JsonText& out, float number);
 
 // Writes a record's fields, by name inside an object or by position inside a table row.
+template <bool named>
 class RecordWriter {
   public:
-    RecordWriter(JsonText& out, bool named) : out_(out), named_(named) {}
+    explicit RecordWriter(JsonText& out) : out_(out) {}
 
     template <class T>
     void operator()(const char* name, const T& value, Range = {}, Since = {}) {
@@ -36,14 +37,14 @@ class RecordWriter {
     template <Record R>
     void write(const R& record) {
         out_.startObject();
-        RecordWriter fields(out_, true);
+        RecordWriter<true> fields(out_);
         describe(fields, record);
         out_.endObject();
     }
 
   private:
     void key(const char* name) {
-        if (named_) {
+        if constexpr (named) {
             out_.key(name);
         }
     }
@@ -105,7 +106,7 @@ class RecordWriter {
     template <Record R>
     void row(const R& record) {
         out_.startArray();
-        RecordWriter values(out_, false);
+        RecordWriter<false> values(out_);
         describe(values, record);
         out_.endArray();
     }
@@ -115,7 +116,6 @@ class RecordWriter {
     }
 
     JsonText& out_;
-    bool named_;
 };
 
 }  // namespace nc::savefile

@@ -20,7 +20,7 @@ Json defaultValue(const char* name, const T& sample, JsonAllocator& allocator) {
     std::string text;
     {
         JsonText out(text);
-        RecordWriter(out, false)(name, sample);
+        RecordWriter<false>{out}(name, sample);
     }
     rapidjson::Document parsed;
     parsed.Parse(text.data(), text.size());

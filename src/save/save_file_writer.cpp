@@ -45,7 +45,7 @@ bool writeSaveDocument(const SaveData& data, std::string& document, std::string&
         out.raw(noChecksum);
         out.raw("\",\"content\":");
         contentAt = out.used();
-        savefile::RecordWriter(out, false).write(data);
+        savefile::RecordWriter<false>(out).write(data);
         contentEnd = out.used();
         out.raw("}");
     }
