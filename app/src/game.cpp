@@ -34,6 +34,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {}
 
 Game::~Game() {
     scene_.reset();
+    pictures_.reset();
     renderer_.reset();
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
@@ -145,6 +146,8 @@ bool Game::startInterface(std::string& error) {
         error = "the city cannot be drawn: " + error;
         return false;
     }
+    pictures_ = std::make_unique<BuildingPictures>(*renderer_);
+    hud_.setBuildingPictures(pictures_.get());
     UIScript::r->captureScreen = [this] { return capture(true); };
     UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
     CameraScript::r->screenWidth = width_;

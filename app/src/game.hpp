@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "building_pictures.hpp"
 #include "city_renderer.hpp"
 #include "game_options.hpp"
 #include "hud.hpp"
@@ -60,7 +61,8 @@ class Game {
     SDL_GLContext gl_ = nullptr;
     bool imgui_ = false;
     std::unique_ptr<Scene> scene_;
-    std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
+    std::unique_ptr<CityRenderer> renderer_;      // GL objects: gone before the context
+    std::unique_ptr<BuildingPictures> pictures_;  // so is its texture
     Hud hud_;
     SpriteAtlas sprites_;
     // Built on a worker while the scene loads and the window opens, since building it needs
