@@ -123,6 +123,27 @@ void BM_FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The frame in which the building menu first shows: the one that paints the buttons' pictures.
+void BM_MenuFirstShowing(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = openGame();
+        game->frame(1.0 / 30);
+        glFinish();
+        game->present();
+        nc::ConstructionScript::r->openBldCatPanel();
+        nc::ConstructionScript::r->openCat(1);
+        state.ResumeTiming();
+        game->frame(1.0 / 30);
+        glFinish();
+        game->present();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MenuFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // The argument is the quality level; 2 is where every first run starts.
 void BM_EmptyFrame(benchmark::State& state) {
     auto game = openGame();

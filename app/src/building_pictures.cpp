@@ -19,6 +19,29 @@ constexpr int columns = 8;
 // than into black.
 constexpr float background[3] = {222 / 255.0f, 204 / 255.0f, 170 / 255.0f};
 
+// Deeper levels would blend neighbouring cells.
+constexpr int deepestLevel = 3;
+
+// Each texel of the half-sized level the mean of the four it covers.
+std::vector<unsigned char> halved(const std::vector<unsigned char>& texels, int width, int height) {
+    const int w = width / 2, h = height / 2;
+    std::vector<unsigned char> out(static_cast<std::size_t>(w) * h * 4);
+    const auto at = [&](int x, int y, int c) {
+        return texels[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) +
+                                at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+                out[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+    }
+    return out;
+}
+
 // From the front-right and above, where the sun lights the side that shows.
 glm::vec3 towardsEye() {
     const float yaw = glm::radians(35.0f), pitch = glm::radians(32.0f);
@@ -86,8 +109,7 @@ bool BuildingPictures::paint(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Deeper levels would blend neighbouring cells.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepestLevel);
     GLuint depth = 0, framebuffer = 0;
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
@@ -97,6 +119,7 @@ bool BuildingPictures::paint(std::string& error) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::vector<unsigned char> texels(static_cast<std::size_t>(width_) * height_ * 4);
     if (complete) {
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
@@ -116,11 +139,25 @@ bool BuildingPictures::paint(std::string& error) {
         glDisable(GL_DEPTH_TEST);
         glBindVertexArray(0);
         glUseProgram(0);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(lastFramebuffer));
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depth);
+    if (complete) {
+        // Software GL makes mipmaps slowly (70 ms for these); halving on the CPU takes one.
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        int w = width_, h = height_;
+        for (int level = 1; level <= deepestLevel; ++level) {
+            texels = halved(texels, w, h);
+            w /= 2;
+            h /= 2;
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texels.data());
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
     glViewport(lastViewport[0], lastViewport[1], lastViewport[2], lastViewport[3]);
     glClearColor(lastClear[0], lastClear[1], lastClear[2], lastClear[3]);
