@@ -74,6 +74,11 @@ void registerMenus(OperationRegistry& reg) {
             act([](const Args&) { global().closeEpisodePanel(); }));
     reg.add("GlobalScript.openScreenShotUI", "",
             act([](const Args&) { global().openScreenShotUI(); }));
+    reg.add("GlobalScript.openMenuScreen", "", act([](const Args&) { global().openMenuScreen(); }));
+    reg.add("GlobalScript.closeMenuScreen", "",
+            act([](const Args&) { global().closeMenuScreen(); }));
+    reg.add("GlobalScript.setStartOnMenu", "on:bool",
+            act([](const Args& a) { global().setStartOnMenu(a.boolean(0)); }));
 }
 
 }  // namespace
