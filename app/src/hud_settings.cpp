@@ -37,6 +37,7 @@ void Hud::settingsPage() {
     const float x = (static_cast<float>(width_) - w) / 2;
     const float bh = tall(54);
     const float gap = s(8);
+    layoutRichText(fonts_, "<b>Settings</b>", label(64), d, {x, s(20)});
     float y = s(20) + tall(52) + s(12);
     const auto row = [&](const char* id, const std::string& text, ImVec2 at, float width,
                          bool chosen = false) {
