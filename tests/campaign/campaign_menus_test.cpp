@@ -203,6 +203,27 @@ TEST_F(CampaignMenusTest, AMenuOverAPausingPanelLeavesThatPanelsPause) {
     EXPECT_TRUE(TimeScript::r->play);
 }
 
+TEST_F(CampaignMenusTest, BackToTheCityFromANewCampaignLeavesTheCompletionPagePaused) {
+    startCampaign("Men-nefer campaign");
+    global().closeEpisodePanel();
+    // Once through the menu, so that it has held the days before.
+    global().openMenuScreen();
+    global().openCampSelection();
+    global().selectCamp("Men-nefer campaign");
+    global().continueCamp();
+    auto& campaign = global().currentCampaign;
+    campaign.currentEpisodeIndex = static_cast<std::uint8_t>(campaign.episodes.size() - 1);
+    global().nextEpisode();
+    ASSERT_TRUE(campaign.completed);
+
+    global().nextEpisode();  // "New campaign"
+    ASSERT_TRUE(global().campSelection.shown);
+    global().returnFromCampSelection();
+    global().closeMenuScreen();
+    EXPECT_TRUE(global().episodePanel.shown);
+    EXPECT_FALSE(TimeScript::r->play);
+}
+
 TEST_F(CampaignMenusTest, TheGameStartsOnTheMenuOnlyWhenThePlayerChoseSo) {
     startCampaign("Abdju campaign");
     global().closeEpisodePanel();
