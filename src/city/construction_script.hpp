@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "city/building_placement_script.hpp"
@@ -100,6 +101,17 @@ class ConstructionScript {
     bool enterCity(const std::string& mapName);
     // The scene of the city entered last; its terrain answers the ghost's height ray.
     CityScene cityScene;
+    // The city entered last as its files made it, before anything stood on it: entering the
+    // same city again (loading one of its saves) copies it instead of reading the files anew,
+    // and logs what reading them logged.
+    struct EnteredCity {
+        std::string name;
+        platform::Image map;
+        CityScene scene;
+        std::vector<std::vector<Tile>> grid;
+        std::vector<std::string> logged;
+    };
+    std::optional<EnteredCity> enteredCity;
 
     // Marks the tiles under a building as built on (no road under it) or as clear land again.
     void markFootprint(const LocalBuilding& lb, bool built);
@@ -169,6 +181,9 @@ class ConstructionScript {
     void removeConsModel(const std::string& id);
     // The position of a building in placedLbs; none when it is not placed.
     std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
+    // Where each record stood in placedLbs when last looked at; checked against placedLbs at
+    // every look-up and made anew when it no longer holds.
+    mutable std::unordered_map<const LocalBuilding*, std::size_t> placedAt;
 
     // Roads: every building adds its road value around itself; the pieces follow the sums.
     void changeRoadVals(const LocalBuilding& lb, bool add);
@@ -211,6 +226,16 @@ class ConstructionScript {
     void moveWorker(int type);
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
+    // The month's departures and returns, with as few worker assignments as give the same end.
+    void settleHouseholds();
+    // While a month's departures and returns hold it, assignWorkers only notes that it is due;
+    // jobs is how many workers the completed workplaces take.
+    struct HeldAssignment {
+        bool held = false;
+        bool due = false;
+        int jobs = 0;
+    };
+    HeldAssignment heldAssignment;
     // ---- City hall: its expansion, advisors, extra tax, and the palace's imperial actions ----
     std::vector<std::uint8_t> hiredAdvisors{99, 99, 99};  // advisor per post, 99 vacant; saved
     std::vector<std::string> advisorNames{"Minister",      "General",   "Merchant", "Agronomist",
