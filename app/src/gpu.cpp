@@ -56,6 +56,17 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::s
     return program;
 }
 
+GLuint newTexture(GLint filter, GLint wrap) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return id;
+}
+
 float upwardLight() {
     // The world shader's light for the normal (0, 1, 0).
     return 0.55f + 0.5f * std::max(glm::normalize(sunDirection).y, 0.0f) + 0.08f;
