@@ -218,12 +218,9 @@ void Hud::campaignPage() {
 
 void Hud::sandboxPage() {
     auto& global = *GlobalScript::r;
-    auto& view = global.sandboxMenu;
+    const auto& view = global.sandboxMenu;
     if (menuBackButton()) {
-        // The sandbox page has no leaving operation of its own: it closes as the campaign page
-        // does, back to the main page.
-        view.shown = false;
-        global.menuScreen.mainPageShown = true;
+        global.returnFromSandboxMenu();
         return;
     }
     const MenuPage page = menuPageLayout();

@@ -132,6 +132,8 @@ class GlobalScript {
     // is startCamp or startSandboxCity(false).
     void cancelRestart();
     void openSandboxMenu();
+    // The sandbox page's back button: the menu's main page again.
+    void returnFromSandboxMenu();
     void selectSandboxCity(const std::string& city);
     void startSandboxCity(bool initial);
     void continueSandboxCity();

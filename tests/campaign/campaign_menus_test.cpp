@@ -36,6 +36,9 @@ TEST_F(CampaignMenusTest, AFreshInstallationOffersEveryCampaignAndNoSandbox) {
     for (const bool shown : sandbox.cityButtons) {
         EXPECT_FALSE(shown);
     }
+    global().returnFromSandboxMenu();
+    EXPECT_FALSE(sandbox.shown);
+    EXPECT_TRUE(global().menuScreen.mainPageShown);
 }
 
 TEST_F(CampaignMenusTest, AFinishedTutorialMarksItsButtonAndOpensItsSandbox) {

@@ -60,6 +60,8 @@ void registerMenus(OperationRegistry& reg) {
     reg.add("GlobalScript.cancelRestart", "", act([](const Args&) { global().cancelRestart(); }));
     reg.add("GlobalScript.openSandboxMenu", "",
             act([](const Args&) { global().openSandboxMenu(); }));
+    reg.add("GlobalScript.returnFromSandboxMenu", "",
+            act([](const Args&) { global().returnFromSandboxMenu(); }));
     reg.add("GlobalScript.selectSandboxCity", "city:string",
             act([](const Args& a) { global().selectSandboxCity(a.text(0)); }));
     reg.add("GlobalScript.startSandboxCity", "initial:bool",
