@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "building_taps.hpp"
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
@@ -14,6 +15,7 @@
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
+#include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "rich_text_view.hpp"
@@ -244,12 +246,6 @@ TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
     std::filesystem::remove_all(folder);
 }
 
-}  // namespace
-}  // namespace nc::app
-
-namespace nc::app {
-namespace {
-
 // The input layer on fabricated SDL events: no window is needed to make them.
 class InputLayerTest : public ::testing::Test {
   protected:
@@ -356,6 +352,42 @@ TEST_F(InputLayerTest, TwoFingersBecomeTheCameraTouchesAndTheWheelZooms) {
     input.handle(wheel);
     frame();
     EXPECT_LT(CameraScript::r->sideCam.y, height);
+}
+
+TEST(PlayerSettings, TheChoicesOfTheSettingsPageComeBackAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-settings";
+    std::filesystem::remove_all(folder);
+    const auto openScene = [&folder] {
+        SceneOptions options;
+        options.dataFolder = folder;
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        return std::make_unique<Scene>(std::move(options));
+    };
+    auto scene = openScene();
+    EXPECT_EQ(keptUiScale(), 0);  // none kept: fitted to the window
+    chooseQuality(4);
+    chooseSimpleWater(true);
+    keepUiScale(1.3f);
+    EXPECT_FALSE(GlobalScript::r->checkFps);
+    EXPECT_TRUE(GlobalScript::r->diagnostics.simpleWaterShown);
+
+    struct Case {
+        int commandLine;
+        int quality;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 1}}) {
+        scene.reset();
+        scene = openScene();
+        restoreDisplayChoices(c.commandLine);
+        const auto& global = *GlobalScript::r;
+        EXPECT_EQ(global.display.qualityLevel, c.quality);
+        EXPECT_FALSE(global.checkFps);
+        EXPECT_TRUE(global.diagnostics.simpleWaterShown);
+        EXPECT_FALSE(global.diagnostics.complexWaterShown);
+        EXPECT_FLOAT_EQ(keptUiScale(), 1.3f);
+    }
+    scene.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
