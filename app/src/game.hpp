@@ -14,6 +14,7 @@
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "sprite_atlas.hpp"
+#include "world_map_picture.hpp"
 
 namespace nc::app {
 
@@ -45,6 +46,9 @@ class Game {
     bool startInterface(std::string& error);
     void takeChoices();
     bool runStartScripts(std::string& error, int& status);
+    // Driver commands in the running game, the files one after the other as one script.
+    bool runScripts(const std::vector<std::filesystem::path>& scripts, std::string& error,
+                    int& status);
 
     bool pollEvents();
     void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
@@ -56,6 +60,7 @@ class Game {
     bool imgui_ = false;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
+    std::unique_ptr<WorldMapPicture> worldMap_;
     Hud hud_;
     SpriteAtlas sprites_;
     // Built on a worker while the scene loads and the window opens, since building it needs

@@ -86,24 +86,26 @@ TEST(GroundTexels, RoadsPaintTheirSquareOverTheTilesAndLeaveTheRest) {
 TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     GameOptions o;
     std::string message;
-    ASSERT_TRUE(parseGameOptions(
-        {"--size", "800x480", "--screenshot", "a.png", "--frames", "12", "--script", "s.nc",
-         "--ui-scale", "1.5", "--seed", "7", "--quality", "4", "--script", "t.nc"},
-        o, message))
+    ASSERT_TRUE(parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
+                                  "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7",
+                                  "--quality", "4", "--script", "t.nc", "--end-script", "e.nc"},
+                                 o, message))
         << message;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.scripts, (std::vector<std::filesystem::path>{"s.nc", "t.nc"}));
+    EXPECT_EQ(o.endScripts, (std::vector<std::filesystem::path>{"e.nc"}));
     EXPECT_FLOAT_EQ(o.uiScale, 1.5f);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.quality, 4);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "800"},    {"--size", "10x10"},       {"--frames", "0"},
-        {"--frames", "many"}, {"--screenshot", "a.png"}, {"--ui-scale", "9"},
-        {"--quality", "3"},   {"--wobble", "1"},         {"--frames"},
+        {"--size", "800"},        {"--size", "10x10"},       {"--frames", "0"},
+        {"--frames", "many"},     {"--screenshot", "a.png"}, {"--ui-scale", "9"},
+        {"--quality", "3"},       {"--wobble", "1"},         {"--frames"},
+        {"--end-script", "e.nc"},
     };
     for (const auto& args : bad) {
         GameOptions other;

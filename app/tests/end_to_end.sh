@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: buildings placed with the pointer, days passing, and a
-# screenshot that shows the top bar, the ground and a building. Exit 77 (skipped) only when no X
+# screenshot that shows the top bar, the ground and a building; the world map opened, a city
+# selected on it and the city shown again. Exit 77 (skipped) only when no X
 # server can be started at all.
 set -euo pipefail
 game=$1
@@ -58,4 +59,49 @@ wait "$pid"
 PLAY
 GAME="$game" WORK="$work" xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/play.sh" || {
     echo "the game failed:"; cat "$work/game.log"; exit 1; }
-"$check" "$work/city.png" 640 360
+"$check" city "$work/city.png" 640 360
+
+# 3. The world map with the pointer: the corner button opens it, a tap selects Gebtu (icon 2,
+# drawn at 593, 573 in a 1280x720 window), the other corner button returns to the city. The
+# first run stops on the open map, the second back in the city; each checks the state after its
+# last frame and its screenshot.
+cat >"$work/world_open.nc" <<'SCRIPT'
+expect /world/worldOpen true
+expect /world/currentCityIndex 2
+expect /world/icons/2/selectionRingShown true
+expect /world/icons/0/selectionRingShown false
+expect /ui/panels/worldMap/overlaysShown true
+dump /audio/played
+SCRIPT
+cat >"$work/world_closed.nc" <<'SCRIPT'
+expect /world/worldOpen false
+expect /world/currentCityIndex 2
+expect /ui/panels/worldMap/backdropShown false
+expect /ui/panels/worldMap/mapShown false
+expect /ui/panels/worldMap/worldButtonShown true
+SCRIPT
+cat >"$work/world.sh" <<'PLAY'
+set -euo pipefail
+"$GAME" --data-dir "$WORK/data-$RUN" --size 1280x720 --screenshot "$WORK/$RUN.png" \
+    --frames "$FRAMES" --end-script "$WORK/$RUN.nc" >"$WORK/$RUN.log" 2>&1 &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Nilecrest$' | head -1)
+sleep 1.5
+click() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.3; xdotool click 1; sleep 1.2; }
+click 100 684     # the world map's corner button, beside the build button
+click 593 573     # Gebtu
+if [ "$RUN" = world_closed ]; then
+    click 36 684  # back to the city
+fi
+wait "$pid"
+PLAY
+for run in world_open world_closed; do
+    frames=$([ "$run" = world_open ] && echo 240 || echo 300)
+    GAME="$game" WORK="$work" RUN="$run" FRAMES="$frames" \
+        xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/world.sh" || {
+        echo "the game failed ($run):"; cat "$work/$run.log"; exit 1; }
+done
+grep -q '"playCitySelection"' "$work/world_open.log" || {
+    echo "no city-selection sound was played:"; cat "$work/world_open.log"; exit 1; }
+"$check" world "$work/world_open.png" 593 573
+"$check" city "$work/world_closed.png"
