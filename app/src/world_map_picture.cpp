@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gpu.hpp"
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 
@@ -37,16 +38,11 @@ void WorldMapPicture::follow(const std::string& name) {
         platform::Services::r->log().write("the world map \"" + name + "\" is not shown: " + why);
         return;
     }
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Shrunk to a phone's window the picture keeps its coasts smooth.
+    texture_ = newTexture(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
-    // Shrunk to a phone's window the picture keeps its coasts smooth.
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};

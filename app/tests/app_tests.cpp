@@ -276,6 +276,7 @@ TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
     // Draw lists take their curves' tessellation from a begun frame.
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a test leaves no files behind
     io.DisplaySize = {800, 600};
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;

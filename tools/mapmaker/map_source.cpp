@@ -44,20 +44,7 @@ class Reader {
     Reader(MapSource& map, std::vector<std::string>& errors) : map_(map), errors_(errors) {}
 
     void readLines(std::string_view text) {
-        int number = 0;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            auto end = text.find('\n', start);
-            if (end == std::string_view::npos) {
-                end = text.size();
-            }
-            auto line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
-            readLine(++number, line);
-            start = end + 1;
-        }
+        forEachLine(text, [this](int number, std::string_view line) { readLine(number, line); });
         if (grid_ != nullptr) {
             fail(at(gridStart_) + "the " + gridName_ + " section has no closing \"end\"");
         }
@@ -143,12 +130,7 @@ class Reader {
             gridLines_->push_back(number);
             return;
         }
-        std::vector<std::string> words;
-        std::string why;
-        if (!splitWords(line, words, why)) {
-            fail(at(number) + why);
-            return;
-        }
+        const auto words = keywordLine(number, line, errors_);
         if (words.empty()) {
             return;
         }

@@ -33,6 +33,17 @@ bool splitWords(std::string_view line, std::vector<std::string>& words, std::str
     return true;
 }
 
+std::vector<std::string> keywordLine(int number, std::string_view line,
+                                     std::vector<std::string>& errors) {
+    std::vector<std::string> words;
+    std::string why;
+    if (!splitWords(line, words, why)) {
+        errors.push_back(at(number) + why);
+        words.clear();
+    }
+    return words;
+}
+
 std::optional<float> numberOf(const std::string& word) {
     float value = 0;
     const auto* end = word.data() + word.size();

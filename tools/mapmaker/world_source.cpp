@@ -26,35 +26,12 @@ std::optional<WorldGround> groundOf(const std::string& word) {
     return std::nullopt;
 }
 
-template <class F>
-void forEachLine(std::string_view text, F&& f) {
-    int number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        auto line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        f(++number, line);
-        start = end + 1;
-    }
-}
-
 class Reader {
   public:
     Reader(WorldSource& map, std::vector<std::string>& errors) : map_(map), errors_(errors) {}
 
     void readLine(int number, std::string_view line) {
-        std::vector<std::string> words;
-        std::string why;
-        if (!splitWords(line, words, why)) {
-            fail(at(number) + why);
-            return;
-        }
+        const auto words = keywordLine(number, line, errors_);
         if (words.empty()) {
             return;
         }
