@@ -111,6 +111,7 @@ void Hud::draw(int width, int height, double seconds) {
     // The story pages stand over everything, the main screen or not.
     episodePanel();
     resetEpPanel();
+    restartConfirmation();
     challengesPanel();
     gameOverPanel();
     announcement(seconds);

@@ -65,6 +65,8 @@ class Hud {
     void episodeButton();
     void episodePanel();
     void resetEpPanel();
+    // The question before a campaign or sandbox that has a save starts anew.
+    void restartConfirmation();
     void gameOverPanel();
     void challengesPanel();
     // Where the world map picture stands in the window and how many pixels a map unit takes.
@@ -88,6 +90,9 @@ class Hud {
     // is a finger wide; `at` is its top-right corner, so that it fits a panel's corner.
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
+    enum class Answer { none, yes, no };
+    // A small panel in the window's middle with `question` over a tick and a cross.
+    Answer yesNoPanel(const char* id, const std::string& question);
     void placementControls();
     void messages();
     void announcement(double seconds);

@@ -85,7 +85,7 @@ void BuildingPlacementScript::check() {
     auto& cs = *ConstructionScript::r;
     cs.canConfirm = groundOK && resourceOK;
     if (cs.instBld) {
-        cs.instBld->material = cs.siteRefusal() ? BldMaterial::inactive : BldMaterial::normal;
+        cs.instBld->material = cs.siteRefused() ? BldMaterial::inactive : BldMaterial::normal;
     }
 }
 

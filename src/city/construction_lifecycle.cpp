@@ -64,6 +64,21 @@ TapBox finishedTapBox(const LocalBuilding& lb, const Building& type, float boxHe
 }
 
 std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& lb) const {
+    // A placed building's id is its corner tile, which no other footprint shares, so the very
+    // record is the one with its id, found without comparing ids.
+    const auto holds = [&](std::size_t i) {
+        return i < placedLbs.size() && placedLbs[i].get() == &lb;
+    };
+    if (const auto at = placedAt.find(&lb); at != placedAt.end() && holds(at->second)) {
+        return at->second;
+    }
+    placedAt.clear();
+    for (std::size_t i = 0; i < placedLbs.size(); ++i) {
+        placedAt.emplace(placedLbs[i].get(), i);
+    }
+    if (const auto at = placedAt.find(&lb); at != placedAt.end()) {
+        return at->second;
+    }
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         if (placedLbs[i]->id == lb.id) {
             return i;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "city/building_placement_script.hpp"
@@ -81,8 +82,8 @@ class ConstructionScript {
     // Service zones.
     TextView accessText;  // the ghost house's access to markets, wells and fancy buildings
 
-    int selectedBld = 99;
-    int currentCat = 99;
+    int selectedBld = noSelection;
+    int currentCat = noSelection;
 
     void start();
     // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
@@ -100,6 +101,17 @@ class ConstructionScript {
     bool enterCity(const std::string& mapName);
     // The scene of the city entered last; its terrain answers the ghost's height ray.
     CityScene cityScene;
+    // The city entered last as its files made it, before anything stood on it: entering the
+    // same city again (loading one of its saves) copies it instead of reading the files anew,
+    // and logs what reading them logged.
+    struct EnteredCity {
+        std::string name;
+        platform::Image map;
+        CityScene scene;
+        std::vector<std::vector<Tile>> grid;
+        std::vector<std::string> logged;
+    };
+    std::optional<EnteredCity> enteredCity;
 
     // Marks the tiles under a building as built on (no road under it) or as clear land again.
     void markFootprint(const LocalBuilding& lb, bool built);
@@ -146,10 +158,10 @@ class ConstructionScript {
     // The city's first warehouse is free, at the build button and at confirmation.
     bool isFreeWarehouse(int type) const;
     Verdict siteRefusal() const;
+    // Whether siteRefusal has one, without its words: the ghost's tint asks every frame.
+    bool siteRefused() const;
     Verdict confirmRefusal() const;
     void confirmBld();
-    // The ghost becomes a building site; confirmBld once confirmRefusal has none.
-    void placeGhost();
     void cancelBld();
     void endBuild();
 
@@ -169,6 +181,9 @@ class ConstructionScript {
     void removeConsModel(const std::string& id);
     // The position of a building in placedLbs; none when it is not placed.
     std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
+    // Where each record stood in placedLbs when last looked at; checked against placedLbs at
+    // every look-up and made anew when it no longer holds.
+    mutable std::unordered_map<const LocalBuilding*, std::size_t> placedAt;
 
     // Roads: every building adds its road value around itself; the pieces follow the sums.
     void changeRoadVals(const LocalBuilding& lb, bool add);
@@ -211,6 +226,16 @@ class ConstructionScript {
     void moveWorker(int type);
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
+    // The month's departures and returns, with as few worker assignments as give the same end.
+    void settleHouseholds();
+    // While a month's departures and returns hold it, assignWorkers only notes that it is due;
+    // jobs is how many workers the completed workplaces take.
+    struct HeldAssignment {
+        bool held = false;
+        bool due = false;
+        int jobs = 0;
+    };
+    HeldAssignment heldAssignment;
     // ---- City hall: its expansion, advisors, extra tax, and the palace's imperial actions ----
     std::vector<std::uint8_t> hiredAdvisors{99, 99, 99};  // advisor per post, 99 vacant; saved
     std::vector<std::string> advisorNames{"Minister",      "General",   "Merchant", "Agronomist",
@@ -237,8 +262,6 @@ class ConstructionScript {
     Verdict palaceUpgradeRefusal() const;
     // Replaces the civic center by a building site of the next level; the advisors stay.
     void upgradePalace();
-    // A site of `newType` where the removed `old` stood, turned as it was, footprint and all.
-    void placeTurnedReplacement(const LocalBuilding& old, int newType);
     void openAdvisorPanel(int pos);
     void updateAdvisorPanel(int pos);
     void selectAdvisor(int nr);
@@ -284,9 +307,6 @@ class ConstructionScript {
     void demolishBld();
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);
-    // A site of `newType` where the removed `old` stood, under its facing but with the new type's
-    // unturned footprint.
-    void placeReplacement(const LocalBuilding& old, int newType);
     // The whole removal of a placed building: its renderer, its records, then removeBuilding.
     void removePlacedBld(const LbRef& building);
     // Drops the renderer of `lb`; call while `lb` is still in placedLbs.

@@ -29,10 +29,8 @@ void dismissBoundSoldier(const LocalBuilding& lb) {
     if (lb.storedProduce == 0 || !trainsSoldiers(lb.type)) {
         return;
     }
-    for (const auto& pop : UIScript::r->activeBldPops) {
-        if (pop.id == lb.id && pop.collectShown) {
-            return;
-        }
+    if (const BldPop* pop = UIScript::r->findBldPop(lb.id); pop && pop->collectShown) {
+        return;
     }
     auto& store = *InventoryScript::r;
     if (lb.type == bld::barracks && store.items.axemen > 0) {

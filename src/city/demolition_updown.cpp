@@ -49,6 +49,16 @@ void pay(const StepPrice& price) {
     store.changeStockpile("stone", -price.stone, true);
 }
 
+// A site of `newType` where the removed `old` stood, placed with its checks waived.
+void placeReplacement(ConstructionScript& cs, const LocalBuilding& old, int newType) {
+    cs.instantiateBld(newType);
+    // The new type keeps its own unturned footprint under the old facing.
+    cs.instLb->rotation = old.rotation;
+    cs.instBld->quarterTurns = old.rotation % 4;
+    cs.instBld->position = {static_cast<float>(old.xPos), old.yPos, static_cast<float>(old.zPos)};
+    cs.confirmBld();
+}
+
 }  // namespace
 
 Verdict ConstructionScript::upDownGradeRefusal(int upDown) const {
@@ -87,21 +97,12 @@ void ConstructionScript::upDownGradeBld(int upDown) {
     removePlacedBld(old);
 
     upDownGrading = true;
-    placeReplacement(*old, old->type + upDown);
+    placeReplacement(*this, *old, old->type + upDown);
     upDownGrading = false;
     currentLb = placedLbs.back();
     displayBldPanel();
     SoundScript::r->playBldConstr();
     GlobalScript::r->save(GlobalScript::currentSave);
-}
-
-void ConstructionScript::placeReplacement(const LocalBuilding& old, int newType) {
-    instantiateBld(newType);
-    // The new type keeps its own unturned footprint under the old facing.
-    instLb->rotation = old.rotation;
-    instBld->quarterTurns = old.rotation % 4;
-    instBld->position = {static_cast<float>(old.xPos), old.yPos, static_cast<float>(old.zPos)};
-    confirmBld();
 }
 
 }  // namespace nc

@@ -125,6 +125,34 @@ void announcePlacement(ConstructionScript& cs) {
     cs.selectBld(cs.selectedBld);
 }
 
+// The ghost becomes a building site. The order matters: payment asks whether this is the first
+// warehouse before the site counts as one, and the roads follow the marked tiles.
+void placeGhost(ConstructionScript& cs) {
+    const Building& type = cs.bldTypes[static_cast<std::size_t>(cs.instBldTypeNr)];
+    const BuildingModel& model = cs.buildingObjs[static_cast<std::size_t>(cs.instBldTypeNr)];
+    LocalBuilding& lb = *cs.instLb;
+    BuildingObjectView& obj = *cs.instBld;
+    const int totalMonths = TimeScript::r->totalMonths;
+
+    stampSite(lb, obj, type);
+    if (type.constTime == 0) {
+        finishAtOnce(cs, lb, obj, type, totalMonths);
+    }
+    pay(cs, type);
+    obj.scaffoldingShown = true;
+    lb.constructionCompletionMonth = totalMonths + type.constTime;
+    pave(cs, lb, obj, model);
+    registerSpecialBuilding(cs, cs.instLb);
+    settleObject(cs, lb, obj);
+    cs.changeRoadVals(lb, true);
+    cs.makeRoads();
+    enlist(cs, obj);
+    dropGhost(cs);
+    if (!cs.upDownGrading) {
+        announcePlacement(cs);
+    }
+}
+
 }  // namespace
 
 void ConstructionScript::confirmBld() {
@@ -132,33 +160,7 @@ void ConstructionScript::confirmBld() {
         tell(*refusal);
         return;
     }
-    placeGhost();
-}
-
-void ConstructionScript::placeGhost() {
-    const Building& type = bldTypes[static_cast<std::size_t>(instBldTypeNr)];
-    const BuildingModel& model = buildingObjs[static_cast<std::size_t>(instBldTypeNr)];
-    LocalBuilding& lb = *instLb;
-    BuildingObjectView& obj = *instBld;
-    const int totalMonths = TimeScript::r->totalMonths;
-
-    stampSite(lb, obj, type);
-    if (type.constTime == 0) {
-        finishAtOnce(*this, lb, obj, type, totalMonths);
-    }
-    pay(*this, type);
-    obj.scaffoldingShown = true;
-    lb.constructionCompletionMonth = totalMonths + type.constTime;
-    pave(*this, lb, obj, model);
-    registerSpecialBuilding(*this, instLb);
-    settleObject(*this, lb, obj);
-    changeRoadVals(lb, true);
-    makeRoads();
-    enlist(*this, obj);
-    dropGhost(*this);
-    if (!upDownGrading) {
-        announcePlacement(*this);
-    }
+    placeGhost(*this);
 }
 
 }  // namespace nc

@@ -12,8 +12,8 @@ namespace nc {
 
 namespace {
 
-// Why the ghost may not be placed whatever the ground.
-// The build menu's blocker keeps the second expedition base out; confirmation does not ask.
+// Why the ghost may not be placed whatever the ground. A second expedition base is kept out by
+// the build menu's blocker alone.
 Verdict oneOfAKindRefusal(const ConstructionScript& cs, int type) {
     if (type == bld::palace && cs.oneAllowedAndStanding(type)) {
         return toldRefusal("Can only have one palace!");
@@ -86,12 +86,16 @@ Verdict ConstructionScript::buildRefusal() const {
     return std::nullopt;
 }
 
+bool ConstructionScript::siteRefused() const {
+    return !instBps || (!canConfirm && !upDownGrading);
+}
+
 Verdict ConstructionScript::siteRefusal() const {
+    if (!siteRefused()) {
+        return std::nullopt;
+    }
     if (!instBps) {
         return Refusal{};
-    }
-    if (canConfirm || upDownGrading) {
-        return std::nullopt;
     }
     return toldRefusal(
         groundRefusalText(*instBps, bldTypes[static_cast<std::size_t>(instBldTypeNr)]));

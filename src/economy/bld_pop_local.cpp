@@ -84,10 +84,8 @@ void BldPopLocal::collect() {
         ui.removeCollectPop(building);
         return;
     }
-    for (auto& pop : ui.activeBldPops) {
-        if (pop.id == building.id) {
-            pop.amount = building.storedProduce;
-        }
+    if (BldPop* pop = ui.findBldPop(building.id)) {
+        pop->amount = building.storedProduce;
     }
 }
 

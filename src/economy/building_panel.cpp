@@ -119,7 +119,7 @@ bool ConstructionScript::bldPanelOnManualProd() const {
 }
 
 void ConstructionScript::refreshCostPanels() {
-    if (bldCatPanel.shown && selectedBld != 99) {
+    if (bldCatPanel.shown && selectedBld != noSelection) {
         updateBuildReqs(selectedBld);
     }
     if (bldPanel.shown && bldPanelOnManualProd()) {

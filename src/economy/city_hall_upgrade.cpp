@@ -40,6 +40,16 @@ void payExpansion(const ConstructionScript& cs) {
     store.changeTreasury(-cs.palaceUpgradeCostsMoney, true);
 }
 
+// The next level where the old hall stood, turned as it was, footprint and all.
+void placeTurnedReplacement(ConstructionScript& cs, const LocalBuilding& old, int newType) {
+    cs.instantiateBld(newType);
+    for (int turn = 0; turn < old.rotation % 4; ++turn) {
+        cs.rotateBld();
+    }
+    cs.instBld->position = {static_cast<float>(old.xPos), old.yPos, static_cast<float>(old.zPos)};
+    cs.confirmBld();
+}
+
 }  // namespace
 
 Verdict ConstructionScript::palaceUpgradeRefusal() const {
@@ -68,7 +78,7 @@ void ConstructionScript::upgradePalace() {
     ++palaceLevel;
     upDownGrading = true;
     removePlacedBld(old);
-    placeTurnedReplacement(*old, bld::civicCenterLevels[palaceLevel]);
+    placeTurnedReplacement(*this, *old, bld::civicCenterLevels[palaceLevel]);
     upDownGrading = false;
 
     palaceLb = placedLbs.back();
@@ -78,15 +88,6 @@ void ConstructionScript::upgradePalace() {
     displayBldPanel();
     SoundScript::r->playBldPlacement();
     GlobalScript::r->save(GlobalScript::currentSave);
-}
-
-void ConstructionScript::placeTurnedReplacement(const LocalBuilding& old, int newType) {
-    instantiateBld(newType);
-    for (int turn = 0; turn < old.rotation % 4; ++turn) {
-        rotateBld();
-    }
-    instBld->position = {static_cast<float>(old.xPos), old.yPos, static_cast<float>(old.zPos)};
-    confirmBld();
 }
 
 }  // namespace nc

@@ -135,11 +135,7 @@ void ConstructionScript::checkBuildings() {
         }
     }
 
-    for (const LbRef& lb : placedLbs) {
-        if (isHousehold(lb->type) && lb->constCompleted) {
-            settleHousehold(*lb);
-        }
-    }
+    settleHouseholds();
     updateBldPops();
     InventoryScript::r->updateAllValueUIs();
 }

@@ -77,9 +77,8 @@ void reoccupy(LocalBuilding& lb) {
 }
 
 bool alertShown(const LocalBuilding& lb) {
-    const auto& pops = UIScript::r->activeBldPops;
-    return std::any_of(pops.begin(), pops.end(),
-                       [&](const BldPop& pop) { return pop.id == lb.id && pop.alertShown; });
+    const BldPop* pop = UIScript::r->findBldPop(lb.id);
+    return pop && pop->alertShown;
 }
 
 }  // namespace
@@ -191,9 +190,10 @@ void ConstructionScript::updateBldPops() {
             continue;
         }
         // Only changes touch the pop-ups, so a large city is not repositioned over and over.
-        if (alert && !alertShown(*lb)) {
+        const bool shown = alertShown(*lb);
+        if (alert && !shown) {
             ui.newAlertPop(*lb);
-        } else if (!alert && alertShown(*lb)) {
+        } else if (!alert && shown) {
             ui.removeAlertPop(*lb);
         }
     }

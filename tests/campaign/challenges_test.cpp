@@ -29,7 +29,7 @@ TEST_F(ChallengesTest, EachChallengeIsCompletedAtItsThresholdAndNotBelow) {
         std::function<void(int)> set;  // the measured value
         int threshold;
     };
-    const auto temples = [](int n) { ConstructionScript::r->nrOfBldsCompl.at(22) = n; };
+    const auto temples = [](int n) { ConstructionScript::r->nrOfBldsCompl.at(bld::temple) = n; };
     const auto mansions = [](int n) {
         ConstructionScript::r->placedLbs.clear();
         for (int i = 0; i < n; ++i) {

@@ -25,10 +25,11 @@ TEST_F(EpisodeFlowTest, AFirstStartPlaysTheTutorialAndWritesBothFiles) {
     EXPECT_EQ(global().currentEpisode().goals.at(0).type, GoalType::finishTut);
     EXPECT_TRUE(std::filesystem::exists(saveFile("Zawty", GlobalScript::currentSave)));
     EXPECT_TRUE(std::filesystem::exists(saveFile("Zawty", GlobalScript::episodeCheckpoint)));
-    const std::string checkpoint = saveFile("Zawty", GlobalScript::episodeCheckpoint).string();
-    for (const char* key : {"recentSave", "Zawty campaign", "Zawty"}) {
-        EXPECT_EQ(settings().getString(key), checkpoint) << key;
-    }
+    // The store remembers the most recent save by its name alone; which cities have saves the
+    // folder tells.
+    EXPECT_EQ(settings().getString("recentSave"), "Zawty_1.sav");
+    EXPECT_FALSE(settings().hasKey("Zawty campaign"));
+    EXPECT_FALSE(settings().hasKey("Zawty"));
     EXPECT_EQ(global().display.qualityLevel, 2);
     EXPECT_TRUE(global().checkFps);
     EXPECT_EQ(global().display.targetFrameRate, 30);
@@ -83,8 +84,7 @@ TEST_F(EpisodeFlowTest, AdvancingKeepsTheCityAndWritesTheCheckpoint) {
     ASSERT_EQ(cs().placedLbs.size(), 1u);
     EXPECT_EQ(cs().placedLbs[0], hut);
     EXPECT_EQ(global().currentEpisode().epStartMonth, 3);
-    EXPECT_EQ(settings().getString("recentSave"),
-              saveFile("Abdju", GlobalScript::episodeCheckpoint).string());
+    EXPECT_EQ(settings().getString("recentSave"), "Abdju_1.sav");
     EXPECT_TRUE(global().episodePanel.shown);
     EXPECT_TRUE(played("playStartEpisode"));
 

@@ -77,7 +77,7 @@ class SaveLoadTest : public FlowTest {
         EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint)), checkpoint);
         EXPECT_EQ(readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint)), tutorial);
         const auto& lines = scene->log().lines();
-        const std::string told = "Could not read '" + running.string() + "': " + reason;
+        const std::string told = "Could not read '" + running.filename().string() + "': " + reason;
         EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                                [&](const std::string& line) { return line.starts_with(told); }),
                   lines.end())
@@ -146,9 +146,7 @@ TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
     }
     EXPECT_EQ(global().currentCampaign.cities.at(1).lb, placed[2]);
     EXPECT_EQ(&WorldScript::r->cities(), &global().currentCampaign.cities);
-    EXPECT_EQ(
-        scene->log().lines().back(),
-        "Loaded '" + saveFile("Abdju", GlobalScript::currentSave).string() + "' successfully");
+    EXPECT_EQ(scene->log().lines().back(), "Loaded 'Abdju_0.sav' successfully");
 
     // A change made through one path is seen through the other.
     global().currentCampaign.cities[1].lb->storedProduce = 3;
@@ -287,13 +285,20 @@ TEST_F(SaveLoadTest, APathOutsideTheDataFolderIsNotFollowed) {
     EXPECT_TRUE(std::filesystem::exists(outside));
 }
 
-TEST_F(SaveLoadTest, AMissingFileStartsTheTutorialCampaign) {
+TEST_F(SaveLoadTest, AMissingFileGoesOnWithTheNewestSaveAndOnlyAnEmptyFolderStartsTheTutorial) {
     playAbdju();
-    const std::string missing = (folder.path() / "Gone_0.sav").string();
-    global().load(missing, true, "", false);
-    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    global().load("Gone_0.sav", true, "", false);
+    EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
+    EXPECT_EQ(TimeScript::r->totalDays, 45);
+    EXPECT_TRUE(hasMessage("Saved game not found"));
     const auto& lines = scene->log().lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "CAN'T FIND FILE: " + missing), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "CAN'T FIND FILE: Gone_0.sav"), lines.end());
+
+    global().deleteAllProgressFiles();
+    UIScript::r->removeAllMessages();
+    global().load("Gone_0.sav", true, "", false);
+    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    EXPECT_FALSE(hasMessage("Saved game not found"));
 }
 
 TEST_F(SaveLoadTest, TheFrameRateChoosesTheQuality) {

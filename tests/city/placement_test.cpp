@@ -311,7 +311,7 @@ TEST_F(PlacementTest, ConfirmingPaysMarksRegistersAndSelectsAgain) {
     EXPECT_FALSE(cs().constructing);
     EXPECT_FALSE(cs().instBld);
     EXPECT_TRUE(played("playBldPlacement"));
-    EXPECT_EQ(cs().selectedBld, 2);
+    EXPECT_EQ(cs().selectedBld, bld::residence);
     items().treasury = 100;
     cs().build();
     EXPECT_TRUE(cs().constructing);

@@ -14,6 +14,7 @@
 #include "campaign/campaign_maker.hpp"
 #include "platform/atomic_file.hpp"
 #include "records/building_types.hpp"
+#include "records/calendar.hpp"
 #include "save/save_file.hpp"
 #include "save/save_file_check.hpp"
 #include "save/save_file_document.hpp"
@@ -536,8 +537,14 @@ TEST_F(SaveFile, NamedByCityAndVersion) {
               std::filesystem::path("/data/Abu sandbox_1.sav"));
 }
 
+TEST_F(SaveFile, ACityNameThatWouldLeadOutOfTheFolderNamesNoFile) {
+    for (const char* city : {"../victim", "/tmp/victim", "a/b", "..\\victim"}) {
+        EXPECT_EQ(saveFileName("/data", city, 0), std::nullopt) << city;
+    }
+}
+
 TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
-    const auto file = saveFileName(folder.path(), "Abdju", 0);
+    const auto file = saveFileName(folder.path(), "Abdju", 0).value();
     SaveData target;
     target.totalDays = 7;
     EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
@@ -554,7 +561,7 @@ TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
 }
 
 TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
-    const auto file = saveFileName(folder.path(), "Lahun", 0);
+    const auto file = saveFileName(folder.path(), "Lahun", 0).value();
     std::string error;
     ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
     std::string whole;
@@ -580,8 +587,47 @@ TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
     EXPECT_EQ(readSaveFile(file, target).keptAside, std::filesystem::path(file.string() + ".bad2"));
 }
 
+// The read limit must stay far above any city: here a building on every tile of the map, every
+// number as wide as a save allows.
+TEST_F(SaveFile, EvenAFullMapSavesFarBelowTheReadLimit) {
+    SaveData save;
+    save.totalDays = lastCalendarDay;
+    save.campaign = *CampaignMaker{}.make("Abdju campaign");
+    for (int x = 0; x < 100; ++x) {
+        for (int z = 0; z < 100; ++z) {
+            auto lb = std::make_shared<LocalBuilding>();
+            lb->type = bld::mansion;
+            lb->variant = 1;
+            lb->xPos = static_cast<std::uint8_t>(x);
+            lb->zPos = static_cast<std::uint8_t>(z);
+            lb->id = std::to_string(x) + " " + std::to_string(z);
+            lb->yPos = -1234.5678f;
+            lb->width = 1;
+            lb->depth = 1;
+            lb->accessX = 99;
+            lb->accessZ = 99;
+            lb->placed = true;
+            lb->constructionCompletionMonth = -lastCalendarDay;
+            lb->nextProduction = lastCalendarDay;
+            lb->storedProduce = 255;
+            lb->foodStock = 255;
+            lb->linnenStock = 255;
+            lb->unhappyTime = 10;
+            save.placedLbs.push_back(lb);
+        }
+    }
+    save.workerPrioList.assign(save.placedLbs.rbegin(), save.placedLbs.rend());
+    const auto file = saveFileName(folder.path(), "Abdju", 0).value();
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, save, error)) << error;
+    EXPECT_LT(std::filesystem::file_size(file) * 8, platform::dataFileLimit);
+    SaveData read;
+    EXPECT_EQ(readSaveFile(file, read).status, SaveReadResult::Status::loaded);
+    EXPECT_EQ(read.placedLbs.size(), 10000u);
+}
+
 TEST_F(SaveFile, FailedWriteLeavesTheOldFileWhole) {
-    const auto file = saveFileName(folder.path(), "Abu", 1);
+    const auto file = saveFileName(folder.path(), "Abu", 1).value();
     std::string error;
     ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
     std::string before;

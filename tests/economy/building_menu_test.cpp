@@ -143,6 +143,7 @@ TEST_F(BuildingMenuTest, TheBlockerCoversTypesThatMayNotBeBuilt) {
             site(c.type, 2 + 4 * i, 2, 3);
         }
         GlobalScript::r->canBuildGreatProject = c.greatProject;
+        EXPECT_EQ(cs().buildButtonBlocker(c.type), c.blocker);
         cs().setBuildButtonBlocker("left over");
         cs().selectBld(c.type);
         EXPECT_EQ(cs().buildBlocker.shown, *c.blocker != '\0');
@@ -184,27 +185,27 @@ TEST_F(BuildingMenuTest, CategoryTabsTintAndTitleTheMenu) {
 
 TEST_F(BuildingMenuTest, ChangingCategoryDropsTheChosenTypesInformation) {
     cs().openCat(0);
-    cs().bldIconPop(0);
+    cs().bldIconPop(bld::hut);
     cs().selectBld(bld::hut);
     cs().setBuildButtonBlocker("x");
     cs().openCat(0);  // the same tab keeps it
     EXPECT_TRUE(info().title.shown);
-    EXPECT_EQ(cs().selectedBldImage, 0);
+    EXPECT_EQ(cs().selectedBldImage, bld::hut);
 
     cs().openCat(1);
     EXPECT_FALSE(info().title.shown || info().cost.shown || info().description.shown ||
                  info().constTime.shown || info().buildButton.shown);
     EXPECT_FALSE(cs().buildBlocker.shown);
-    EXPECT_EQ(cs().selectedBldImage, 99);
+    EXPECT_EQ(cs().selectedBldImage, noSelection);
     const auto& hut = cs().bldCatPanel.categories[0].buttons[0];
-    EXPECT_EQ(hut.type, 0);
+    EXPECT_EQ(hut.type, bld::hut);
     EXPECT_FLOAT_EQ(hut.scale, 1);
     EXPECT_EQ(hut.alpha, 120);
 }
 
 TEST_F(BuildingMenuTest, TheHighlightMovesToThePressedButton) {
-    cs().bldIconPop(3);
-    cs().bldIconPop(21);
+    cs().bldIconPop(bld::market);
+    cs().bldIconPop(bld::well);
     const auto& housing = cs().bldCatPanel.categories[0].buttons;
     EXPECT_FLOAT_EQ(housing[5].scale, 1);  // market
     EXPECT_EQ(housing[5].alpha, 120);

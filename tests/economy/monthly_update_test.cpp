@@ -119,7 +119,7 @@ TEST_F(MonthlyUpdateTest, AProducerWithoutWorkersKeepsItsRemainingTime) {
 }
 
 TEST_F(MonthlyUpdateTest, AHeldTimerAtTheEndOfTheNumbersStaysThere) {
-    const auto farm = stand(6, 10, 10);
+    const auto farm = stand(bld::grainFarm, 10, 10);
     cs().onOffBld(*farm, false);
     farm->nextProduction = std::numeric_limits<int>::max();
     months(2);

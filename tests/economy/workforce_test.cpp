@@ -39,7 +39,7 @@ TEST_F(WorkforceTest, WorkplacesAreStaffedInPriorityOrderAndAWorkerCanBeMoved) {
     cs().currentLb = fishery;
     const int authority = items().authority;
     cs().takeWorkerPanel.shown = true;
-    cs().moveWorker(13);
+    cs().moveWorker(bld::clayPit);
     EXPECT_EQ(cs().workerPrioList[2], fishery);
     EXPECT_EQ(cs().workerPrioList[3], clayPit);
     EXPECT_EQ(activeFlags({brickyard, potter, clayPit, fishery}),
@@ -150,10 +150,10 @@ TEST_F(WorkforceTest, MovingAWorkerWithoutADonorChangesNothing) {
     const auto order = cs().workerPrioList;
 
     cs().currentLb = clayPit;
-    cs().moveWorker(13);  // its own type: it cannot give itself a worker
-    cs().moveWorker(6);   // no grain farm stands
+    cs().moveWorker(bld::clayPit);    // its own type: it cannot give itself a worker
+    cs().moveWorker(bld::grainFarm);  // none stands
     cs().currentLb = nullptr;
-    cs().moveWorker(15);
+    cs().moveWorker(bld::brickyard);
     EXPECT_EQ(cs().workerPrioList, order);
     EXPECT_EQ(items().authority, authority);
     EXPECT_TRUE(brickyard->active);

@@ -2,6 +2,7 @@
 #include <rapidjson/pointer.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "driver.hpp"
@@ -102,6 +103,39 @@ TEST_F(DriverTest, SettingsBeforeStartAreFoundByTheGame) {
         << err.str();
     // A new run on the same folder still has them.
     EXPECT_EQ(run("start\nexpect /settings/musicOff 1\n"), Driver::finished) << err.str();
+}
+
+TEST_F(DriverTest, AScriptSeesTheDamagedSettingsAndAnswersTheQuestionBeforeARestart) {
+    ASSERT_EQ(run(R"(
+start
+call GlobalScript.openCampSelection
+call GlobalScript.selectCamp "Abdju campaign"
+call GlobalScript.startCampButton
+call GlobalScript.closeEpisodePanel
+tick 40
+call GlobalScript.save 0
+)"),
+              Driver::finished)
+        << err.str();
+    std::ofstream(folder.path() / "settings.json") << "{\"recentSave\": 3";
+    EXPECT_EQ(run(R"(
+start
+expect /save/campaign/campName "Abdju campaign"
+expect /time/totalDays 40
+expect /ui/messages/0/title "Settings damaged"
+call GlobalScript.openCampSelection
+call GlobalScript.selectCamp "Abdju campaign"
+call GlobalScript.startCampButton
+expect /ui/panels/campSelection/confirmPanelShown true
+call GlobalScript.cancelRestart
+expect /ui/panels/campSelection/confirmPanelShown false
+expect /time/totalDays 40
+call GlobalScript.startCampButton
+call GlobalScript.startCamp
+expect /time/totalDays 0
+)"),
+              Driver::finished)
+        << err.str() << out.str();
 }
 
 TEST_F(DriverTest, AFailedExpectStopsWithItsLineAndBothValues) {

@@ -84,7 +84,8 @@ TEST_F(SaveFormatFixtureInGame, TheGameContinuesFromEveryPastFormat) {
         settings().setString(GlobalScript::recentSaveKey, file.string());
         restart();
 
-        EXPECT_EQ(scene->log().lines().back(), "Loaded '" + file.string() + "' successfully");
+        EXPECT_EQ(scene->log().lines().back(),
+                  "Loaded '" + file.filename().string() + "' successfully");
         EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
         EXPECT_EQ(TimeScript::r->totalDays, fixture.totalDays);
         EXPECT_EQ(cs().placedLbs.size(), fixture.buildings);

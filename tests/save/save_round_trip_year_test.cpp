@@ -86,7 +86,8 @@ TEST_F(SaveRoundTripYear, ALoadedGamePlaysAYearAsTheGameThatSavedIt) {
     // The year's saves wrote over the file; the second game starts from the one of the save.
     ASSERT_TRUE(platform::writeFileAtomically(file, saved, error)) << error;
     restart();
-    ASSERT_EQ(scene->log().lines().back(), "Loaded '" + file.string() + "' successfully");
+    ASSERT_EQ(scene->log().lines().back(),
+              "Loaded '" + file.filename().string() + "' successfully");
     ASSERT_EQ(document(), saved);
 
     play(yearOfPlay);

@@ -129,8 +129,12 @@ void campaignFlowPanels(V& v) {
     v.panel("episodePanel", episodePanel<V>);
     v.panel("resetEpPanel", resetEpPanel<V>, "the confirmation for restarting the episode");
     v.panel("gameOverPanel", gameOverPanel<V>);
-    v.panel("campSelection", campSelection<V>);
-    v.panel("sandboxMenu", sandboxMenu<V>);
+    v.panel("campSelection", campSelection<V>,
+            "confirmPanelShown: the question before a campaign with a save starts anew; "
+            "GlobalScript.startCamp answers yes, GlobalScript.cancelRestart no");
+    v.panel("sandboxMenu", sandboxMenu<V>,
+            "confirmPanelShown: the same question for a sandbox; GlobalScript.startSandboxCity "
+            "false answers yes");
     v.panel("display", display<V>);
 }
 
