@@ -166,29 +166,30 @@ void paintSelectionRing(ImDrawList* d, ImVec2 c, float r) {
 }
 
 void paintKingdomBanner(ImDrawList* d, ImVec2 c, float r, bool secondPart) {
-    const ImVec2 foot{c.x + r * 0.75f, c.y - r * 0.5f};
-    const ImVec2 top{foot.x, foot.y - r * 1.25f};
-    d->AddLine(foot, top, ink, std::max(1.5f, r * 0.1f));
-    const ImU32 blue = IM_COL32(52, 84, 170, 255);
-    d->AddRectFilled({top.x, top.y}, {top.x + r * 0.75f, top.y + r * 0.4f}, blue);
-    d->AddRect({top.x, top.y}, {top.x + r * 0.75f, top.y + r * 0.4f}, gold, 0, 0,
-               std::max(1.0f, r * 0.06f));
+    const ImVec2 foot{c.x + r * 0.7f, c.y - r * 0.6f};
+    const ImVec2 top{foot.x, foot.y - r * 1.5f};
+    d->AddLine(foot, top, ink, std::max(2.0f, r * 0.12f));
+    const ImVec2 far{top.x + r * 1.1f, top.y + r * 0.6f};
+    d->AddRectFilled(top, far, IM_COL32(52, 84, 170, 255));
+    d->AddRect(top, far, gold, 0, 0, std::max(1.0f, r * 0.08f));
     if (secondPart) {
         // The long banner's tail, cut as a swallow's.
-        const float y = top.y + r * 0.4f;
-        d->AddTriangleFilled({top.x, y}, {top.x + r * 0.75f, y}, {top.x + r * 0.3f, y + r * 0.45f},
+        d->AddTriangleFilled({top.x, far.y}, {far.x, far.y}, {top.x + r * 0.2f, far.y + r * 0.7f},
                              gold);
+        d->AddTriangleFilled({top.x + r * 0.45f, far.y}, {far.x, far.y},
+                             {far.x - r * 0.1f, far.y + r * 0.7f}, gold);
     }
 }
 
 void paintRebellionMarker(ImDrawList* d, ImVec2 c, float r) {
-    const ImVec2 m{c.x - r * 0.85f, c.y - r * 0.85f};
+    const ImVec2 m{c.x - r * 0.9f, c.y - r * 0.9f};
+    const float size = r * 0.6f;
     const ImU32 red = IM_COL32(210, 52, 40, 255);
-    d->AddCircleFilled(m, r * 0.42f, red, 20);
-    d->AddCircle(m, r * 0.42f, IM_COL32(255, 240, 220, 255), 20, std::max(1.0f, r * 0.07f));
-    d->AddLine({m.x, m.y - r * 0.24f}, {m.x, m.y + r * 0.06f}, IM_COL32_WHITE,
-               std::max(1.5f, r * 0.11f));
-    d->AddCircleFilled({m.x, m.y + r * 0.2f}, std::max(1.0f, r * 0.06f), IM_COL32_WHITE, 8);
+    d->AddCircleFilled(m, size, red, 20);
+    d->AddCircle(m, size, IM_COL32(255, 240, 220, 255), 20, std::max(1.5f, r * 0.1f));
+    d->AddLine({m.x, m.y - size * 0.55f}, {m.x, m.y + size * 0.15f}, IM_COL32_WHITE,
+               std::max(2.0f, r * 0.16f));
+    d->AddCircleFilled({m.x, m.y + size * 0.5f}, std::max(1.2f, r * 0.09f), IM_COL32_WHITE, 8);
 }
 
 void paintPlayerMarker(ImDrawList* d, ImVec2 c, float r) {

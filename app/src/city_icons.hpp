@@ -11,7 +11,7 @@ namespace nc::app {
 // question mark for a place nobody has explored. An unknown picture is a plain medallion.
 void paintCityIcon(ImDrawList* d, const std::string& picture, ImVec2 centre, float radius);
 // The marks an icon may carry: the ring round the selected city, the kingdom's banner (with its
-// lower half, or short), the raised spear of a rebellion and the ankh over the player's city.
+// lower half, or short), the red alarm of a rebellion and the ankh over the player's city.
 void paintSelectionRing(ImDrawList* d, ImVec2 centre, float radius);
 void paintKingdomBanner(ImDrawList* d, ImVec2 centre, float radius, bool secondPart);
 void paintRebellionMarker(ImDrawList* d, ImVec2 centre, float radius);
