@@ -48,17 +48,22 @@ void medallion(ImDrawList* d, ImVec2 c, float r, const Medallion& m) {
     d->AddCircle(c, r, m.rim, 32, std::max(1.5f, r * 0.12f));
 }
 
-// A temple's pylon: two sloping towers and the gate between them.
+// A temple's pylon: two sloping towers under their cornices and the lower gate between them,
+// a shade apart, with its doorway.
 void pylon(ImDrawList* d, ImVec2 c, float r, ImU32 col, ImU32 door) {
-    const float base = c.y + r * 0.45f, top = c.y - r * 0.42f;
+    const float base = c.y + r * 0.45f, top = c.y - r * 0.36f;
     for (const float side : {-1.0f, 1.0f}) {
         const float inner = c.x + side * r * 0.1f;
         const float outer = c.x + side * r * 0.62f;
-        d->AddQuadFilled({inner, base}, {outer, base}, {c.x + side * r * 0.5f, top},
-                         {c.x + side * r * 0.1f, top}, col);
+        const float outerTop = c.x + side * r * 0.5f;
+        d->AddQuadFilled({inner, base}, {outer, base}, {outerTop, top}, {inner, top}, col);
+        d->AddRectFilled({std::min(inner, outerTop + side * r * 0.06f), top - r * 0.1f},
+                         {std::max(inner, outerTop + side * r * 0.06f), top}, col);
     }
-    d->AddRectFilled({c.x - r * 0.12f, c.y - r * 0.22f}, {c.x + r * 0.12f, base}, col);
-    d->AddRectFilled({c.x - r * 0.07f, c.y + r * 0.02f}, {c.x + r * 0.07f, base}, door);
+    d->AddRectFilled({c.x - r * 0.16f, c.y - r * 0.04f}, {c.x + r * 0.16f, base}, door);
+    d->AddRect({c.x - r * 0.16f, c.y - r * 0.04f}, {c.x + r * 0.16f, base}, col, 0, 0,
+               std::max(1.0f, r * 0.06f));
+    d->AddRectFilled({c.x - r * 0.07f, c.y + r * 0.12f}, {c.x + r * 0.07f, base}, col);
 }
 
 // A palm over a pool.
@@ -125,10 +130,10 @@ void question(ImDrawList* d, ImVec2 c, float r, ImU32 col) {
 void paintCityIcon(ImDrawList* d, const std::string& picture, ImVec2 c, float r) {
     if (picture == "egyptian") {
         medallion(d, c, r, egyptian);
-        pylon(d, c, r, egyptian.mark, egyptian.fill);
+        pylon(d, c, r, egyptian.mark, IM_COL32(214, 170, 96, 255));
     } else if (picture == "egyptianOccupied") {
         medallion(d, c, r, occupied);
-        pylon(d, c, r, occupied.mark, occupied.fill);
+        pylon(d, c, r, occupied.mark, IM_COL32(206, 150, 120, 255));
     } else if (picture == "oasis") {
         medallion(d, c, r, oasis);
         palm(d, c, r, oasis.mark);
