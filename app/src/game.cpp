@@ -65,7 +65,7 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
     takeChoices();
-    if (!runStartScripts(error, status)) {
+    if (!runScripts(options_.scripts, error, status)) {
         return false;
     }
     status = 0;
@@ -174,12 +174,9 @@ void Game::takeChoices() {
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
 }
 
-bool Game::runStartScripts(std::string& error, int& status) {
-    return runScripts(options_.scripts, error, status);
-}
-
 bool Game::runScripts(const std::vector<std::filesystem::path>& scripts, std::string& error,
                       int& status) {
+    status = 0;
     if (scripts.empty()) {
         return true;
     }
@@ -362,11 +359,10 @@ int Game::run() {
             present();
             std::string error;
             int status = 0;
-            if (!runScripts(options_.endScripts, error, status)) {
+            if (!runScripts(options_.checks, error, status)) {
                 std::cerr << "nilecrest: " << error << "\n";
-                return status;
             }
-            return 0;
+            return status;
         }
         present();
     }

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "city_renderer.hpp"
 #include "game_options.hpp"
@@ -45,8 +47,8 @@ class Game {
     bool openWindow(std::string& error);
     bool startInterface(std::string& error);
     void takeChoices();
-    bool runStartScripts(std::string& error, int& status);
-    // Driver commands in the running game, the files one after the other as one script.
+    // Driver commands in the running game, the files one after the other: the start scripts
+    // before the first frame, the checks after the last.
     bool runScripts(const std::vector<std::filesystem::path>& scripts, std::string& error,
                     int& status);
 

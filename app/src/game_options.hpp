@@ -8,10 +8,10 @@
 namespace nc::app {
 
 struct GameOptions {
-    std::vector<std::filesystem::path> scripts;     // driver commands run before the first frame
-    std::vector<std::filesystem::path> endScripts;  // and after the last of `frames`
-    std::filesystem::path screenshot;  // write the last of `frames` frames here and exit
-    int frames = 0;                    // 0: run until the window closes
+    std::vector<std::filesystem::path> scripts;  // driver commands run before the first frame
+    std::vector<std::filesystem::path> checks;   // and those run after the last of `frames`
+    std::filesystem::path screenshot;            // write the last of `frames` frames here and exit
+    int frames = 0;                              // 0: run until the window closes
     int width = 1280;
     int height = 720;
     float uiScale = 0;  // 0: from the window size

@@ -41,8 +41,11 @@ class Hud {
     std::optional<ImVec2> clearPlace(ImVec2 want, ImVec2 size) const;
     RichLabel label(float size, float wrap = 0) const;
     // A borderless panel window at a pixel rectangle.
-    bool beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
+    void beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
     void endPanel();
+    // A layer over the whole window, drawn just before a full page: it takes every tap that
+    // misses the page, so that nothing under the page is played while it is up.
+    void pageCover(const char* id, ImU32 colour);
 
     void topBar();
     void timeButton();
@@ -91,9 +94,13 @@ class Hud {
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
     enum class Answer { none, yes, no };
-    // A small panel in the window's middle with `question` over a tick and a cross.
+    // A small page in the window's middle with `question` over a tick and a cross; nothing else
+    // takes a tap while it is up.
     Answer yesNoPanel(const char* id, const std::string& question);
     void placementControls();
+    // Beside the confirm bar whose right edge and height are given: why confirming would be
+    // refused, while it would.
+    void placementRefusal(ImVec2 barRight, float barHeight);
     void messages();
     void announcement(double seconds);
     void infoBox(double seconds);

@@ -92,7 +92,7 @@ TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     std::string message;
     ASSERT_TRUE(parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
                                   "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7",
-                                  "--quality", "4", "--script", "t.nc", "--end-script", "e.nc"},
+                                  "--quality", "4", "--script", "t.nc", "--check", "c.nc"},
                                  o, message))
         << message;
     EXPECT_EQ(o.width, 800);
@@ -100,16 +100,16 @@ TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.scripts, (std::vector<std::filesystem::path>{"s.nc", "t.nc"}));
-    EXPECT_EQ(o.endScripts, (std::vector<std::filesystem::path>{"e.nc"}));
+    EXPECT_EQ(o.checks, (std::vector<std::filesystem::path>{"c.nc"}));
     EXPECT_FLOAT_EQ(o.uiScale, 1.5f);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.quality, 4);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "800"},        {"--size", "10x10"},       {"--frames", "0"},
-        {"--frames", "many"},     {"--screenshot", "a.png"}, {"--ui-scale", "9"},
-        {"--quality", "3"},       {"--wobble", "1"},         {"--frames"},
-        {"--end-script", "e.nc"},
+        {"--size", "800"},    {"--size", "10x10"},       {"--frames", "0"},
+        {"--frames", "many"}, {"--screenshot", "a.png"}, {"--ui-scale", "9"},
+        {"--quality", "3"},   {"--wobble", "1"},         {"--frames"},
+        {"--check", "c.nc"},
     };
     for (const auto& args : bad) {
         GameOptions other;
@@ -250,13 +250,6 @@ TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
     std::filesystem::remove_all(folder);
 }
 
-}  // namespace
-}  // namespace nc::app
-
-namespace nc::app {
-namespace {
-
-// The input layer on fabricated SDL events: no window is needed to make them.
 // What a painting leaves in a draw list: every vertex with its colour.
 std::vector<std::tuple<float, float, ImU32>> painted(
     const std::function<void(ImDrawList*)>& paint) {
@@ -308,6 +301,13 @@ TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
     ImGui::DestroyContext();
 }
 
+}  // namespace
+}  // namespace nc::app
+
+namespace nc::app {
+namespace {
+
+// The input layer on fabricated SDL events: no window is needed to make them.
 class InputLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -1,10 +1,20 @@
-// Checks a screenshot of the game: not blank, the top bar across the top, and then
-//   city FILE [X Y] the city: ground in the middle, no world map, and a building (mud-brick walls
-//                   or a building site) around (X, Y) when given
-//   world FILE X Y  the world map over the city, the city at (X, Y) ringed as the selected one
+// Checks screenshots of the city screen:
+//   screenshot_check FILE X Y       not blank, the top bar across the top, ground in the middle
+//                                   and a building (mud-brick walls or a site) around (X, Y)
+//   screenshot_check --same A B X0 Y0 X1 Y1
+//                                   the rectangle alike in both pictures, pixel for pixel
+//   screenshot_check --redder A B X0 Y0 X1 Y1 MIN
+//                                   at least MIN pixels of the rectangle redder in B than in A
+//   screenshot_check --papyrus FILE X0 Y0 X1 Y1 MIN MAX
+//                                   from MIN to MAX pixels of the panels' papyrus in the rectangle
+//   screenshot_check --world FILE X Y
+//                                   the world map over the city, the city at (X, Y) ringed
+//   screenshot_check --city FILE    the city again, with no world map over it
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -36,20 +46,48 @@ bool backdrop(Color32 c) {
 bool ringGold(Color32 c) {
     return near(c, {250, 206, 64, 255}, 24);
 }
+// Red gains on green by this much: a red tint, not a change of light.
+bool redder(Color32 before, Color32 after) {
+    return (after.r - after.g) - (before.r - before.g) > 25;
+}
 
 int fail(const std::string& why) {
     std::fprintf(stderr, "screenshot_check: %s\n", why.c_str());
     return 1;
 }
 
-int countAround(const Image& img, int cx, int cy, int rx, int ry, bool (*what)(Color32)) {
+bool load(const std::string& file, Image& img, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), {}};
+    if (!nc::platform::decodePng(data.data(), data.size(), img, error)) {
+        error = file + " is no PNG: " + error;
+        return false;
+    }
+    return true;
+}
+
+struct Rect {
+    int x0, y0, x1, y1;
+};
+
+Rect rectangle(char** words) {
+    return {std::stoi(words[0]), std::stoi(words[1]), std::stoi(words[2]), std::stoi(words[3])};
+}
+
+// The pixels of the rectangle, clipped to the picture, for which `counts` holds.
+int count(const Image& img, Rect r, const std::function<bool(int, int)>& counts) {
     int n = 0;
-    for (int y = cy - ry; y <= cy + ry; ++y) {
-        for (int x = cx - rx; x <= cx + rx; ++x) {
-            n += what(img.pixel(x, y)) ? 1 : 0;
+    for (int y = std::max(r.y0, 0); y < std::min(r.y1, img.height); ++y) {
+        for (int x = std::max(r.x0, 0); x < std::min(r.x1, img.width); ++x) {
+            n += counts(x, y) ? 1 : 0;
         }
     }
     return n;
+}
+
+std::string where(Rect r) {
+    return "(" + std::to_string(r.x0) + ", " + std::to_string(r.y0) + ")-(" + std::to_string(r.x1) +
+           ", " + std::to_string(r.y1) + ")";
 }
 
 // The share of the picture, in thousandths, that is the world map's backdrop.
@@ -64,9 +102,10 @@ int backdropShare(const Image& img) {
     return n * 1000 / std::max(1, samples);
 }
 
-std::string common(const Image& img) {
+// Not blank and the top bar across the top: what every screen of the game shows.
+std::string gameScreen(const Image& img) {
     int distinct = 0;
-    const Color32 first = img.pixel(0, 0);
+    Color32 first = img.pixel(0, 0);
     for (int y = 0; y < img.height; y += 7) {
         for (int x = 0; x < img.width; x += 7) {
             distinct += img.pixel(x, y) == first ? 0 : 1;
@@ -87,7 +126,11 @@ std::string common(const Image& img) {
     return {};
 }
 
-int checkCity(const Image& img, const char* const* at) {
+// The city with nothing over it; a building around (bx, by) when `withBuilding`.
+int cityScreen(const Image& img, bool withBuilding, int bx, int by) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
+    }
     int land = 0, landSamples = 0;
     for (int y = img.height / 3; y < img.height * 2 / 3; y += 5) {
         for (int x = img.width / 3; x < img.width * 2 / 3; x += 5) {
@@ -102,12 +145,12 @@ int checkCity(const Image& img, const char* const* at) {
         return fail("the world map still covers the city (" + std::to_string(share) +
                     " thousandths of backdrop)");
     }
-    if (!at) {
+    if (!withBuilding) {
         std::printf("screenshot ok: the city\n");
         return 0;
     }
-    const int bx = std::stoi(at[0]), by = std::stoi(at[1]);
-    const int walls = countAround(img, bx, by, 50, 40, brick);
+    const int walls = count(img, {bx - 50, by - 40, bx + 51, by + 41},
+                            [&](int x, int y) { return brick(img.pixel(x, y)); });
     if (walls < 60) {
         return fail("no building around (" + std::to_string(bx) + ", " + std::to_string(by) +
                     "): " + std::to_string(walls) + " wall pixels");
@@ -116,12 +159,16 @@ int checkCity(const Image& img, const char* const* at) {
     return 0;
 }
 
-int checkWorld(const Image& img, int cx, int cy) {
+int worldScreen(const Image& img, int cx, int cy) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
+    }
     if (const int share = backdropShare(img); share < 30) {
         return fail("no world map over the city (" + std::to_string(share) +
                     " thousandths of backdrop)");
     }
-    const int ring = countAround(img, cx, cy, 40, 40, ringGold);
+    const int ring = count(img, {cx - 40, cy - 40, cx + 41, cy + 41},
+                           [&](int x, int y) { return ringGold(img.pixel(x, y)); });
     if (ring < 40) {
         return fail("no selection ring round (" + std::to_string(cx) + ", " + std::to_string(cy) +
                     "): " + std::to_string(ring) + " gold pixels");
@@ -134,21 +181,57 @@ int checkWorld(const Image& img, int cx, int cy) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "city" && (argc == 3 || argc == 5)) || (mode == "world" && argc == 5))) {
-        return fail("usage: screenshot_check city FILE [X Y] | world FILE X Y");
+    const bool two = mode == "--same" || mode == "--redder";
+    const int words = mode == "--same"      ? 8
+                      : mode == "--redder"  ? 9
+                      : mode == "--papyrus" ? 9
+                      : mode == "--world"   ? 5
+                      : mode == "--city"    ? 3
+                                            : 4;
+    if (argc != words) {
+        return fail(
+            "usage: screenshot_check FILE X Y | --same A B X0 Y0 X1 Y1 | --redder A B X0 Y0 "
+            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --world FILE X Y | --city FILE");
     }
-    std::ifstream in(argv[2], std::ios::binary);
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), {}};
-    Image img;
+    Image a, b;
     std::string error;
-    if (!nc::platform::decodePng(data.data(), data.size(), img, error)) {
-        return fail(std::string(argv[2]) + " is no PNG: " + error);
+    if (!load(argv[words == 4 ? 1 : 2], a, error) || (two && !load(argv[3], b, error))) {
+        return fail(error);
     }
-    if (const auto why = common(img); !why.empty()) {
-        return fail(why);
+    if (words == 4) {
+        return cityScreen(a, true, std::stoi(argv[2]), std::stoi(argv[3]));
     }
-    if (mode == "city") {
-        return checkCity(img, argc == 5 ? argv + 3 : nullptr);
+    if (mode == "--city") {
+        return cityScreen(a, false, 0, 0);
     }
-    return checkWorld(img, std::stoi(argv[3]), std::stoi(argv[4]));
+    if (mode == "--world") {
+        return worldScreen(a, std::stoi(argv[3]), std::stoi(argv[4]));
+    }
+    const Rect r = rectangle(argv + (two ? 4 : 3));
+    if (two && (a.width != b.width || a.height != b.height)) {
+        return fail("the pictures differ in size");
+    }
+    if (mode == "--same") {
+        const int differ =
+            count(a, r, [&](int x, int y) { return !(a.pixel(x, y) == b.pixel(x, y)); });
+        if (differ > 0) {
+            return fail(std::to_string(differ) + " pixels differ in " + where(r));
+        }
+        return 0;
+    }
+    if (mode == "--redder") {
+        const int red =
+            count(a, r, [&](int x, int y) { return redder(a.pixel(x, y), b.pixel(x, y)); });
+        if (red < std::stoi(argv[8])) {
+            return fail("only " + std::to_string(red) + " pixels redder in " + where(r));
+        }
+        std::printf("%d pixels redder in %s\n", red, where(r).c_str());
+        return 0;
+    }
+    const int paper = count(a, r, [&](int x, int y) { return papyrus(a.pixel(x, y)); });
+    if (paper < std::stoi(argv[7]) || paper > std::stoi(argv[8])) {
+        return fail(std::to_string(paper) + " papyrus pixels in " + where(r) + ", not " + argv[7] +
+                    " to " + argv[8]);
+    }
+    return 0;
 }
