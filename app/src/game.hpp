@@ -16,6 +16,7 @@
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "sprite_atlas.hpp"
+#include "world_map_picture.hpp"
 
 namespace nc::app {
 
@@ -61,6 +62,7 @@ class Game {
     bool imgui_ = false;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
+    std::unique_ptr<WorldMapPicture> worldMap_;
     Hud hud_;
     SpriteAtlas sprites_;
     // Built on a worker while the scene loads and the window opens, since building it needs

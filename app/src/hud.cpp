@@ -104,6 +104,7 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     space_.clear();
+    worldScreen();
     if (UIScript::r->mainUi.shown) {
         selectionFrame(seconds);
         bldPops();
@@ -113,6 +114,8 @@ void Hud::draw(int width, int height, double seconds) {
         episodeButton();
         sidePanel();
         buildButton();
+        worldButtons();
+        cityPanel();
         buildingMenu();
         placementControls();
         buildingPanel();

@@ -1,14 +1,17 @@
 // The window's own pieces that need no window: the command line, the generated sounds, the
-// rich-text layout and the rise of finished buildings.
+// rich-text layout, the world map's city icons and the rise of finished buildings.
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "building_taps.hpp"
 #include "city/construction_script.hpp"
+#include "city_icons.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
 #include "ground_texels.hpp"
@@ -21,6 +24,7 @@
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "synth.hpp"
+#include "world/world_script.hpp"
 
 namespace nc::app {
 namespace {
@@ -247,6 +251,57 @@ TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
     EXPECT_FALSE(cs.buildingContainer[0].constructionShown);
     EXPECT_FLOAT_EQ(cs.buildingContainer[0].finishedDrop, 0);
     std::filesystem::remove_all(folder);
+}
+
+// What a painting leaves in a draw list: every vertex with its colour.
+std::vector<std::tuple<float, float, ImU32>> painted(
+    const std::function<void(ImDrawList*)>& paint) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushClipRectFullScreen();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    paint(&list);
+    std::vector<std::tuple<float, float, ImU32>> vertices;
+    for (const auto& v : list.VtxBuffer) {
+        vertices.emplace_back(v.pos.x, v.pos.y, v.col);
+    }
+    return vertices;
+}
+
+TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
+    // Draw lists take their curves' tessellation from a begun frame.
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a test leaves no files behind
+    io.DisplaySize = {800, 600};
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImGui::NewFrame();
+    const WorldScript world;
+    const std::string pictures[] = {world.egyptianIcon,         world.oasisIcon,
+                                    world.nubianIcon,           world.canaaniteIcon,
+                                    world.egyptianOccupiedIcon, world.distantNorthIcon,
+                                    world.distantSouthIcon,     world.distantSouthEastIcon,
+                                    world.distantNorthWestIcon, world.undiscoveredIcon};
+    const auto look = [](const std::string& picture) {
+        return painted([&](ImDrawList* d) { paintCityIcon(d, picture, {100, 100}, 20); });
+    };
+    // A name no picture answers to gets the plain medallion; every real one is drawn as itself.
+    const auto plain = look("no such picture");
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        EXPECT_NE(look(pictures[i]), plain) << pictures[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(look(pictures[i]), look(pictures[j])) << pictures[i] << " " << pictures[j];
+        }
+    }
+    // The banner's second half makes the long banner longer than the settlements' short one.
+    const auto banner = [](bool second) {
+        return painted([&](ImDrawList* d) { paintKingdomBanner(d, {100, 100}, 20, second); });
+    };
+    EXPECT_GT(banner(true).size(), banner(false).size());
+    ImGui::EndFrame();
+    ImGui::DestroyContext();
 }
 
 }  // namespace
