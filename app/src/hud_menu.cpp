@@ -42,22 +42,14 @@ void Hud::menuScreen() {
         settingsShown_ = false;
         return;
     }
-    // One opaque window over the whole screen holds every page, so that the taps of a page
-    // reach nothing behind it; it stays behind the questions asked over it.
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, coverColour);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::Begin("menuScreen", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
-                     ImGuiWindowFlags_NoBringToFrontOnFocus);
-    ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
-    ImDrawList* d = ImGui::GetWindowDrawList();
+    // The menu is a full page: its cover takes every tap that misses its buttons, and the
+    // questions asked over it stand in front.
+    const ImVec2 window{static_cast<float>(width_), static_cast<float>(height_)};
+    pageCover("menuScreenCover", coverColour);
+    beginPanel("menuScreen", {0, 0}, window, style::clear);
     const float m = s(8);
-    d->AddRect({m, m}, {static_cast<float>(width_) - m, static_cast<float>(height_) - m},
-               style::border, s(6), 0, s(2));
+    ImGui::GetWindowDrawList()->AddRect({m, m}, {window.x - m, window.y - m}, style::border, s(6),
+                                        0, s(2));
     if (global.campSelection.shown) {
         campaignPage();
     } else if (global.sandboxMenu.shown) {
@@ -67,9 +59,7 @@ void Hud::menuScreen() {
     } else {
         menuMainPage();
     }
-    ImGui::End();
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor();
+    endPanel();
 }
 
 void Hud::menuMainPage() {

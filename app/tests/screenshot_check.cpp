@@ -1,13 +1,23 @@
-// Checks a screenshot of the game:
-//   screenshot_check FILE X Y   the city screen: not blank, the top bar across the top, ground
-//                               in the middle and a building (mud-brick walls or a building
-//                               site) around (X, Y)
-//   screenshot_check FILE city  the city screen without asking for a building
-//   screenshot_check FILE menu  the menu screen: its sand-coloured page over the whole window
-//   screenshot_check FILE map X0 Y0 X1 Y1
-//                               the menu screen with a city's map, its river, in the rectangle
+// Checks screenshots of the city screen:
+//   screenshot_check FILE X Y       not blank, the top bar across the top, ground in the middle
+//                                   and a building (mud-brick walls or a site) around (X, Y)
+//   screenshot_check --same A B X0 Y0 X1 Y1
+//                                   the rectangle alike in both pictures, pixel for pixel
+//   screenshot_check --redder A B X0 Y0 X1 Y1 MIN
+//                                   at least MIN pixels of the rectangle redder in B than in A
+//   screenshot_check --papyrus FILE X0 Y0 X1 Y1 MIN MAX
+//                                   from MIN to MAX pixels of the panels' papyrus in the rectangle
+//   screenshot_check --world FILE X Y
+//                                   the world map over the city, the city at (X, Y) ringed
+//   screenshot_check --city FILE    the city again, with no world map over it
+//   screenshot_check --menu FILE X0 Y0 X1 Y1
+//                                   the menu screen's sand page over the window; a city's map,
+//                                   its river, in the rectangle (an empty one asks for none)
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,11 +38,26 @@ bool brick(Color32 c) {
 bool ground(Color32 c) {
     return c.r + c.g + c.b > 200 && !papyrus(c);
 }
+bool near(Color32 c, Color32 to, int by) {
+    return std::abs(c.r - to.r) <= by && std::abs(c.g - to.g) <= by && std::abs(c.b - to.b) <= by;
+}
+// The dark backdrop the world map stands on, showing beside the picture.
+bool backdrop(Color32 c) {
+    return near(c, {36, 28, 20, 255}, 6);
+}
+// The selection ring's gold.
+bool ringGold(Color32 c) {
+    return near(c, {250, 206, 64, 255}, 24);
+}
 bool menuSand(Color32 c) {
-    return c.r > 200 && c.r < 225 && c.g > 178 && c.g < 200 && c.b > 134 && c.b < 158;
+    return near(c, {214, 190, 146, 255}, 8);
 }
 bool river(Color32 c) {
     return c.b > c.r + 20 && c.b > c.g + 20;
+}
+// Red gains on green by this much: a red tint, not a change of light.
+bool redder(Color32 before, Color32 after) {
+    return (after.r - after.g) - (before.r - before.g) > 25;
 }
 
 int fail(const std::string& why) {
@@ -40,96 +65,203 @@ int fail(const std::string& why) {
     return 1;
 }
 
-// How many of the points every `step` pixels of the rectangle are of the kind.
-template <class Kind>
-std::pair<int, int> count(const Image& img, int x0, int y0, int x1, int y1, int step, Kind kind) {
-    int hits = 0, samples = 0;
-    for (int y = y0; y < y1; y += step) {
-        for (int x = x0; x < x1; x += step) {
-            ++samples;
-            hits += kind(img.pixel(x, y)) ? 1 : 0;
-        }
+bool load(const std::string& file, Image& img, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), {}};
+    if (!nc::platform::decodePng(data.data(), data.size(), img, error)) {
+        error = file + " is no PNG: " + error;
+        return false;
     }
-    return {hits, samples};
+    return true;
 }
 
-int checkCity(const Image& img) {
+struct Rect {
+    int x0, y0, x1, y1;
+};
+
+Rect rectangle(char** words) {
+    return {std::stoi(words[0]), std::stoi(words[1]), std::stoi(words[2]), std::stoi(words[3])};
+}
+
+// The pixels of the rectangle, clipped to the picture, for which `counts` holds.
+int count(const Image& img, Rect r, const std::function<bool(int, int)>& counts) {
+    int n = 0;
+    for (int y = std::max(r.y0, 0); y < std::min(r.y1, img.height); ++y) {
+        for (int x = std::max(r.x0, 0); x < std::min(r.x1, img.width); ++x) {
+            n += counts(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+std::string where(Rect r) {
+    return "(" + std::to_string(r.x0) + ", " + std::to_string(r.y0) + ")-(" + std::to_string(r.x1) +
+           ", " + std::to_string(r.y1) + ")";
+}
+
+// The share of the picture, in thousandths, that is the world map's backdrop.
+int backdropShare(const Image& img) {
+    int n = 0, samples = 0;
+    for (int y = 0; y < img.height; y += 3) {
+        for (int x = 0; x < img.width; x += 3) {
+            ++samples;
+            n += backdrop(img.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return n * 1000 / std::max(1, samples);
+}
+
+// Not blank and the top bar across the top: what every screen of the game shows.
+std::string gameScreen(const Image& img) {
     int distinct = 0;
-    const Color32 first = img.pixel(0, 0);
+    Color32 first = img.pixel(0, 0);
     for (int y = 0; y < img.height; y += 7) {
         for (int x = 0; x < img.width; x += 7) {
             distinct += img.pixel(x, y) == first ? 0 : 1;
         }
     }
     if (distinct < 100) {
-        return fail("the picture is blank");
+        return "the picture is blank";
     }
-    const auto [bar, barSamples] = count(img, 0, 5, img.width, 6, 4, papyrus);
+    int bar = 0, barSamples = 0;
+    for (int x = 0; x < img.width; x += 4) {
+        ++barSamples;
+        bar += papyrus(img.pixel(x, 5)) ? 1 : 0;
+    }
     if (bar * 10 < barSamples * 6) {
-        return fail("no top bar across the top (" + std::to_string(bar) + " of " +
-                    std::to_string(barSamples) + " samples)");
+        return "no top bar across the top (" + std::to_string(bar) + " of " +
+               std::to_string(barSamples) + " samples)";
     }
-    const auto [land, landSamples] =
-        count(img, img.width / 3, img.height / 3, img.width * 2 / 3, img.height * 2 / 3, 5, ground);
+    return {};
+}
+
+// The city with nothing over it; a building around (bx, by) when `withBuilding`.
+int cityScreen(const Image& img, bool withBuilding, int bx, int by) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
+    }
+    int land = 0, landSamples = 0;
+    for (int y = img.height / 3; y < img.height * 2 / 3; y += 5) {
+        for (int x = img.width / 3; x < img.width * 2 / 3; x += 5) {
+            ++landSamples;
+            land += ground(img.pixel(x, y)) ? 1 : 0;
+        }
+    }
     if (land * 10 < landSamples * 8) {
         return fail("no ground in the middle of the view");
     }
+    if (const int share = backdropShare(img); share > 5) {
+        return fail("the world map still covers the city (" + std::to_string(share) +
+                    " thousandths of backdrop)");
+    }
+    if (!withBuilding) {
+        std::printf("screenshot ok: the city\n");
+        return 0;
+    }
+    const int walls = count(img, {bx - 50, by - 40, bx + 51, by + 41},
+                            [&](int x, int y) { return brick(img.pixel(x, y)); });
+    if (walls < 60) {
+        return fail("no building around (" + std::to_string(bx) + ", " + std::to_string(by) +
+                    "): " + std::to_string(walls) + " wall pixels");
+    }
+    std::printf("screenshot ok: %d wall pixels at the building\n", walls);
     return 0;
 }
 
-int checkMenu(const Image& img) {
-    const auto [sand, samples] = count(img, 0, 0, img.width, img.height, 6, menuSand);
-    if (sand * 10 < samples * 6) {
-        return fail("no menu page over the window (" + std::to_string(sand) + " of " +
-                    std::to_string(samples) + " samples)");
+int worldScreen(const Image& img, int cx, int cy) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
     }
+    if (const int share = backdropShare(img); share < 30) {
+        return fail("no world map over the city (" + std::to_string(share) +
+                    " thousandths of backdrop)");
+    }
+    const int ring = count(img, {cx - 40, cy - 40, cx + 41, cy + 41},
+                           [&](int x, int y) { return ringGold(img.pixel(x, y)); });
+    if (ring < 40) {
+        return fail("no selection ring round (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                    "): " + std::to_string(ring) + " gold pixels");
+    }
+    std::printf("screenshot ok: %d gold pixels of the ring\n", ring);
+    return 0;
+}
+
+int menuScreen(const Image& img, Rect picture) {
+    const int sand = count(img, {0, 0, img.width, img.height},
+                           [&](int x, int y) { return menuSand(img.pixel(x, y)); });
+    if (sand * 10 < img.width * img.height * 6) {
+        return fail("no menu page over the window: " + std::to_string(sand) + " sand pixels");
+    }
+    const int water = count(img, picture, [&](int x, int y) { return river(img.pixel(x, y)); });
+    const int area = (picture.x1 - picture.x0) * (picture.y1 - picture.y0);
+    if (water * 20 < area) {
+        return fail("no city map with its river in " + where(picture) + ": " +
+                    std::to_string(water) + " water pixels");
+    }
+    std::printf("screenshot ok: the menu screen, %d water pixels of the map\n", water);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const bool building = args.size() == 3 && args[1] != "city" && args[1] != "menu";
-    const bool map = args.size() == 6 && args[1] == "map";
-    if (!building && !map && !(args.size() == 2 && (args[1] == "city" || args[1] == "menu"))) {
-        return fail("usage: screenshot_check FILE (X Y | city | menu | map X0 Y0 X1 Y1)");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool two = mode == "--same" || mode == "--redder";
+    const int words = mode == "--same"      ? 8
+                      : mode == "--redder"  ? 9
+                      : mode == "--papyrus" ? 9
+                      : mode == "--world"   ? 5
+                      : mode == "--city"    ? 3
+                      : mode == "--menu"    ? 7
+                                            : 4;
+    if (argc != words) {
+        return fail(
+            "usage: screenshot_check FILE X Y | --same A B X0 Y0 X1 Y1 | --redder A B X0 Y0 "
+            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --world FILE X Y | --city FILE | "
+            "--menu FILE X0 Y0 X1 Y1");
     }
-    std::ifstream in(args[0], std::ios::binary);
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), {}};
-    Image img;
+    Image a, b;
     std::string error;
-    if (!nc::platform::decodePng(data.data(), data.size(), img, error)) {
-        return fail(args[0] + " is no PNG: " + error);
+    if (!load(argv[words == 4 ? 1 : 2], a, error) || (two && !load(argv[3], b, error))) {
+        return fail(error);
     }
-    if (args[1] == "menu" || map) {
-        if (const int failed = checkMenu(img)) {
-            return failed;
+    if (words == 4) {
+        return cityScreen(a, true, std::stoi(argv[2]), std::stoi(argv[3]));
+    }
+    if (mode == "--city") {
+        return cityScreen(a, false, 0, 0);
+    }
+    if (mode == "--world") {
+        return worldScreen(a, std::stoi(argv[3]), std::stoi(argv[4]));
+    }
+    const Rect r = rectangle(argv + (two ? 4 : 3));
+    if (mode == "--menu") {
+        return menuScreen(a, r);
+    }
+    if (two && (a.width != b.width || a.height != b.height)) {
+        return fail("the pictures differ in size");
+    }
+    if (mode == "--same") {
+        const int differ =
+            count(a, r, [&](int x, int y) { return !(a.pixel(x, y) == b.pixel(x, y)); });
+        if (differ > 0) {
+            return fail(std::to_string(differ) + " pixels differ in " + where(r));
         }
-        if (map) {
-            const auto [water, samples] = count(img, std::stoi(args[2]), std::stoi(args[3]),
-                                                std::stoi(args[4]), std::stoi(args[5]), 2, river);
-            if (water * 20 < samples) {
-                return fail("no city map with its river in the picture's place (" +
-                            std::to_string(water) + " of " + std::to_string(samples) + ")");
-            }
-        }
-        std::printf("screenshot ok: the menu screen\n");
         return 0;
     }
-    if (const int failed = checkCity(img)) {
-        return failed;
-    }
-    if (!building) {
-        std::printf("screenshot ok: the city screen\n");
+    if (mode == "--redder") {
+        const int red =
+            count(a, r, [&](int x, int y) { return redder(a.pixel(x, y), b.pixel(x, y)); });
+        if (red < std::stoi(argv[8])) {
+            return fail("only " + std::to_string(red) + " pixels redder in " + where(r));
+        }
+        std::printf("%d pixels redder in %s\n", red, where(r).c_str());
         return 0;
     }
-    const int bx = std::stoi(args[1]), by = std::stoi(args[2]);
-    const auto [walls, samples] = count(img, bx - 50, by - 40, bx + 51, by + 41, 1, brick);
-    if (walls < 60) {
-        return fail("no building around (" + std::to_string(bx) + ", " + std::to_string(by) +
-                    "): " + std::to_string(walls) + " wall pixels");
+    const int paper = count(a, r, [&](int x, int y) { return papyrus(a.pixel(x, y)); });
+    if (paper < std::stoi(argv[7]) || paper > std::stoi(argv[8])) {
+        return fail(std::to_string(paper) + " papyrus pixels in " + where(r) + ", not " + argv[7] +
+                    " to " + argv[8]);
     }
-    std::printf("screenshot ok: %d wall pixels at the building\n", walls);
     return 0;
 }
