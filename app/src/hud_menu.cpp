@@ -47,9 +47,6 @@ void Hud::menuScreen() {
     const ImVec2 window{static_cast<float>(width_), static_cast<float>(height_)};
     pageCover("menuScreenCover", coverColour);
     beginPanel("menuScreen", {0, 0}, window, style::clear);
-    const float m = s(8);
-    ImGui::GetWindowDrawList()->AddRect({m, m}, {window.x - m, window.y - m}, style::border, s(6),
-                                        0, s(2));
     if (global.campSelection.shown) {
         campaignPage();
     } else if (global.sandboxMenu.shown) {
