@@ -152,7 +152,7 @@ void Hud::restartConfirmation() {
     }
     const auto answer = yesNoPanel(
         "restartConfirmation", std::string("<b>Restart ") + (campaign ? "campaign" : "sandbox") +
-                                   "</b> ?\n<size=28>The saved city is replaced.");
+                                   "</b> ?\n<size=32>The saved city is replaced.");
     if (answer == Answer::yes) {
         campaign ? global.startCamp() : global.startSandboxCity(false);
     } else if (answer == Answer::no) {
