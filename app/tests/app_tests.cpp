@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "building_taps.hpp"
@@ -304,6 +305,27 @@ TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
     EXPECT_GT(banner(true).size(), banner(false).size());
     ImGui::EndFrame();
     ImGui::DestroyContext();
+}
+
+TEST_F(RichTextLayout, ColouredLinesFadeWithTheirLabelAsABlinkingTitleDoes) {
+    RichLabel label;
+    const std::string title = "<color=#A0968C>Abdju campaign\n<color=#6E645A>Begin";
+    const auto alphas = [&](unsigned alpha) {
+        label.color = IM_COL32(66, 50, 34, alpha);
+        std::set<unsigned> seen;
+        for (const auto& vertex : painted([&](ImDrawList* d) {
+                 layoutRichText(fonts, title, label, d, {10, 10});
+             })) {
+            seen.insert((std::get<2>(vertex) >> IM_COL32_A_SHIFT) & 0xFF);
+        }
+        return seen;
+    };
+    ImGui::GetIO().DisplaySize = {800, 600};
+    ImGui::NewFrame();
+    EXPECT_EQ(alphas(255), std::set<unsigned>{255});
+    EXPECT_EQ(alphas(102), std::set<unsigned>{102});
+    EXPECT_TRUE(alphas(0).empty());  // faded out: nothing drawn
+    ImGui::EndFrame();
 }
 
 }  // namespace
