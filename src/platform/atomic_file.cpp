@@ -14,6 +14,14 @@ namespace nc::platform {
 
 namespace {
 
+constexpr std::string_view temporarySuffix = ".tmp";
+
+std::filesystem::path temporaryFileOf(const std::filesystem::path& file) {
+    auto temp = file;
+    temp += temporarySuffix;
+    return temp;
+}
+
 // The rename itself lives in the folder; without this a power cut may still forget it. Only a
 // matter of durability: the rename has already happened, so a failure here changes nothing.
 void syncFolderOf(const std::filesystem::path& file) {
@@ -32,8 +40,7 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error) {
-    auto temp = file;
-    temp += ".tmp";
+    const auto temp = temporaryFileOf(file);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot create " + temp.string() + ": " + std::strerror(errno);
@@ -78,6 +85,21 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     }
     syncFolderOf(file);
     return true;
+}
+
+int removeCutOffWrites(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto& entry = it->path();
+        std::error_code kind;
+        if (entry.filename().string().ends_with(temporarySuffix) && it->is_regular_file(kind) &&
+            std::filesystem::remove(entry, kind)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool readWholeFile(const std::filesystem::path& file, std::string& content, std::string& error) {

@@ -12,6 +12,10 @@ namespace nc::platform {
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error);
 
+// Removes the temporary files of writes that a crash or a kill cut off before their rename, in
+// `folder` itself; the files they were to replace are whole. The number removed.
+int removeCutOffWrites(const std::filesystem::path& folder);
+
 // Reads a whole file; false (and a reason) when it is missing or unreadable.
 bool readWholeFile(const std::filesystem::path& file, std::string& content, std::string& error);
 
