@@ -77,6 +77,8 @@ void ConstructionScript::upDownGradeBld(int upDown) {
         displayBldPanel();
     }
     SoundScript::r->playBldConstr();
+    // The replacement's placement skipped the goals; the save must not hold the old count.
+    GlobalScript::r->checkgoals();
     GlobalScript::r->save(GlobalScript::currentSave);
 }
 
