@@ -117,6 +117,13 @@ std::string firstDifference(std::string_view a, std::string_view b) {
     if (da.HasParseError() || db.HasParseError()) {
         return "a document that is not JSON";
     }
+    // The checksum differs whenever the content does: the content tells where.
+    if (da.IsObject() && db.IsObject() && da.HasMember("content") && db.HasMember("content")) {
+        if (auto found = difference(da["content"], db["content"], "content", nullptr);
+            !found.empty()) {
+            return found;
+        }
+    }
     const std::string found = difference(da, db, "", nullptr);
     return found.empty() ? "the same values, written differently" : found;
 }
