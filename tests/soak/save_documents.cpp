@@ -1,12 +1,11 @@
 #include "save_documents.hpp"
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 
 #include "campaign/save_load.hpp"
+#include "json_builder.hpp"
 #include "save/save_file_document.hpp"
 
 namespace nc::soak {
@@ -14,10 +13,7 @@ namespace nc::soak {
 namespace {
 
 std::string shortJson(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    std::string text = buffer.GetString();
+    std::string text = headless::compactJson(value);
     constexpr std::size_t most = 80;
     return text.size() > most ? text.substr(0, most) + "..." : text;
 }

@@ -155,7 +155,7 @@ class Player {
         act("choose " + campName, [&] { GlobalScript::r->selectCamp(campName); });
         const auto& page = GlobalScript::r->campSelection;
         const ActionLicence begins{.overfillsStorage = true, .newGame = true};
-        if (page.continueButton.shown && chance(50)) {
+        if (page.continueButton.shown && chance(80)) {
             act("continue " + campName, begins, [] { GlobalScript::r->continueCamp(); });
         } else if (page.startButton.shown) {
             act("start " + campName, begins, [] { GlobalScript::r->startCampButton(); });
@@ -238,8 +238,9 @@ class Player {
         return names;
     }
 
-    // A clear tile: near a building most of the time, so that the city grows together; for a
-    // household, inside the zones of a well and a market where the zone overlay shows one.
+    // A clear tile where the building does some good: a household inside the zones of a well
+    // and a market, or beside one while their zones are still being built; a well or a market
+    // beside a household or another of them; anything else near the city most of the time.
     bool clearTile(int type, int& x, int& z) {
         const auto& city = *ConstructionScript::r;
         if (city.gridSize <= 0) {
@@ -254,11 +255,25 @@ class Player {
                 return true;
             }
         }
+        const auto serves = [well = typeNamed("Well")](int t) {
+            return t == well || t == bld::market;
+        };
+        const bool service = serves(type);
+        std::vector<LbRef> neighbours;
+        for (const auto& lb : city.placedLbs) {
+            const bool wanted = isHousehold(type) ? serves(lb->type)
+                                : service         ? isHousehold(lb->type) || serves(lb->type)
+                                                  : true;
+            if (wanted) {
+                neighbours.push_back(lb);
+            }
+        }
+        const int reach = isHousehold(type) || service ? 3 : 6;
         for (int attempt = 0; attempt < 40; ++attempt) {
-            if (!city.placedLbs.empty() && chance(70)) {
-                const auto& near = *pick(city.placedLbs);
-                x = near.xPos + random_.range(-6, 6);
-                z = near.zPos + random_.range(-6, 6);
+            if (!neighbours.empty() && chance(80)) {
+                const auto& near = *pick(neighbours);
+                x = near.xPos + random_.range(-reach, reach);
+                z = near.zPos + random_.range(-reach, reach);
             } else {
                 x = random_.range(0, city.gridSize - 1);
                 z = random_.range(0, city.gridSize - 1);
@@ -271,22 +286,33 @@ class Player {
         return false;
     }
 
-    // What a city needs first, in order: homes with water and a market, then the trades that
-    // feed and build. Random building alone leaves every household unhappy and nothing made.
-    static constexpr std::array<const char*, 18> cityPlan = {
-        "Hut",      "Well", "Market",    "Hut", "Grain farm",   "Hut",
-        "Clay pit", "Hut",  "Brickyard", "Hut", "Fishery",      "Warehouse",
-        "Potter",   "Hut",  "Flax farm", "Hut", "Stone quarry", "Barracks"};
+    // What a city needs first, in order: water and a market, homes inside their zones, as many
+    // jobs as homes (a household without work drifts away), the civic center that the first
+    // episodes ask for. Random building alone leaves every household unhappy and nothing made.
+    static constexpr std::array<const char*, 22> cityPlan = {
+        "Well",      "Market",   "Hut",          "Clay pit",  "Hut",       "Grain farm",
+        "Hut",       "Fishery",  "Civic center", "Hut",       "Brickyard", "Hut",
+        "Warehouse", "Potter",   "Hut",          "Flax farm", "Hut",       "Stone quarry",
+        "Hut",       "Barracks", "Hut",          "Workshop"};
+
+    // The first type of the catalogue with that name.
+    static int typeNamed(const std::string& name) {
+        for (const auto& type : ConstructionScript::r->bldTypes) {
+            if (type.bldName == name) {
+                return type.type;
+            }
+        }
+        return bld::hut;
+    }
 
     // The first building of the plan that the city does not have yet.
     static int plannedType() {
-        const auto& city = *ConstructionScript::r;
+        const auto& placed = ConstructionScript::r->nrOfBlds;
         std::map<int, int> wanted;
         for (const char* name : cityPlan) {
-            for (const auto& type : city.bldTypes) {
-                if (type.bldName == name && ++wanted[type.type] > city.nrOfBlds[type.type]) {
-                    return type.type;
-                }
+            const int type = typeNamed(name);
+            if (++wanted[type] > placed[static_cast<std::size_t>(type)]) {
+                return type;
             }
         }
         return bld::hut;
@@ -308,7 +334,7 @@ class Player {
     void build() {
         act("open the building menu", [] { ConstructionScript::r->openBldCatPanel(); });
         const int planned = plannedType();
-        const int category = chance(85) ? categoryOf(planned) : random_.range(0, 3);
+        const int category = chance(90) ? categoryOf(planned) : random_.range(0, 3);
         act("open building category " + std::to_string(category),
             [&] { ConstructionScript::r->openCat(category); });
         std::vector<int> offered;
@@ -318,7 +344,9 @@ class Player {
             }
         }
         const bool onPlan = std::find(offered.begin(), offered.end(), planned) != offered.end();
-        const int type = onPlan && chance(85) ? planned : offered.empty() ? -1 : pick(offered);
+        // Off the plan only now and then, and only with money to spare.
+        const bool offPlan = !onPlan || (chance(10) && InventoryScript::r->items.treasury >= 150);
+        const int type = !offPlan ? planned : offered.empty() ? -1 : pick(offered);
         int x = 0;
         int z = 0;
         if (type >= 0 && clearTile(type, x, z)) {
@@ -375,9 +403,9 @@ class Player {
             }
         }
         // A player who tears down what stands at every second tap has no city to play.
-        if (offered.size() > 1 || (!offered.empty() && chance(20))) {
+        if (offered.size() > 1 || (!offered.empty() && chance(5))) {
             const Press* chosen = pick(offered);
-            while (chosen->view == &panel.demolishButton && offered.size() > 1 && !chance(15)) {
+            while (chosen->view == &panel.demolishButton && offered.size() > 1 && !chance(5)) {
                 chosen = pick(offered);
             }
             const std::size_t before = ConstructionScript::r->placedLbs.size();

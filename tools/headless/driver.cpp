@@ -1,8 +1,6 @@
 #include "driver.hpp"
 
 #include <rapidjson/pointer.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <charconv>
 #include <cmath>
@@ -20,13 +18,6 @@
 namespace nc::headless {
 
 namespace {
-
-std::string toJson(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return buffer.GetString();
-}
 
 const rapidjson::Value* at(const rapidjson::Document& doc, const std::string& pointer) {
     const rapidjson::Pointer p(pointer.c_str(), pointer.size());
@@ -197,14 +188,14 @@ void Driver::dump(const std::vector<std::string>& tokens) {
     rapidjson::Document doc;
     buildStateDocument(doc);
     if (tokens.size() == 1) {
-        out_ << toJson(doc) << "\n";
+        out_ << compactJson(doc) << "\n";
         return;
     }
     const auto* value = at(doc, tokens[1]);
     if (!value) {
         throw ScriptError("the state document has nothing at " + tokens[1]);
     }
-    out_ << toJson(*value) << "\n";
+    out_ << compactJson(*value) << "\n";
 }
 
 bool Driver::expect(const std::vector<std::string>& tokens, bool quotedValue,
@@ -217,7 +208,7 @@ bool Driver::expect(const std::vector<std::string>& tokens, bool quotedValue,
     if (quotedValue) {
         wanted.SetString(tokens[2].c_str(), static_cast<rapidjson::SizeType>(tokens[2].size()),
                          wanted.GetAllocator());
-        shown = toJson(wanted);
+        shown = compactJson(wanted);
     } else {
         wanted.Parse(tokens[2].c_str(), tokens[2].size());
         if (wanted.HasParseError()) {
@@ -230,7 +221,7 @@ bool Driver::expect(const std::vector<std::string>& tokens, bool quotedValue,
     if (actual && sameValue(*actual, wanted)) {
         return true;
     }
-    failure = tokens[1] + " is " + (actual ? toJson(*actual) : std::string("missing")) +
+    failure = tokens[1] + " is " + (actual ? compactJson(*actual) : std::string("missing")) +
               ", expected " + shown;
     return false;
 }
@@ -293,7 +284,7 @@ void Driver::execute(const std::vector<std::string>& tokens) {
             throw ScriptError("(" + tokens[1] + ", " + tokens[2] + ") is not a tile of the grid");
         }
         rapidjson::Document doc;
-        out_ << toJson(tileRecord(*tile, doc.GetAllocator())) << "\n";
+        out_ << compactJson(tileRecord(*tile, doc.GetAllocator())) << "\n";
     } else if (command == "tap") {
         argumentCount(tokens, 1, 1, "tap ID");
         scene("tap");

@@ -10,6 +10,9 @@
 
 namespace nc::headless {
 
+// A value as JSON text on one line.
+std::string compactJson(const rapidjson::Value& value);
+
 // Builds the objects of the state document with little ceremony.
 class JsonObject {
   public:

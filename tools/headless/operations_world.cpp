@@ -1,6 +1,3 @@
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <string>
 
 #include "campaign/global_script.hpp"
@@ -23,11 +20,7 @@ std::string cityJson(const City* city) {
         return "null";
     }
     rapidjson::Document doc;
-    const rapidjson::Value record = cityRecord(*city, doc.GetAllocator());
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    record.Accept(writer);
-    return buffer.GetString();
+    return compactJson(cityRecord(*city, doc.GetAllocator()));
 }
 
 // The icon a tap touches; only icons the map shows can be touched.
