@@ -8,6 +8,7 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "presentation/ui_script.hpp"
 #include "save_documents.hpp"
 
 namespace nc::soak {
@@ -145,6 +146,26 @@ void checkBuildings(Findings& f) {
             }
         }
     }
+    for (int x = 0; x < city.gridSize; ++x) {
+        for (int z = 0; z < city.gridSize; ++z) {
+            const Tile& tile = city.tileGrid[x][z];
+            f.expect(owner[x][z] || !tile.building || tile.clear,
+                     "tile " + n(x) + " " + n(z) + " is marked as built on with no building there");
+            f.expect(tile.marketAccess >= 0 && tile.wellAccess >= 0 && tile.fancyAccess >= 0,
+                     "tile " + n(x) + " " + n(z) + " counts fewer than no zones");
+        }
+    }
+    f.expect(city.buildingContainer.size() == city.placedLbs.size() &&
+                 city.bldRenderers.size() == city.placedLbs.size(),
+             n(static_cast<int>(city.placedLbs.size())) + " buildings are placed, " +
+                 n(static_cast<int>(city.buildingContainer.size())) + " drawn with " +
+                 n(static_cast<int>(city.bldRenderers.size())) + " renderers");
+    for (const auto& pop : UIScript::r->activeBldPops) {
+        f.expect(ids.contains(pop.id),
+                 "a pop-up hangs over building " + pop.id + ", which is not placed");
+    }
+    f.expect(city.palaceId.empty() || ids.contains(city.palaceId),
+             "the city hall is building " + city.palaceId + ", which is not placed");
     for (int t = 0; t < types; ++t) {
         f.expect(city.nrOfBlds[t] == placed[t], "the count of type " + n(t) + " is " +
                                                     n(city.nrOfBlds[t]) + " for " + n(placed[t]) +
