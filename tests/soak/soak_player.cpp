@@ -29,6 +29,9 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// A building type's zoneReq when it needs no deposit.
+constexpr int noDeposit = 99;
+
 class Player {
   public:
     Player(const SoakOptions& options, std::ostream& progress)
@@ -246,6 +249,26 @@ class Player {
         if (city.gridSize <= 0) {
             return false;
         }
+        // A quarry, a mine, a farm or a fishery works only on its deposit, or beside it on the
+        // coast: the tiles say which deposit they hold.
+        const Building& kind = city.bldTypes[static_cast<std::size_t>(type)];
+        for (int attempt = 0; kind.zoneReq != noDeposit && attempt < 400; ++attempt) {
+            x = random_.range(0, city.gridSize - 1);
+            z = random_.range(0, city.gridSize - 1);
+            const int reach = kind.coastal ? 1 : 0;
+            const Tile* tile = city.tileAt(x, z);
+            bool deposit = false;
+            for (int dx = -reach; dx <= reach; ++dx) {
+                for (int dz = -reach; dz <= reach; ++dz) {
+                    const Tile* near = city.tileAt(x + dx, z + dz);
+                    deposit = deposit || (near && (near->resource == kind.zoneReq ||
+                                                   near->resource == kind.zoneReq + 1));
+                }
+            }
+            if (deposit && tile->clear && !tile->alwaysBlocked) {
+                return true;
+            }
+        }
         for (int attempt = 0; isHousehold(type) && attempt < 200; ++attempt) {
             x = random_.range(0, city.gridSize - 1);
             z = random_.range(0, city.gridSize - 1);
@@ -286,14 +309,15 @@ class Player {
         return false;
     }
 
-    // What a city needs first, in order: water and a market, homes inside their zones, as many
-    // jobs as homes (a household without work drifts away), the civic center that the first
-    // episodes ask for. Random building alone leaves every household unhappy and nothing made.
-    static constexpr std::array<const char*, 22> cityPlan = {
-        "Well",      "Market",   "Hut",          "Clay pit",  "Hut",       "Grain farm",
-        "Hut",       "Fishery",  "Civic center", "Hut",       "Brickyard", "Hut",
-        "Warehouse", "Potter",   "Hut",          "Flax farm", "Hut",       "Stone quarry",
-        "Hut",       "Barracks", "Hut",          "Workshop"};
+    // What a city needs first, in order: the five households and the civic center that most
+    // first episodes ask for (its stone from a quarry), water and a market for them, then about as
+    // many jobs as homes (a household without work drifts away). Random building alone leaves every
+    // household unhappy and nothing made.
+    static constexpr std::array<const char*, 24> cityPlan = {
+        "Hut",          "Hut",       "Stone quarry", "Hut",          "Hut",        "Hut",
+        "Civic center", "Well",      "Market",       "Clay pit",     "Grain farm", "Hut",
+        "Fishery",      "Hut",       "Brickyard",    "Hut",          "Warehouse",  "Potter",
+        "Hut",          "Flax farm", "Hut",          "Stone quarry", "Barracks",   "Workshop"};
 
     // The first type of the catalogue with that name.
     static int typeNamed(const std::string& name) {
