@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -193,7 +195,7 @@ class Player {
             if (GlobalScript::r->currentCampaign.currentEpisodeIndex != index) {
                 ++result_.episodesAdvanced;
             }
-        } else if (panel.restartButton.shown && chance(3)) {
+        } else if (panel.restartButton.shown && chance(1)) {
             act("press " + panel.restartButton.text,
                 [] { GlobalScript::r->resetEpPanel.shown = true; });
         } else if (panel.closeButton.shown) {
@@ -329,8 +331,45 @@ class Player {
         return bld::hut;
     }
 
-    // The first building of the plan that the city does not have yet.
+    static std::string lowerCase(std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    }
+
+    // A building that an unmet goal of the episode names ("2  clay pits", "Lv 1 civic
+    // center"), or households for a goal of citizens, while the city has fewer than it asks.
+    static std::optional<int> goalType() {
+        const auto& city = *ConstructionScript::r;
+        for (const Goal& goal : GlobalScript::r->currentEpisode().goals) {
+            if (goal.achieved) {
+                continue;
+            }
+            const std::string asked = lowerCase(goal.desc);
+            if (asked.find("citizens") != std::string::npos) {
+                if (city.nrOfBlds[bld::hut] < goal.target) {
+                    return bld::hut;
+                }
+                continue;
+            }
+            for (const auto& type : city.bldTypes) {
+                const std::string name = lowerCase(type.bldName);
+                // The civic center goal asks for a level: one hall, expanded later.
+                const int wanted = name == "civic center" ? 1 : goal.target;
+                if (asked.find(name) != std::string::npos && city.nrOfBlds[type.type] < wanted) {
+                    return type.type;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // What the goals ask for first; else the first building of the plan that the city does
+    // not have yet.
     static int plannedType() {
+        if (const auto asked = goalType()) {
+            return *asked;
+        }
         const auto& placed = ConstructionScript::r->nrOfBlds;
         std::map<int, int> wanted;
         for (const char* name : cityPlan) {
