@@ -6,6 +6,7 @@
 #include "city/construction_script.hpp"
 #include "city/grid.hpp"
 #include "presentation/camera_script.hpp"
+#include "records/building_types.hpp"
 #include "scene/scene.hpp"
 
 namespace {
@@ -40,7 +41,7 @@ void fillWithBuildings(nc::ConstructionScript& cs) {
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 20; ++j) {
             auto lb = std::make_shared<nc::LocalBuilding>();
-            lb->type = (i + j) % 2 == 0 ? 0 : 10;
+            lb->type = (i + j) % 2 == 0 ? nc::bld::hut : nc::bld::warehouse;
             lb->xPos = static_cast<std::uint8_t>(2 + i * 4);
             lb->zPos = static_cast<std::uint8_t>(2 + j * 4);
             lb->id = std::to_string(lb->xPos) + " " + std::to_string(lb->zPos);
@@ -75,7 +76,7 @@ void BM_GhostStep(benchmark::State& state) {
     auto& cs = *nc::ConstructionScript::r;
     readFlatCity(cs);
     fillWithBuildings(cs);
-    cs.instantiateBld(6);
+    cs.instantiateBld(nc::bld::grainFarm);
     auto& camera = *nc::CameraScript::r;
     float x = 90.5f;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign/campaign_maker.hpp"
+#include "records/building_types.hpp"
 #include "save/save_file_document.hpp"
 #include "scene/scene.hpp"
 
@@ -29,7 +30,9 @@ nc::SaveData grownCity() {
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 20; ++j, ++n) {
             auto lb = std::make_shared<nc::LocalBuilding>();
-            lb->type = static_cast<std::uint8_t>(n % 10 == 0 ? 6 : n % 7 == 0 ? 13 : n % 3);
+            lb->type = static_cast<std::uint8_t>(n % 10 == 0  ? nc::bld::grainFarm
+                                                 : n % 7 == 0 ? nc::bld::clayPit
+                                                              : nc::bld::households[n % 3]);
             lb->variant = static_cast<std::uint8_t>(n % 2);
             lb->xPos = static_cast<std::uint8_t>(1 + i * 5);
             lb->zPos = static_cast<std::uint8_t>(1 + j * 5);
@@ -51,7 +54,7 @@ nc::SaveData grownCity() {
             save.placedLbs.push_back(lb);
         }
     }
-    save.placedLbs[77]->type = 20;
+    save.placedLbs[77]->type = nc::bld::tradeStation;
     save.placedLbs[77]->tradeCity = 1;
     save.campaign.cities.at(1).lb = save.placedLbs[77];
     save.workerPrioList.assign(save.placedLbs.rbegin(), save.placedLbs.rend());

@@ -6,6 +6,8 @@
 
 #include "city/construction_script.hpp"
 #include "city/grid.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "scene/scene.hpp"
 
 namespace {
@@ -39,7 +41,10 @@ void buildCity(nc::ConstructionScript& cs) {
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 20; ++j, ++n) {
             auto lb = std::make_shared<nc::LocalBuilding>();
-            lb->type = n % 10 == 0 ? 3 : n % 7 == 0 ? 21 : n % 13 == 0 ? 29 : 0;
+            lb->type = n % 10 == 0   ? nc::bld::market
+                       : n % 7 == 0  ? nc::bld::well
+                       : n % 13 == 0 ? nc::bld::obelisk
+                                     : nc::bld::hut;
             lb->xPos = static_cast<std::uint8_t>(1 + i * 5);
             lb->zPos = static_cast<std::uint8_t>(1 + j * 5);
             lb->width = 2;
@@ -59,7 +64,7 @@ void BM_ZoneDisplayMarkets(benchmark::State& state) {
     auto& cs = *nc::ConstructionScript::r;
     buildCity(cs);
     for (auto _ : state) {
-        cs.displayZone(6, false, true);
+        cs.displayZone(nc::zoneDisplay::market, false, true);
         benchmark::DoNotOptimize(cs.zoneContainer.tiles.data());
     }
     state.counters["pieces"] = static_cast<double>(cs.zoneContainer.tiles.size());
@@ -73,7 +78,7 @@ void BM_ZoneDisplayAllKinds(benchmark::State& state) {
     auto& cs = *nc::ConstructionScript::r;
     buildCity(cs);
     for (auto _ : state) {
-        cs.displayZone(10, false, false);
+        cs.displayZone(nc::zoneDisplay::allKinds, false, false);
         benchmark::DoNotOptimize(cs.zoneContainer.tiles.data());
     }
     state.counters["pieces"] = static_cast<double>(cs.zoneContainer.tiles.size());
@@ -86,7 +91,7 @@ void BM_ZoneDisplayDeposits(benchmark::State& state) {
     auto& cs = *nc::ConstructionScript::r;
     buildCity(cs);
     for (auto _ : state) {
-        cs.displayZone(2, true, false);
+        cs.displayZone(nc::ground::stone, true, false);
         benchmark::DoNotOptimize(cs.zoneContainer.tiles.data());
     }
     state.counters["pieces"] = static_cast<double>(cs.zoneContainer.tiles.size());
@@ -99,7 +104,7 @@ void BM_ZoneLiveUpdate(benchmark::State& state) {
     auto& cs = *nc::ConstructionScript::r;
     buildCity(cs);
     auto ghost = std::make_shared<nc::LocalBuilding>();
-    ghost->type = 3;
+    ghost->type = nc::bld::market;
     ghost->xPos = 47;
     ghost->zPos = 47;
     ghost->width = 2;

@@ -4,13 +4,23 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/audio.hpp"
 #include "scene/scene.hpp"
 
 namespace nc::test {
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
 
 // A fresh, empty data folder per test, removed afterwards.
 class TempFolder {

@@ -18,6 +18,8 @@
 #include "game.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace {
 
@@ -64,7 +66,9 @@ int fillCity(int count) {
             store.changeStockpile(good, 300 - *store.items.stockpileOf(good), false);
         }
     };
-    static const int types[] = {0, 0, 0, 6, 13, 21, 3, 5, 0, 10};
+    static const int types[] = {
+        nc::bld::hut,  nc::bld::hut,    nc::bld::hut,  nc::bld::grainFarm, nc::bld::clayPit,
+        nc::bld::well, nc::bld::market, nc::bld::palm, nc::bld::hut,       nc::bld::warehouse};
     int placed = 0;
     for (int z = 2; z < cs.gridSize - 4 && placed < count; z += 3) {
         for (int x = 2; x < cs.gridSize - 4 && placed < count; x += 3) {
@@ -103,6 +107,22 @@ void runFrames(benchmark::State& state, nc::app::Game& game) {
     }
 }
 
+// From opening the game (its scene, window, fonts and music) to its first frame drawn, with a
+// fresh data folder each time: what a player waits for after launching it, less the loading of
+// the program itself.
+void BM_FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = openGame();
+        game->frame(1.0 / 30);
+        glFinish();
+        game->present();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // The argument is the quality level; 2 is where every first run starts.
 void BM_EmptyFrame(benchmark::State& state) {
     auto game = openGame();
@@ -115,7 +135,7 @@ void BM_BusyFrame(benchmark::State& state) {
     auto game = openGame();
     nc::GlobalScript::r->display.qualityLevel = static_cast<int>(state.range(0));
     const int placed = fillCity(400);
-    nc::ConstructionScript::r->displayZone(6, false, true);
+    nc::ConstructionScript::r->displayZone(nc::zoneDisplay::market, false, true);
     nc::CameraScript::r->setStartCam("Zawty");
     state.counters["buildings"] = placed;
     state.counters["walkers"] = static_cast<double>(nc::WalkerScript::r->walkers.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "records/building_types.hpp"
+
 namespace nc::app {
 
 namespace {
@@ -99,23 +101,21 @@ void civicCenter(Mesh& m, float w, float d, float h, int level) {
     m.box({-w * 0.4f + 0.16f, 1.1f, -d * 0.4f}, {0.3f, 0.18f, 0.02f}, awningBlue);
 }
 
-}  // namespace
-
-Mesh buildingModel(int type, int look, float w, float d, float h) {
-    Mesh m;
+// Houses, the market and the well.
+bool housingModel(Mesh& m, int type, int look, float w, float d, float h) {
     const glm::vec4 wall = look % 2 == 0 ? mudBrick : shade(sandstone, 0.95f);
     switch (type) {
-        case 0:  // Hut
+        case bld::hut:
             house(m, w, d, h * 0.75f, wall, 1);
             break;
-        case 1:  // Abode
+        case bld::abode:
             house(m, w, d, h * 0.85f, shade(wall, 1.04f), 1);
             m.box({w * 0.28f, 0, -d * 0.28f}, {0.3f, 0.25f, 0.3f}, clayBrown);
             break;
-        case 2:  // Residence
+        case bld::residence:
             house(m, w, d, h * 0.8f, look % 2 == 0 ? sandstone : limestone, 2);
             break;
-        case 33: {  // Mansion: rooms round a courtyard with a pool
+        case bld::mansion: {  // rooms round a courtyard with a pool
             m.box({0, 0, 0}, {w * 0.95f, 0.05f, d * 0.95f}, pavement);
             const float t = 0.5f;
             m.box({0, 0.05f, d * 0.38f}, {w * 0.9f, h, t}, limestone);
@@ -126,7 +126,7 @@ Mesh buildingModel(int type, int look, float w, float d, float h) {
             palm(m, {w * 0.22f, 0.05f, -d * 0.18f}, 0.9f);
             break;
         }
-        case 3:  // Market: stalls under awnings
+        case bld::market:  // stalls under awnings
             m.box({0, 0, 0}, {w * 0.95f, 0.05f, d * 0.95f}, pavement);
             awning(m, {-w * 0.24f, 0.05f, -d * 0.22f}, {1.1f, 1.0f}, h * 0.8f, awningRed);
             awning(m, {w * 0.24f, 0.05f, -d * 0.22f}, {1.1f, 1.0f}, h * 0.8f, awningBlue);
@@ -134,54 +134,158 @@ Mesh buildingModel(int type, int look, float w, float d, float h) {
             awning(m, {w * 0.24f, 0.05f, d * 0.24f}, {1.1f, 1.0f}, h * 0.8f, awningRed);
             m.box({0.1f, 0.05f, 0}, {0.3f, 0.2f, 0.3f}, grain);
             break;
-        case 4:
-            civicCenter(m, w, d, h * 1.2f, 0);
+        case bld::well:  // a round shaft with a sweep
+            m.cylinder({0, 0, 0}, 0.34f, 0.34f, 0.35f, sandstone, 12);
+            m.cylinder({0, 0.351f, 0}, 0.26f, 0.26f, 0.001f, water, 12);
+            m.box({0.3f, 0, 0}, {0.06f, h * 1.1f, 0.06f}, darkWood);
+            m.box({0.1f, h * 1.1f, 0}, {0.5f, 0.05f, 0.05f}, darkWood);
             break;
-        case 26:
-            civicCenter(m, w, d, h * 1.4f, 1);
-            break;
-        case 27:
-            civicCenter(m, w, d, h * 1.6f, 2);
-            break;
-        case 5:  // Palm
-            palm(m, {0, 0, 0}, std::max(h, 0.8f) * 1.2f);
-            break;
-        case 28:  // Tree
-            tree(m, {0, 0, 0}, std::max(h, 0.8f) * 1.1f);
-            break;
-        case 6:  // Grain farm
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Farms, pits, quarries and workshops.
+bool productionModel(Mesh& m, int type, float w, float d, float h) {
+    switch (type) {
+        case bld::grainFarm:
             fieldRows(m, w, d, grain);
             m.box({w * 0.35f, 0.04f, -d * 0.35f}, {0.5f, 0.4f, 0.5f}, mudBrick);
             break;
-        case 7:  // Flax farm
+        case bld::flaxFarm:
             fieldRows(m, w, d, flaxBlue);
             m.box({w * 0.35f, 0.04f, -d * 0.35f}, {0.5f, 0.4f, 0.5f}, mudBrick);
             break;
-        case 8:  // Park: lawn, pond and trees
-            m.box({0, 0, 0}, {w * 0.96f, 0.05f, d * 0.96f}, fieldGreen);
-            m.box({w * 0.1f, 0.05f, 0}, {w * 0.35f, 0.02f, d * 0.3f}, water);
-            palm(m, {-w * 0.32f, 0.05f, -d * 0.3f}, 1.0f);
-            palm(m, {-w * 0.3f, 0.05f, d * 0.3f}, 0.9f);
-            tree(m, {w * 0.35f, 0.05f, d * 0.3f}, 1.0f);
+        case bld::clayPit:  // a hollow with wet clay and a heap
+            m.box({0, 0, 0}, {w * 0.9f, 0.06f, d * 0.9f}, clayBrown);
+            m.pyramid({0, -0.02f, 0}, {w * 0.6f, d * 0.6f}, 0.1f, shade(clayBrown, 0.6f), 0.8f);
+            m.pyramid({w * 0.3f, 0.06f, d * 0.3f}, {0.5f, 0.5f}, 0.3f, shade(clayBrown, 1.15f));
             break;
-        case 9:  // Monument: a statue on a plinth
-            m.box({0, 0, 0}, {0.7f, 0.25f, 0.7f}, sandstone);
-            m.box({0, 0.25f, 0}, {0.22f, h * 0.9f, 0.3f}, limestone);
-            m.box({0, 0.25f + h * 0.9f, 0}, {0.16f, 0.2f, 0.2f}, gold);
+        case bld::stoneQuarry:  // cut steps and blocks
+            m.box({0, 0, 0}, {w * 0.9f, 0.3f, d * 0.9f}, stoneGrey);
+            m.box({-w * 0.15f, 0.3f, d * 0.15f}, {w * 0.55f, 0.3f, d * 0.55f},
+                  shade(stoneGrey, 1.1f));
+            m.box({w * 0.3f, 0.3f, -d * 0.3f}, {0.3f, 0.25f, 0.3f}, limestone);
             break;
-        case 10:  // Warehouse: long store with a pitched roof and crates
+        case bld::brickyard:  // rows of drying bricks and a kiln
+            m.box({0, 0, 0}, {w * 0.92f, 0.04f, d * 0.92f}, sandstone);
+            for (int i = 0; i < 3; ++i) {
+                m.box({-w * 0.15f, 0.04f, -d * 0.3f + d * 0.22f * static_cast<float>(i)},
+                      {w * 0.5f, 0.1f, 0.15f}, clayBrown);
+            }
+            m.cylinder({w * 0.28f, 0.04f, d * 0.25f}, 0.3f, 0.2f, h, mudBrick, 10);
+            break;
+        case bld::fishery:  // a jetty, a hut and a boat
+            m.box({0, 0, -d * 0.1f}, {w * 0.5f, h * 0.7f, d * 0.5f}, mudBrick);
+            m.box({0, h * 0.7f, -d * 0.1f}, {w * 0.56f, 0.06f, d * 0.56f}, roofWood);
+            m.box({0, 0, d * 0.35f}, {0.4f, 0.08f, d * 0.4f}, darkWood);
+            m.box({w * 0.3f, 0, d * 0.35f}, {0.3f, 0.12f, 0.7f}, roofWood);
+            break;
+        case bld::potter:  // a workshop and pots
+            m.box({-w * 0.15f, 0, 0}, {w * 0.55f, h, d * 0.8f}, mudBrick);
+            m.cylinder({w * 0.28f, 0, -d * 0.1f}, 0.12f, 0.08f, 0.25f, clayBrown, 8);
+            m.cylinder({w * 0.35f, 0, d * 0.2f}, 0.1f, 0.06f, 0.2f, shade(clayBrown, 1.2f), 8);
+            break;
+        case bld::sculptor:  // a yard with a half-carved statue
+            m.box({0, 0, 0}, {w * 0.9f, 0.05f, d * 0.9f}, pavement);
+            m.box({-w * 0.2f, 0.05f, d * 0.15f}, {w * 0.4f, h, d * 0.45f}, sandstone);
+            m.box({w * 0.25f, 0.05f, -d * 0.2f}, {0.3f, 0.9f, 0.3f}, limestone);
+            break;
+        case bld::copperMine:  // a shaft head and green ore
+            m.box({0, 0, 0}, {w * 0.9f, 0.08f, d * 0.9f}, stoneGrey);
+            m.pyramid({-w * 0.2f, 0.08f, 0}, {0.9f, 0.9f}, 0.6f, shade(stoneGrey, 0.9f), 0.4f);
+            m.box({-w * 0.2f, 0.08f, -0.46f}, {0.35f, 0.35f, 0.05f}, rgb(40, 30, 24));
+            m.pyramid({w * 0.28f, 0.08f, d * 0.25f}, {0.45f, 0.45f}, 0.25f, copperGreen);
+            break;
+        case bld::workshop:  // a shed with a chimney and an awning
+            m.box({0, 0, d * 0.1f}, {w * 0.8f, h, d * 0.6f}, mudBrick);
+            m.box({w * 0.25f, h, d * 0.2f}, {0.18f, 0.5f, 0.18f}, shade(mudBrick, 0.8f));
+            awning(m, {0, 0, -d * 0.3f}, {w * 0.7f, 0.5f}, h * 0.75f, cloth);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The city hall, trade, storage, the army and the camps.
+bool administrationModel(Mesh& m, int type, float w, float d, float h) {
+    switch (type) {
+        case bld::civicCenter:
+            civicCenter(m, w, d, h * 1.2f, 0);
+            break;
+        case bld::civicCenterLevel2:
+            civicCenter(m, w, d, h * 1.4f, 1);
+            break;
+        case bld::civicCenterLevel3:
+            civicCenter(m, w, d, h * 1.6f, 2);
+            break;
+        case bld::warehouse:  // long store with a pitched roof and crates
             m.box({0, 0, 0}, {w * 0.9f, h * 0.8f, d * 0.8f}, mudBrick);
             m.ridgeRoof({0, h * 0.8f, 0}, {w * 0.94f, 0.35f, d * 0.86f}, roofWood);
             m.box({-w * 0.3f, 0, -d * 0.5f}, {0.25f, 0.25f, 0.25f}, darkWood);
             m.box({w * 0.3f, 0, -d * 0.5f}, {0.3f, 0.3f, 0.3f}, roofWood);
             break;
-        case 11:  // Small pyramid: slopes and a golden cap
+        case bld::tradeStation:  // a store and a banner
+            m.box({0, 0, 0}, {w * 0.85f, h, d * 0.7f}, sandstone);
+            awning(m, {0, 0, -d * 0.42f}, {w * 0.8f, 0.5f}, h * 0.8f, awningBlue);
+            m.box({w * 0.35f, h, 0}, {0.05f, 0.8f, 0.05f}, darkWood);
+            m.box({w * 0.35f + 0.14f, h + 0.55f, 0}, {0.26f, 0.2f, 0.02f}, gold);
+            break;
+        case bld::barracks:  // a walled yard with a gate tower
+            m.box({0, 0, 0}, {w * 0.9f, 0.04f, d * 0.9f}, sandstone);
+            m.box({0, 0, d * 0.38f}, {w * 0.9f, h, 0.15f}, mudBrick);
+            m.box({-w * 0.42f, 0, 0}, {0.15f, h, d * 0.9f}, mudBrick);
+            m.box({w * 0.42f, 0, 0}, {0.15f, h, d * 0.9f}, mudBrick);
+            m.box({w * 0.3f, 0, d * 0.25f}, {0.5f, h * 1.6f, 0.5f}, shade(mudBrick, 0.9f));
+            m.box({-w * 0.1f, 0.04f, 0}, {0.05f, 0.6f, 0.05f}, darkWood);
+            break;
+        case bld::archeryRange:  // targets in a yard
+            m.box({0, 0, 0}, {w * 0.95f, 0.04f, d * 0.95f}, rgb(190, 170, 110));
+            for (int i = 0; i < 3; ++i) {
+                const float x = -w * 0.3f + w * 0.3f * static_cast<float>(i);
+                m.box({x, 0.04f, d * 0.35f}, {0.35f, 0.45f, 0.08f}, cloth);
+                m.box({x, 0.16f, d * 0.35f - 0.05f}, {0.14f, 0.14f, 0.01f}, awningRed);
+            }
+            m.box({0, 0, -d * 0.35f}, {w * 0.7f, h * 0.6f, 0.4f}, mudBrick);
+            break;
+        case bld::constructionCamp:  // tents, a ramp and blocks
+            for (int i = 0; i < 2; ++i) {
+                m.ridgeRoof({-w * 0.25f + w * 0.5f * static_cast<float>(i), 0, d * 0.25f},
+                            {0.9f, 0.6f, 0.8f}, cloth);
+            }
+            m.box({0, 0, -d * 0.25f}, {0.5f, 0.4f, 0.5f}, limestone);
+            m.box({0.6f, 0, -d * 0.25f}, {0.4f, 0.3f, 0.4f}, limestone);
+            break;
+        case bld::expeditionBase:  // a tent camp with a standard
+            m.box({0, 0, 0}, {w * 0.9f, 0.04f, d * 0.9f}, sandstone);
+            m.ridgeRoof({-w * 0.2f, 0.04f, 0}, {1.0f, 0.7f, 0.9f}, rgb(210, 180, 130));
+            m.ridgeRoof({w * 0.25f, 0.04f, 0}, {0.8f, 0.6f, 0.8f}, cloth);
+            m.box({w * 0.42f, 0.04f, -d * 0.35f}, {0.05f, 1.1f, 0.05f}, darkWood);
+            m.box({w * 0.42f - 0.14f, 0.9f, -d * 0.35f}, {0.26f, 0.18f, 0.02f}, awningRed);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The palace, the temple and the monuments.
+bool monumentsModel(Mesh& m, int type, float w, float d, float h) {
+    switch (type) {
+        case bld::monument:  // a statue on a plinth
+            m.box({0, 0, 0}, {0.7f, 0.25f, 0.7f}, sandstone);
+            m.box({0, 0.25f, 0}, {0.22f, h * 0.9f, 0.3f}, limestone);
+            m.box({0, 0.25f + h * 0.9f, 0}, {0.16f, 0.2f, 0.2f}, gold);
+            break;
+        case bld::smallPyramid:  // slopes and a golden cap
             m.box({0, 0, 0}, {w * 0.98f, 0.06f, d * 0.98f}, pavement);
             m.pyramid({0, 0.06f, 0}, {w * 0.86f, d * 0.86f}, h * 1.6f, limestone);
             m.pyramid({0, 0.06f + h * 1.6f * 0.85f, 0}, {w * 0.13f, d * 0.13f}, h * 1.6f * 0.15f,
                       gold);
             break;
-        case 12: {  // Palace: a great hall, wings and a garden court
+        case bld::palace: {  // a great hall, wings and a garden court
             m.box({0, 0, 0}, {w * 0.96f, 0.06f, d * 0.96f}, pavement);
             m.box({0, 0.06f, d * 0.15f}, {w * 0.5f, h * 1.4f, d * 0.5f}, limestone);
             m.box({-w * 0.33f, 0.06f, d * 0.1f}, {w * 0.22f, h, d * 0.6f}, sandstone);
@@ -195,60 +299,7 @@ Mesh buildingModel(int type, int look, float w, float d, float h) {
             palm(m, {w * 0.35f, 0.06f, -d * 0.36f}, 1.0f);
             break;
         }
-        case 13:  // Clay pit: a hollow with wet clay and a heap
-            m.box({0, 0, 0}, {w * 0.9f, 0.06f, d * 0.9f}, clayBrown);
-            m.pyramid({0, -0.02f, 0}, {w * 0.6f, d * 0.6f}, 0.1f, shade(clayBrown, 0.6f), 0.8f);
-            m.pyramid({w * 0.3f, 0.06f, d * 0.3f}, {0.5f, 0.5f}, 0.3f, shade(clayBrown, 1.15f));
-            break;
-        case 14:  // Stone quarry: cut steps and blocks
-            m.box({0, 0, 0}, {w * 0.9f, 0.3f, d * 0.9f}, stoneGrey);
-            m.box({-w * 0.15f, 0.3f, d * 0.15f}, {w * 0.55f, 0.3f, d * 0.55f},
-                  shade(stoneGrey, 1.1f));
-            m.box({w * 0.3f, 0.3f, -d * 0.3f}, {0.3f, 0.25f, 0.3f}, limestone);
-            break;
-        case 15:  // Brickyard: rows of drying bricks and a kiln
-            m.box({0, 0, 0}, {w * 0.92f, 0.04f, d * 0.92f}, sandstone);
-            for (int i = 0; i < 3; ++i) {
-                m.box({-w * 0.15f, 0.04f, -d * 0.3f + d * 0.22f * static_cast<float>(i)},
-                      {w * 0.5f, 0.1f, 0.15f}, clayBrown);
-            }
-            m.cylinder({w * 0.28f, 0.04f, d * 0.25f}, 0.3f, 0.2f, h, mudBrick, 10);
-            break;
-        case 16:  // Fishery: a jetty, a hut and a boat
-            m.box({0, 0, -d * 0.1f}, {w * 0.5f, h * 0.7f, d * 0.5f}, mudBrick);
-            m.box({0, h * 0.7f, -d * 0.1f}, {w * 0.56f, 0.06f, d * 0.56f}, roofWood);
-            m.box({0, 0, d * 0.35f}, {0.4f, 0.08f, d * 0.4f}, darkWood);
-            m.box({w * 0.3f, 0, d * 0.35f}, {0.3f, 0.12f, 0.7f}, roofWood);
-            break;
-        case 17:  // Potter: a workshop and pots
-            m.box({-w * 0.15f, 0, 0}, {w * 0.55f, h, d * 0.8f}, mudBrick);
-            m.cylinder({w * 0.28f, 0, -d * 0.1f}, 0.12f, 0.08f, 0.25f, clayBrown, 8);
-            m.cylinder({w * 0.35f, 0, d * 0.2f}, 0.1f, 0.06f, 0.2f, shade(clayBrown, 1.2f), 8);
-            break;
-        case 18:  // Sculptor: a yard with a half-carved statue
-            m.box({0, 0, 0}, {w * 0.9f, 0.05f, d * 0.9f}, pavement);
-            m.box({-w * 0.2f, 0.05f, d * 0.15f}, {w * 0.4f, h, d * 0.45f}, sandstone);
-            m.box({w * 0.25f, 0.05f, -d * 0.2f}, {0.3f, 0.9f, 0.3f}, limestone);
-            break;
-        case 19:  // Copper mine: a shaft head and green ore
-            m.box({0, 0, 0}, {w * 0.9f, 0.08f, d * 0.9f}, stoneGrey);
-            m.pyramid({-w * 0.2f, 0.08f, 0}, {0.9f, 0.9f}, 0.6f, shade(stoneGrey, 0.9f), 0.4f);
-            m.box({-w * 0.2f, 0.08f, -0.46f}, {0.35f, 0.35f, 0.05f}, rgb(40, 30, 24));
-            m.pyramid({w * 0.28f, 0.08f, d * 0.25f}, {0.45f, 0.45f}, 0.25f, copperGreen);
-            break;
-        case 20:  // Trade station: a store and a banner
-            m.box({0, 0, 0}, {w * 0.85f, h, d * 0.7f}, sandstone);
-            awning(m, {0, 0, -d * 0.42f}, {w * 0.8f, 0.5f}, h * 0.8f, awningBlue);
-            m.box({w * 0.35f, h, 0}, {0.05f, 0.8f, 0.05f}, darkWood);
-            m.box({w * 0.35f + 0.14f, h + 0.55f, 0}, {0.26f, 0.2f, 0.02f}, gold);
-            break;
-        case 21:  // Well: a round shaft with a sweep
-            m.cylinder({0, 0, 0}, 0.34f, 0.34f, 0.35f, sandstone, 12);
-            m.cylinder({0, 0.351f, 0}, 0.26f, 0.26f, 0.001f, water, 12);
-            m.box({0.3f, 0, 0}, {0.06f, h * 1.1f, 0.06f}, darkWood);
-            m.box({0.1f, h * 1.1f, 0}, {0.5f, 0.05f, 0.05f}, darkWood);
-            break;
-        case 22: {  // Temple: a pylon gate and a colonnade
+        case bld::temple: {  // a pylon gate and a colonnade
             m.box({0, 0, 0}, {w * 0.96f, 0.1f, d * 0.96f}, pavement);
             m.pyramid({-w * 0.22f, 0.1f, -d * 0.3f}, {w * 0.32f, 0.7f}, h * 2.2f, sandstone, 0.8f);
             m.pyramid({w * 0.22f, 0.1f, -d * 0.3f}, {w * 0.32f, 0.7f}, h * 2.2f, sandstone, 0.8f);
@@ -262,59 +313,55 @@ Mesh buildingModel(int type, int look, float w, float d, float h) {
             m.box({0, 0.1f, d * 0.3f}, {w * 0.4f, h * 1.6f, d * 0.3f}, limestone);
             break;
         }
-        case 23:  // Barracks: a walled yard with a gate tower
-            m.box({0, 0, 0}, {w * 0.9f, 0.04f, d * 0.9f}, sandstone);
-            m.box({0, 0, d * 0.38f}, {w * 0.9f, h, 0.15f}, mudBrick);
-            m.box({-w * 0.42f, 0, 0}, {0.15f, h, d * 0.9f}, mudBrick);
-            m.box({w * 0.42f, 0, 0}, {0.15f, h, d * 0.9f}, mudBrick);
-            m.box({w * 0.3f, 0, d * 0.25f}, {0.5f, h * 1.6f, 0.5f}, shade(mudBrick, 0.9f));
-            m.box({-w * 0.1f, 0.04f, 0}, {0.05f, 0.6f, 0.05f}, darkWood);
-            break;
-        case 24:  // Archery range: targets in a yard
-            m.box({0, 0, 0}, {w * 0.95f, 0.04f, d * 0.95f}, rgb(190, 170, 110));
-            for (int i = 0; i < 3; ++i) {
-                const float x = -w * 0.3f + w * 0.3f * static_cast<float>(i);
-                m.box({x, 0.04f, d * 0.35f}, {0.35f, 0.45f, 0.08f}, cloth);
-                m.box({x, 0.16f, d * 0.35f - 0.05f}, {0.14f, 0.14f, 0.01f}, awningRed);
-            }
-            m.box({0, 0, -d * 0.35f}, {w * 0.7f, h * 0.6f, 0.4f}, mudBrick);
-            break;
-        case 25:  // Square: paving and a basin
-            m.box({0, 0, 0}, {w * 0.98f, 0.05f, d * 0.98f}, pavement);
-            m.cylinder({0, 0.05f, 0}, 0.4f, 0.4f, 0.12f, limestone, 12);
-            m.cylinder({0, 0.171f, 0}, 0.32f, 0.32f, 0.001f, water, 12);
-            break;
-        case 29:  // Obelisk: a needle with a golden tip
+        case bld::obelisk:  // a needle with a golden tip
             m.box({0, 0, 0}, {0.55f, 0.15f, 0.55f}, sandstone);
             m.pyramid({0, 0.15f, 0}, {0.26f, 0.26f}, 2.0f, limestone, 0.6f);
             m.pyramid({0, 1.35f, 0}, {0.156f, 0.156f}, 0.25f, gold);
             break;
-        case 30:  // Workshop: a shed with a chimney and an awning
-            m.box({0, 0, d * 0.1f}, {w * 0.8f, h, d * 0.6f}, mudBrick);
-            m.box({w * 0.25f, h, d * 0.2f}, {0.18f, 0.5f, 0.18f}, shade(mudBrick, 0.8f));
-            awning(m, {0, 0, -d * 0.3f}, {w * 0.7f, 0.5f}, h * 0.75f, cloth);
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Trees, paving and the park.
+bool decorationModel(Mesh& m, int type, float w, float d, float h) {
+    switch (type) {
+        case bld::palm:
+            palm(m, {0, 0, 0}, std::max(h, 0.8f) * 1.2f);
             break;
-        case 31:  // Road: a paved tile
+        case bld::tree:
+            tree(m, {0, 0, 0}, std::max(h, 0.8f) * 1.1f);
+            break;
+        case bld::park:  // lawn, pond and trees
+            m.box({0, 0, 0}, {w * 0.96f, 0.05f, d * 0.96f}, fieldGreen);
+            m.box({w * 0.1f, 0.05f, 0}, {w * 0.35f, 0.02f, d * 0.3f}, water);
+            palm(m, {-w * 0.32f, 0.05f, -d * 0.3f}, 1.0f);
+            palm(m, {-w * 0.3f, 0.05f, d * 0.3f}, 0.9f);
+            tree(m, {w * 0.35f, 0.05f, d * 0.3f}, 1.0f);
+            break;
+        case bld::square:  // paving and a basin
+            m.box({0, 0, 0}, {w * 0.98f, 0.05f, d * 0.98f}, pavement);
+            m.cylinder({0, 0.05f, 0}, 0.4f, 0.4f, 0.12f, limestone, 12);
+            m.cylinder({0, 0.171f, 0}, 0.32f, 0.32f, 0.001f, water, 12);
+            break;
+        case bld::road:  // a paved tile
             m.box({0, 0, 0}, {w * 0.98f, 0.04f, d * 0.98f}, pavement);
             break;
-        case 32:  // Construction camp: tents, a ramp and blocks
-            for (int i = 0; i < 2; ++i) {
-                m.ridgeRoof({-w * 0.25f + w * 0.5f * static_cast<float>(i), 0, d * 0.25f},
-                            {0.9f, 0.6f, 0.8f}, cloth);
-            }
-            m.box({0, 0, -d * 0.25f}, {0.5f, 0.4f, 0.5f}, limestone);
-            m.box({0.6f, 0, -d * 0.25f}, {0.4f, 0.3f, 0.4f}, limestone);
-            break;
-        case 34:  // Expedition base: a tent camp with a standard
-            m.box({0, 0, 0}, {w * 0.9f, 0.04f, d * 0.9f}, sandstone);
-            m.ridgeRoof({-w * 0.2f, 0.04f, 0}, {1.0f, 0.7f, 0.9f}, rgb(210, 180, 130));
-            m.ridgeRoof({w * 0.25f, 0.04f, 0}, {0.8f, 0.6f, 0.8f}, cloth);
-            m.box({w * 0.42f, 0.04f, -d * 0.35f}, {0.05f, 1.1f, 0.05f}, darkWood);
-            m.box({w * 0.42f - 0.14f, 0.9f, -d * 0.35f}, {0.26f, 0.18f, 0.02f}, awningRed);
-            break;
         default:
-            m.box({0, 0, 0}, {w * 0.8f, h, d * 0.8f}, sandstone);
-            break;
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Mesh buildingModel(int type, int look, float w, float d, float h) {
+    Mesh m;
+    if (!housingModel(m, type, look, w, d, h) && !productionModel(m, type, w, d, h) &&
+        !administrationModel(m, type, w, d, h) && !monumentsModel(m, type, w, d, h) &&
+        !decorationModel(m, type, w, d, h)) {
+        m.box({0, 0, 0}, {w * 0.8f, h, d * 0.8f}, sandstone);
     }
     return m;
 }

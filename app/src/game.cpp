@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <sstream>
 
@@ -50,14 +51,43 @@ Game::~Game() {
 
 bool Game::open(std::string& error, int& status) {
     status = 1;
+    buildFonts();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no window can be opened: ") + SDL_GetError();
         return false;
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // The game starts before its window, so that the window opens as the camera asks: held
-    // sideways on a device, and never dimming during play.
+    startScene();
+    if (!openWindow(error) || !startInterface(error)) {
+        return false;
+    }
+    takeChoices();
+    if (!runStartScripts(error, status)) {
+        return false;
+    }
+    status = 0;
+    return true;
+}
+
+void Game::buildFonts() {
+    fonts_ = std::async(std::launch::async, [this] {
+        // The glyphs take about half the rows that a power of two would round them up to.
+        fontAtlas_->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+        Fonts fonts = loadFonts(*fontAtlas_, fontPixels);
+        sprites_.reserve(*fontAtlas_);
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        fontAtlas_->GetTexDataAsRGBA32(&pixels, &width, &height);  // what the backend uploads
+        sprites_.locate(*fontAtlas_);
+        fontAtlas_->ClearInputData();  // the 34 bakes' copies of the font files: 25 MB
+        return fonts;
+    });
+}
+
+// The game starts before its window, so that the window opens as the camera asks: held
+// sideways on a device, and never dimming during play.
+void Game::startScene() {
     std::string why;
     SceneOptions sceneOptions;
     sceneOptions.dataFolder = options_.dataFolder;
@@ -74,6 +104,9 @@ bool Game::open(std::string& error, int& status) {
     if (CameraScript::r->neverSleep) {
         SDL_DisableScreenSaver();
     }
+}
+
+bool Game::openWindow(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -94,13 +127,15 @@ bool Game::open(std::string& error, int& status) {
     }
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    return true;
+}
 
+bool Game::startInterface(std::string& error) {
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(fontAtlas_.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsLight();
-    hud_.init(fontPixels);
-    sprites_.reserve();
+    hud_.init(fonts_.get());
     hud_.setUiScale(options_.uiScale);
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -110,7 +145,14 @@ bool Game::open(std::string& error, int& status) {
         error = "the city cannot be drawn: " + error;
         return false;
     }
+    UIScript::r->captureScreen = [this] { return capture(true); };
+    UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
+    CameraScript::r->screenWidth = width_;
+    CameraScript::r->screenHeight = height_;
+    return true;
+}
 
+void Game::takeChoices() {
     // The panels' size the player chose last time, unless the command line names one.
     auto& settings = scene_->settings();
     if (options_.uiScale == 0 && settings.hasKey(uiScaleKey)) {
@@ -126,34 +168,32 @@ bool Game::open(std::string& error, int& status) {
     }
     // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
-    UIScript::r->captureScreen = [this] { return capture(true); };
-    UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
-    CameraScript::r->screenWidth = width_;
-    CameraScript::r->screenHeight = height_;
+}
 
-    if (!options_.scripts.empty()) {
-        // The scripts run as one, in order: a view can build on a shared set-up.
-        std::stringstream in;
-        for (const auto& script : options_.scripts) {
-            std::ifstream file(script);
-            if (!file) {
-                error = "the script " + script.string() + " cannot be read";
-                status = 2;
-                return false;
-            }
-            in << file.rdbuf() << "\n";
-        }
-        headless::DriverOptions driverOptions;
-        driverOptions.dataFolder = scene_->dataFolder();
-        driverOptions.scene = scene_.get();
-        headless::Driver driver(driverOptions, std::cout, std::cerr);
-        status = driver.run(in);
-        if (status != headless::Driver::finished) {
-            error = "the script stopped";
+bool Game::runStartScripts(std::string& error, int& status) {
+    if (options_.scripts.empty()) {
+        return true;
+    }
+    // The scripts run as one, in order: a view can build on a shared set-up.
+    std::stringstream in;
+    for (const auto& script : options_.scripts) {
+        std::ifstream file(script);
+        if (!file) {
+            error = "the script " + script.string() + " cannot be read";
+            status = 2;
             return false;
         }
+        in << file.rdbuf() << "\n";
     }
-    status = 0;
+    headless::DriverOptions driverOptions;
+    driverOptions.dataFolder = scene_->dataFolder();
+    driverOptions.scene = scene_.get();
+    headless::Driver driver(driverOptions, std::cout, std::cerr);
+    status = driver.run(in);
+    if (status != headless::Driver::finished) {
+        error = "the script stopped";
+        return false;
+    }
     return true;
 }
 
@@ -244,6 +284,10 @@ void Game::frame(double seconds) {
         drawDiagnostics();
     }
     ImGui::Render();
+    // Once the texture is on the GPU with the sprites painted in, its copy here (20 MB) can go.
+    if (fontAtlas_->TexPixelsAlpha8 || fontAtlas_->TexPixelsRGBA32) {
+        fontAtlas_->ClearTexData();
+    }
     renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -37,10 +38,17 @@ class Game {
     platform::Image capture(bool frontBuffer) const;
 
   private:
+    // The steps of opening, in their order.
+    void buildFonts();
+    void startScene();
+    bool openWindow(std::string& error);
+    bool startInterface(std::string& error);
+    void takeChoices();
+    bool runStartScripts(std::string& error, int& status);
+
     bool pollEvents();
-    void drawDiagnostics();
-    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings  // the
-                                    // measured frame rate and the quality, shown with F3
+    void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
+    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;
@@ -50,6 +58,10 @@ class Game {
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
     Hud hud_;
     SpriteAtlas sprites_;
+    // Built on a worker while the scene loads and the window opens, since building it needs
+    // neither; owned here because ImGui only borrows an atlas it did not make.
+    std::unique_ptr<ImFontAtlas> fontAtlas_ = std::make_unique<ImFontAtlas>();
+    std::future<Fonts> fonts_;
     InputLayer input_;
     RiseAnimations rises_;
     int width_ = 0;

@@ -7,6 +7,7 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "ground_rects.hpp"
+#include "records/zone_codes.hpp"
 #include "view_chunks.hpp"
 
 namespace nc::app {
@@ -22,15 +23,15 @@ float jitter(int x, int z) {
 
 glm::vec4 tileColour(const Tile& t, int x, int z) {
     glm::vec4 c = rgb(224, 202, 152);  // dry sand
-    if (t.resource == 4) {
+    if (t.resource == ground::water) {
         c = rgb(64, 126, 178);
-    } else if (t.resource == 11) {
+    } else if (t.resource == ground::moist) {
         c = rgb(176, 170, 104);
-    } else if (t.resource == 12) {
+    } else if (t.resource == ground::wet) {
         c = rgb(118, 156, 74);
-    } else if (t.resource == 2) {
+    } else if (t.resource == ground::stone) {
         c = rgb(178, 172, 160);
-    } else if (t.resource == 3) {
+    } else if (t.resource == ground::copper) {
         c = rgb(132, 156, 132);
     } else if (t.alwaysBlocked) {
         c = rgb(168, 128, 92);
@@ -42,7 +43,7 @@ glm::vec4 tileColour(const Tile& t, int x, int z) {
 constexpr float waterSurface = -0.12f;
 
 float surface(const Tile& t) {
-    return t.resource == 4 ? waterSurface : t.height + 0.01f;
+    return t.resource == ground::water ? waterSurface : t.height + 0.01f;
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ bool GroundRenderer::rebuildIfNeeded() {
     constexpr float waterKey = -1000;
     const auto key = [&](int x, int z) {
         const Tile& t = cs.tileGrid[x][z];
-        return t.resource == 4 ? waterKey : surface(t);
+        return t.resource == ground::water ? waterKey : surface(t);
     };
     for (int cx = 0; cx * chunkTiles < n; ++cx) {
         for (int cz = 0; cz * chunkTiles < n; ++cz) {
@@ -129,7 +130,7 @@ void GroundRenderer::addWalls(int x0, int z0, int x1, int z1, Mesh& walls) {
         const Tile* o = cs.tileAt(x + dx, z + dz);
         const float y = surface(t), low = o ? surface(*o) : -0.2f;
         if (low < y - 0.001f) {
-            return Wall{y, low, t.resource == 4};
+            return Wall{y, low, t.resource == ground::water};
         }
         return std::nullopt;
     };
@@ -178,7 +179,7 @@ void GroundRenderer::addWalls(int x0, int z0, int x1, int z1, Mesh& walls) {
 
 void GroundRenderer::addDecor(int x, int z, Mesh& decor) {
     const Tile& t = ConstructionScript::r->tileGrid[x][z];
-    if (t.resource == 12 && jitter(z, x) > 0.93f) {
+    if (t.resource == ground::wet && jitter(z, x) > 0.93f) {
         // Reeds and shrubs on the wet banks.
         const float fx = static_cast<float>(x), fz = static_cast<float>(z);
         decor.cylinder({fx + 0.5f, surface(t), fz + 0.5f}, 0.18f, 0.0f, 0.35f, rgb(96, 140, 64), 5);

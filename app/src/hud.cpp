@@ -9,7 +9,7 @@
 #include "core/time_script.hpp"
 #include "hud_style.hpp"
 #include "presentation/ui_script.hpp"
-#include "records/items.hpp"
+#include "records/goods.hpp"
 
 namespace nc::app {
 
@@ -108,6 +108,7 @@ void Hud::draw(int width, int height, double seconds) {
     // The story pages stand over everything, the main screen or not.
     episodePanel();
     resetEpPanel();
+    restartConfirmation();
     challengesPanel();
     gameOverPanel();
     announcement(seconds);
@@ -239,8 +240,9 @@ void Hud::sidePanel() {
     const float throwH = finger();
     const float tail = s(14) + s(14) + throwH + s(10);
     // In a short window the goods stand in two columns, so that the building menu below has room.
-    const int columns = rowH * 8 + tail > static_cast<float>(height_) * 0.5f ? 2 : 1;
-    const auto rows = static_cast<int>(storedGoods.size() + columns - 1) / columns;
+    const int columns =
+        rowH * static_cast<float>(goods.size()) + tail > static_cast<float>(height_) * 0.5f ? 2 : 1;
+    const auto rows = static_cast<int>(goods.size() + columns - 1) / columns;
     const float colW = (w - s(14)) / static_cast<float>(columns);
     const float h = s(8) + rowH * static_cast<float>(rows) + tail - s(8);
     const ImVec2 tab{std::max(s(22), finger() * 0.8f), std::max(s(48), finger())};
@@ -249,11 +251,11 @@ void Hud::sidePanel() {
     sidePanelRight_ = pos.x + w + tab.x + s(4);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const auto amounts = lines(inv.resourceList.text);
-    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
+    for (std::size_t i = 0; i < goods.size(); ++i) {
         const auto column = static_cast<float>(static_cast<int>(i) / rows);
         const float cx = pos.x + s(14) + colW * column;
         const float y = pos.y + s(8) + rowH * static_cast<float>(static_cast<int>(i) % rows);
-        drawResourceIcon(d, static_cast<int>(i), {cx, y + s(3)}, s(24));
+        drawResourceIcon(d, goods[i].icon, {cx, y + s(3)}, s(24));
         const std::string value = i < amounts.size() ? amounts[i] : "";
         layoutRichText(fonts_, value, label(30), d, {cx + s(34), y + s(4)});
     }
@@ -306,7 +308,7 @@ void Hud::throwPanel() {
     float h = 0;
     const auto size = [&](int c) {
         columns = c;
-        rows = static_cast<int>(storedGoods.size() + c - 1) / c;
+        rows = static_cast<int>(goods.size() + c - 1) / c;
         w = std::max(ts.x + s(30) + finger(), colW * static_cast<float>(c) + s(24));
         h = th + rowH * static_cast<float>(rows) + s(26);
     };
@@ -325,12 +327,12 @@ void Hud::throwPanel() {
     if (closeButton("##closeThrow", {pos.x + w - s(6), pos.y + s(6)})) {
         inv.openCloseThrowPanel();
     }
-    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
+    for (std::size_t i = 0; i < goods.size(); ++i) {
         const auto column = static_cast<float>(static_cast<int>(i) / rows);
         const float x = pos.x + s(12) + colW * column;
         const float y = pos.y + th + s(14) + rowH * static_cast<float>(static_cast<int>(i) % rows);
         const float icon = s(26);
-        drawResourceIcon(d, static_cast<int>(i), {x + s(8), y + (rowH - s(4) - icon) / 2}, icon);
+        drawResourceIcon(d, goods[i].icon, {x + s(8), y + (rowH - s(4) - icon) / 2}, icon);
         const RichLabel amount = label(32);
         const float ah = layoutRichText(fonts_, inv.throwPanel.rows[i], amount).y;
         layoutRichText(fonts_, inv.throwPanel.rows[i], amount, d,
@@ -338,7 +340,7 @@ void Hud::throwPanel() {
         ImGui::SetCursorScreenPos({x + colW - buttonW - s(8), y});
         ImGui::PushID(static_cast<int>(i));
         if (richButton("##throwFive", "-5", {buttonW, rowH - s(4)}, true, 30)) {
-            inv.throwResource(storedGoods[i]);
+            inv.throwResource(goods[i].name);
         }
         ImGui::PopID();
     }

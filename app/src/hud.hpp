@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hud_layout.hpp"
@@ -16,7 +17,7 @@ namespace nc::app {
 // calls the manager's operation directly.
 class Hud {
   public:
-    void init(float fontPixels) { fonts_ = loadFonts(fontPixels); }
+    void init(Fonts fonts) { fonts_ = std::move(fonts); }
     // uiScale 0 picks a scale from the window size.
     void setUiScale(float scale) { uiScaleSetting_ = scale; }
     float uiScale() const { return scale_; }
@@ -60,6 +61,8 @@ class Hud {
     void episodeButton();
     void episodePanel();
     void resetEpPanel();
+    // The question before a campaign or sandbox that has a save starts anew.
+    void restartConfirmation();
     void gameOverPanel();
     void challengesPanel();
 
@@ -70,6 +73,9 @@ class Hud {
     // is a finger wide; `at` is its top-right corner, so that it fits a panel's corner.
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
+    enum class Answer { none, yes, no };
+    // A small panel in the window's middle with `question` over a tick and a cross.
+    Answer yesNoPanel(const char* id, const std::string& question);
     void placementControls();
     void messages();
     void announcement(double seconds);

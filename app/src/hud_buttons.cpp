@@ -50,4 +50,33 @@ bool Hud::tickButton(const char* id, ImVec2 at, float size) {
     return pressed;
 }
 
+Hud::Answer Hud::yesNoPanel(const char* id, const std::string& question) {
+    const float w = s(300);
+    RichLabel l = label(38, w - s(24));
+    l.centred = true;
+    const ImVec2 t = layoutRichText(fonts_, question, l);
+    const float b = s(54);
+    const float h = t.y + b + s(42);
+    const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
+    beginPanel(id, pos, {w, h}, style::panelDark | IM_COL32_A_MASK);
+    layoutRichText(fonts_, question, l, ImGui::GetWindowDrawList(),
+                   {pos.x + (w - t.x) / 2, pos.y + s(14)});
+    Answer answer = Answer::none;
+    if (tickButton("##yes", {pos.x + w / 2 - b - s(10), pos.y + h - b - s(14)}, b)) {
+        answer = Answer::yes;
+    }
+    const ImVec2 cp{pos.x + w / 2 + s(10), pos.y + h - b - s(14)};
+    ImGui::SetCursorScreenPos(cp);
+    if (ImGui::Button("##no", {b, b})) {
+        answer = Answer::no;
+    }
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    d->AddLine({cp.x + b * 0.28f, cp.y + b * 0.28f}, {cp.x + b * 0.72f, cp.y + b * 0.72f},
+               style::bad, s(5));
+    d->AddLine({cp.x + b * 0.72f, cp.y + b * 0.28f}, {cp.x + b * 0.28f, cp.y + b * 0.72f},
+               style::bad, s(5));
+    endPanel();
+    return answer;
+}
+
 }  // namespace nc::app

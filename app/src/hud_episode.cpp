@@ -139,31 +139,30 @@ void Hud::resetEpPanel() {
     if (!global.resetEpPanel.shown) {
         return;
     }
-    const float w = s(300);
-    const float h = s(150);
-    const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    beginPanel("resetEpPanel", pos, {w, h}, style::panelDark | IM_COL32_A_MASK);
-    RichLabel l = label(38, w - s(24));
-    l.centred = true;
-    const std::string text = "<b>" + global.episodePanel.restartButton.text + "</b> ?";
-    const ImVec2 t = layoutRichText(fonts_, text, l);
-    layoutRichText(fonts_, text, l, ImGui::GetWindowDrawList(),
-                   {pos.x + (w - t.x) / 2, pos.y + s(14)});
-    const float b = s(54);
-    if (tickButton("##confirmReset", {pos.x + w / 2 - b - s(10), pos.y + h - b - s(14)}, b)) {
+    const auto answer =
+        yesNoPanel("resetEpPanel", "<b>" + global.episodePanel.restartButton.text + "</b> ?");
+    if (answer == Answer::yes) {
         global.resetEpisode(false);
-    }
-    const ImVec2 cp{pos.x + w / 2 + s(10), pos.y + h - b - s(14)};
-    ImGui::SetCursorScreenPos(cp);
-    if (ImGui::Button("##cancelReset", {b, b})) {
+    } else if (answer == Answer::no) {
         global.resetEpPanel.shown = false;
     }
-    ImDrawList* d = ImGui::GetWindowDrawList();
-    d->AddLine({cp.x + b * 0.28f, cp.y + b * 0.28f}, {cp.x + b * 0.72f, cp.y + b * 0.72f},
-               style::bad, s(5));
-    d->AddLine({cp.x + b * 0.72f, cp.y + b * 0.28f}, {cp.x + b * 0.28f, cp.y + b * 0.72f},
-               style::bad, s(5));
-    endPanel();
+}
+
+void Hud::restartConfirmation() {
+    auto& global = *GlobalScript::r;
+    const bool campaign = global.campSelection.shown && global.campSelection.confirmPanelShown;
+    const bool sandbox = global.sandboxMenu.shown && global.sandboxMenu.confirmPanelShown;
+    if (!campaign && !sandbox) {
+        return;
+    }
+    const auto answer = yesNoPanel(
+        "restartConfirmation", std::string("<b>Restart ") + (campaign ? "campaign" : "sandbox") +
+                                   "</b> ?\n<size=28>The saved city is replaced.");
+    if (answer == Answer::yes) {
+        campaign ? global.startCamp() : global.startSandboxCity(false);
+    } else if (answer == Answer::no) {
+        global.cancelRestart();
+    }
 }
 
 void Hud::gameOverPanel() {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "presentation/rich_text.hpp"
+#include "records/goods.hpp"
 #include "sprite_atlas.hpp"
 
 namespace nc::app {
@@ -37,12 +40,12 @@ namespace {
 // window to twice the usual scale.
 constexpr float bakedSizes[] = {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 24, 28, 32, 38, 46};
 
-ImFont* addFace(const std::string& file, float pixels, const ImWchar* ranges) {
+ImFont* addFace(ImFontAtlas& atlas, const std::string& file, float pixels, const ImWchar* ranges) {
     ImFontConfig config;
     // Drawn at (nearly) the baked size, the glyphs need no sub-pixel copies.
     config.OversampleH = 1;
     config.OversampleV = 1;
-    return ImGui::GetIO().Fonts->AddFontFromFileTTF(file.c_str(), pixels, &config, ranges);
+    return atlas.AddFontFromFileTTF(file.c_str(), pixels, &config, ranges);
 }
 
 }  // namespace
@@ -60,9 +63,8 @@ ImFont* Fonts::at(bool boldFace, float pixels) const {
     return boldFace && bold ? bold : regular;
 }
 
-Fonts loadFonts(float pixelSize) {
+Fonts loadFonts(ImFontAtlas& atlas, float pixelSize) {
     Fonts fonts;
-    ImGuiIO& io = ImGui::GetIO();
     // Latin and the punctuation block, where the cost lists' bullet lives.
     static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0};
     for (const char* folder : fontFolders) {
@@ -72,14 +74,14 @@ Fonts loadFonts(float pixelSize) {
             continue;
         }
         const bool hasBold = std::filesystem::exists(bold);
-        fonts.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), pixelSize, nullptr, ranges);
+        fonts.regular = atlas.AddFontFromFileTTF(regular.c_str(), pixelSize, nullptr, ranges);
         if (hasBold) {
-            fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), pixelSize, nullptr, ranges);
+            fonts.bold = atlas.AddFontFromFileTTF(bold.c_str(), pixelSize, nullptr, ranges);
         }
         for (const float pixels : bakedSizes) {
-            fonts.regularSizes.push_back(addFace(regular, pixels, ranges));
+            fonts.regularSizes.push_back(addFace(atlas, regular, pixels, ranges));
             if (hasBold) {
-                fonts.boldSizes.push_back(addFace(bold, pixels, ranges));
+                fonts.boldSizes.push_back(addFace(atlas, bold, pixels, ranges));
             }
         }
         break;
@@ -87,18 +89,22 @@ Fonts loadFonts(float pixelSize) {
     if (!fonts.regular) {
         ImFontConfig config;
         config.SizePixels = pixelSize;
-        fonts.regular = io.Fonts->AddFontDefault(&config);
+        fonts.regular = atlas.AddFontDefault(&config);
     }
     return fonts;
 }
 
 int resourceIconIndex(const std::string& type) {
-    static const char* names[] = {
-        "food",      "linnen", "pottery",   "clay",   "brick",  "stone",   "copper",
-        "sculpture", "gold",   "authority", "axeman", "archer", "defense", "greatProjProgress"};
-    for (int i = 0; i < 14; ++i) {
-        if (type == names[i]) {
-            return i;
+    if (const Good* good = findGood(type)) {
+        return good->icon;
+    }
+    static const std::pair<std::string_view, int> others[] = {
+        {"gold", 8},    {"authority", 9}, {"axeman", 10},
+        {"archer", 11}, {"defense", 12},  {"greatProjProgress", 13},
+    };
+    for (const auto& [name, icon] : others) {
+        if (type == name) {
+            return icon;
         }
     }
     return -1;

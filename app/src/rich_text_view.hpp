@@ -19,7 +19,8 @@ struct Fonts {
     // The face to draw `pixels`-high text with: the smallest bake not much smaller than it.
     ImFont* at(bool boldFace, float pixels) const;
 };
-Fonts loadFonts(float pixelSize);
+// Adds the fonts to `atlas`, which is then to be built.
+Fonts loadFonts(ImFontAtlas& atlas, float pixelSize);
 
 // How rich text is laid out: `unit` pixels per size unit of the game's texts (a <size=N> run is
 // N units), `size` the label's own size in units, `color` its own colour.

@@ -42,11 +42,24 @@ std::shared_ptr<platform::AudioDevice> MixerAudio::open(std::string& why) {
     return std::shared_ptr<MixerAudio>(new MixerAudio());
 }
 
+MixerAudio::MixerAudio() : music_(*this, true), effects_(*this, false) {
+    musicMade_ = std::async(std::launch::async, [this] {
+        const Pcm pcm = synthesizeMusic();
+        std::lock_guard lock(musicMutex_);
+        musicChunk_ = makeChunk("music", pcm);
+        if (musicWanted_) {
+            playMusic();
+        }
+    });
+}
+
 MixerAudio::~MixerAudio() {
+    musicMade_.wait();
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_) {
         Mix_FreeChunk(c);
     }
+    Mix_FreeChunk(musicChunk_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -55,23 +68,52 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) const {
     if (auto it = chunks_.find(clip); it != chunks_.end()) {
         return it->second;
     }
-    const Pcm pcm = clip == "music" ? synthesizeMusic() : synthesizeClip(clip);
+    Mix_Chunk* c = makeChunk(clip, synthesizeClip(clip));
+    chunks_[clip] = c;
+    return c;
+}
+
+Mix_Chunk* MixerAudio::makeChunk(const std::string& clip, const Pcm& pcm) const {
     auto data = std::make_unique<std::int16_t[]>(pcm.size());
     std::memcpy(data.get(), pcm.data(), pcm.size() * sizeof(std::int16_t));
     Mix_Chunk* c = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data.get()),
                                      static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
     samples_[clip] = std::move(data);
-    chunks_[clip] = c;
     return c;
 }
 
 double MixerAudio::clipLength(const std::string& clip) const {
+    if (clip == "music") {
+        return static_cast<double>(musicFrames()) / sampleRate;
+    }
     const Mix_Chunk* c = chunk(clip);
     return c ? static_cast<double>(c->alen) / (sampleRate * 2 * sizeof(std::int16_t)) : 0;
 }
 
+void MixerAudio::playMusic() {
+    musicWanted_ = musicChunk_ == nullptr;
+    if (musicChunk_) {
+        Mix_PlayChannel(musicChannel, musicChunk_, 0);
+        Mix_Volume(musicChannel, static_cast<int>(music_.volume() * MIX_MAX_VOLUME));
+    }
+}
+
+void MixerAudio::stopMusic(bool pause) {
+    musicWanted_ = false;
+    if (pause) {
+        Mix_Pause(musicChannel);
+    } else {
+        Mix_HaltChannel(musicChannel);
+    }
+}
+
 void MixerAudio::Source::play() {
     if (clip_.empty()) {
+        return;
+    }
+    if (music_ && clip_ == "music") {
+        std::lock_guard lock(device_.musicMutex_);
+        device_.playMusic();
         return;
     }
     if (Mix_Chunk* c = device_.chunk(clip_)) {
@@ -82,7 +124,8 @@ void MixerAudio::Source::play() {
 
 void MixerAudio::Source::stop() {
     if (music_) {
-        Mix_HaltChannel(musicChannel);
+        std::lock_guard lock(device_.musicMutex_);
+        device_.stopMusic(false);
     } else if (lastChannel_ >= 0) {
         Mix_HaltChannel(lastChannel_);
     }
@@ -99,18 +142,21 @@ void MixerAudio::Source::playOneShot(const std::string& clip) {
 
 void MixerAudio::Source::pause() {
     if (music_) {
-        Mix_Pause(musicChannel);
+        std::lock_guard lock(device_.musicMutex_);
+        device_.stopMusic(true);
     } else if (lastChannel_ >= 0) {
         Mix_Pause(lastChannel_);
     }
 }
 
 void MixerAudio::Source::setVolume(float volume) {
-    volume_ = volume;
     const int v = static_cast<int>(volume * MIX_MAX_VOLUME);
     if (music_) {
+        std::lock_guard lock(device_.musicMutex_);
+        volume_ = volume;
         Mix_Volume(musicChannel, v);
     } else {
+        volume_ = volume;
         for (int ch = 1; ch < channels; ++ch) {
             Mix_Volume(ch, v);
         }

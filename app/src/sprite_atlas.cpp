@@ -78,8 +78,9 @@ std::vector<float> scales(const Recipe& r) {
     return out;
 }
 
-// Paints the draw list into a texture of the atlas's size with ImGui's own renderer and reads
-// it back, rows from the top. The blending leaves colours multiplied by their alpha.
+// Paints the draw list into a texture as wide as the atlas and `height` rows high with ImGui's
+// own renderer and reads it back, rows from the top. The blending leaves colours multiplied by
+// their alpha.
 bool render(ImDrawList& list, int width, int height, std::vector<unsigned char>& out,
             std::string& error) {
     GLint lastFramebuffer = 0, lastTexture = 0;
@@ -139,12 +140,16 @@ bool render(ImDrawList& list, int width, int height, std::vector<unsigned char>&
 // Clear texels next to painted ones take their neighbours' colour, so that filtering at a
 // sprite's edge blends towards its own colour and not towards whatever the clear texel held.
 void copyRect(const std::vector<unsigned char>& painted, unsigned char* atlas, int atlasWidth,
-              const ImFontAtlasCustomRect& rect) {
+              const ImVec2& corner, const ImVec2& size) {
+    const int left = static_cast<int>(corner.x);
+    const int top = static_cast<int>(corner.y);
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
     const auto at = [&](int x, int y) {
-        return (static_cast<std::size_t>(rect.Y + y) * atlasWidth + rect.X + x) * 4;
+        return (static_cast<std::size_t>(top + y) * atlasWidth + left + x) * 4;
     };
-    for (int y = 0; y < rect.Height; ++y) {
-        for (int x = 0; x < rect.Width; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const std::size_t i = at(x, y);
             const int a = painted[i + 3];
             for (int c = 0; c < 3; ++c) {
@@ -155,15 +160,15 @@ void copyRect(const std::vector<unsigned char>& painted, unsigned char* atlas, i
             atlas[i + 3] = static_cast<unsigned char>(a);
         }
     }
-    for (int y = 0; y < rect.Height; ++y) {
-        for (int x = 0; x < rect.Width; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const std::size_t i = at(x, y);
             if (atlas[i + 3] != 0) {
                 continue;
             }
             int sum[3] = {0, 0, 0}, weight = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(rect.Height - 1, y + 1); ++ny) {
-                for (int nx = std::max(0, x - 1); nx <= std::min(rect.Width - 1, x + 1); ++nx) {
+            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
                     const std::size_t n = at(nx, ny);
                     const int a = atlas[n + 3];
                     for (int c = 0; c < 3; ++c) {
@@ -209,8 +214,7 @@ SpriteAtlas::~SpriteAtlas() {
     }
 }
 
-void SpriteAtlas::reserve() {
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+void SpriteAtlas::reserve(ImFontAtlas& atlas) {
     if (state_ != State::empty || atlas.IsBuilt()) {
         return;
     }
@@ -232,13 +236,27 @@ void SpriteAtlas::reserve() {
     state_ = State::reserved;
 }
 
+void SpriteAtlas::locate(ImFontAtlas& atlas) {
+    if (state_ != State::reserved || !atlas.IsBuilt()) {
+        return;
+    }
+    for (auto& sprite : levels_) {
+        for (Level& l : sprite) {
+            const ImFontAtlasCustomRect& rect = *atlas.GetCustomRectByIndex(l.rect);
+            l.corner = {static_cast<float>(rect.X), static_cast<float>(rect.Y)};
+        }
+    }
+    state_ = State::located;
+}
+
 bool SpriteAtlas::bake(std::string& error) {
-    if (state_ != State::reserved) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    locate(atlas);
+    if (state_ != State::located) {
         error = "their room in the font atlas was not made before it was built";
         return false;
     }
     state_ = State::failed;
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -251,8 +269,6 @@ bool SpriteAtlas::bake(std::string& error) {
     list.PushTextureID(atlas.TexID);
     for (int i = 0; i < spriteCount; ++i) {
         for (Level& l : levels_[static_cast<std::size_t>(i)]) {
-            const ImFontAtlasCustomRect& rect = *atlas.GetCustomRectByIndex(l.rect);
-            l.corner = {static_cast<float>(rect.X), static_cast<float>(rect.Y)};
             // Each in its own rectangle: a stroke that reaches too far is cut, not spilled into a
             // neighbour.
             list.PushClipRect(l.corner, {l.corner.x + l.size.x, l.corner.y + l.size.y});
@@ -263,16 +279,25 @@ bool SpriteAtlas::bake(std::string& error) {
             list.PopClipRect();
         }
     }
+    // Only the rows down to the lowest sprite are painted and sent again: the rest of the atlas
+    // is glyphs, and a whole-atlas pass costs more than everything else of the first frame.
+    int rows = 0;
+    for (const auto& sprite : levels_) {
+        for (const Level& l : sprite) {
+            rows = std::max(rows, static_cast<int>(l.corner.y + l.size.y));
+        }
+    }
+    rows = std::min(rows, height);
     std::vector<unsigned char> painted;
-    if (!render(list, width, height, painted, error)) {
+    if (!render(list, width, rows, painted, error)) {
         return false;
     }
     for (const auto& sprite : levels_) {
         for (const Level& l : sprite) {
-            copyRect(painted, pixels, width, *atlas.GetCustomRectByIndex(l.rect));
+            copyRect(painted, pixels, width, l.corner, l.size);
         }
     }
-    upload(atlas.TexID, pixels, width, height);
+    upload(atlas.TexID, pixels, width, rows);
     texture_ = atlas.TexID;
     uvScale_ = atlas.TexUvScale;
     state_ = State::baked;

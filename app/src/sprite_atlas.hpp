@@ -27,9 +27,13 @@ class SpriteAtlas {
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Makes room for every sprite in the font atlas; before the atlas is built.
-    void reserve();
-    bool needsBaking() const { return state_ == State::reserved; }
+    // Makes room for every sprite in the font atlas that the ImGui context will use; before the
+    // atlas is built.
+    void reserve(ImFontAtlas& atlas);
+    // Notes where the built atlas put each sprite's room, which the atlas forgets once its
+    // input is cleared; bake does it if it was not done.
+    void locate(ImFontAtlas& atlas);
+    bool needsBaking() const { return state_ == State::reserved || state_ == State::located; }
     // Paints every sprite into the font texture. Needs the GL context, the font texture made by
     // the ImGui backend and a begun ImGui frame; false with the reason when it cannot, and the
     // sprites are then painted by code wherever they are drawn.
@@ -48,7 +52,8 @@ class SpriteAtlas {
 
   private:
     // One size of a sprite: `scale` texels a unit, in a rectangle of the atlas whose corner
-    // (`corner`, known once the atlas is built) lies `margin` texels up and left of the box's.
+    // (`corner`, known once the atlas is built and located) lies `margin` texels up and left of the
+    // box's.
     struct Level {
         float scale = 0;
         int margin = 0;
@@ -62,7 +67,7 @@ class SpriteAtlas {
     void drawPart(ImDrawList* d, const Level& l, ImVec2 fromUnits, ImVec2 toUnits, ImVec2 p0,
                   ImVec2 p1) const;
 
-    enum class State { empty, reserved, baked, failed };
+    enum class State { empty, reserved, located, baked, failed };
     State state_ = State::empty;
     std::vector<std::vector<Level>> levels_;  // by sprite, smallest scale first
     ImTextureID texture_ = nullptr;

@@ -141,13 +141,23 @@ Pcm synthesizeClip(const std::string& name) {
     return b.stereo();
 }
 
+namespace {
+
+constexpr double beat = 0.42;
+// A slow melody over a drone, two phrases of sixteen beats.
+constexpr int melody[] = {4, 5, 4, 2, 1, 2, 4, -99, 5, 7, 5, 4, 2, 1, 0, -99,
+                          7, 8, 7, 5, 4, 5, 4, 2,   1, 2, 4, 2, 1, 0, 0, -99};
+constexpr int beats = static_cast<int>(std::size(melody));
+
+}  // namespace
+
+std::size_t musicFrames() {
+    // Two beats of silence after the last note, which every tone has ended by.
+    return static_cast<std::size_t>(beat * (beats + 2) * sampleRate);
+}
+
 Pcm synthesizeMusic() {
     Buffer b;
-    constexpr double beat = 0.42;
-    // A slow melody over a drone, two phrases of sixteen beats.
-    static const int melody[] = {4, 5, 4, 2, 1, 2, 4, -99, 5, 7, 5, 4, 2, 1, 0, -99,
-                                 7, 8, 7, 5, 4, 5, 4, 2,   1, 2, 4, 2, 1, 0, 0, -99};
-    const int beats = static_cast<int>(std::size(melody));
     for (int i = 0; i < beats; ++i) {
         const double t = beat * i;
         if (melody[i] != -99) {
@@ -161,7 +171,7 @@ Pcm synthesizeMusic() {
         b.tone(t, 0.15, 70, i % 4 == 0 ? 0.35 : 0.15, 25, 0.0);
         b.hiss(t + beat / 2, 0.05, 0.08, 0.5, static_cast<std::uint32_t>(i) * 977u);
     }
-    b.ensure(static_cast<std::size_t>(beat * (beats + 2) * sampleRate));
+    b.mono.resize(musicFrames());
     return b.stereo();
 }
 

@@ -121,13 +121,15 @@ TEST(Synth, ClipsAreShortDistinctAndTheSameEveryTime) {
     EXPECT_LT(coins.size() / 2, static_cast<std::size_t>(sampleRate * 2));  // under two seconds
     const Pcm music = synthesizeMusic();
     EXPECT_GT(music.size() / 2, static_cast<std::size_t>(sampleRate * 10));
+    // The music loop is timed by the length before the track is made.
+    EXPECT_EQ(music.size(), 2 * musicFrames());
 }
 
 class RichTextLayout : public ::testing::Test {
   protected:
     void SetUp() override {
         ImGui::CreateContext();
-        fonts = loadFonts(20);
+        fonts = loadFonts(*ImGui::GetIO().Fonts, 20);
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);

@@ -38,8 +38,8 @@ class SpriteAtlasTest : public ::testing::Test {
         ImGui::CreateContext();
         ImGui::GetIO().IniFilename = nullptr;
         ImGui::GetIO().DisplaySize = {side, side};
-        loadFonts(26);
-        atlas.reserve();
+        loadFonts(*ImGui::GetIO().Fonts, 26);
+        atlas.reserve(*ImGui::GetIO().Fonts);
         ImGui_ImplOpenGL3_Init("#version 330 core");
         ImGui_ImplOpenGL3_NewFrame();
         ImGui::NewFrame();

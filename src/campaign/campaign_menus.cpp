@@ -1,10 +1,9 @@
 #include <array>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "campaign/campaign_menus.hpp"
 #include "campaign/global_script.hpp"
+#include "campaign/saved_games.hpp"
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
@@ -55,10 +54,13 @@ const CampaignEntry* entryOfCity(const std::string& city) {
     return nullptr;
 }
 
-bool savedFileExists(const std::string& key) {
-    const std::string path = GlobalScript::r->storedSavePath(key);
-    std::error_code ec;
-    return !path.empty() && std::filesystem::exists(path, ec);
+std::string cityOfCampaign(const std::string& campName) {
+    for (const auto& entry : campaignEntries()) {
+        if (campName == entry.campName) {
+            return entry.title;
+        }
+    }
+    return {};
 }
 
 }  // namespace menus
@@ -112,7 +114,9 @@ void GlobalScript::selectCamp(const std::string& camp) {
         view.highlights[entry.highlight] = true;
         canStart = true;
     }
-    isRestart = menus::savedFileExists(selectedCamp);
+    // The files decide, not the settings: a lost settings file must not let a start overwrite
+    // a city unasked.
+    isRestart = hasSave(menus::cityOfCampaign(selectedCamp));
     view.startButton.text = isRestart ? "<size=40>Restart\ncampaign" : "Start";
     view.continueButton.shown = isRestart;
 }
@@ -128,6 +132,12 @@ void GlobalScript::startCampButton() {
         return;
     }
     startCamp();
+}
+
+void GlobalScript::cancelRestart() {
+    campSelection.confirmPanelShown = false;
+    sandboxMenu.confirmPanelShown = false;
+    SoundScript::r->playCancel();
 }
 
 void GlobalScript::openScreenShotUI() {

@@ -19,8 +19,12 @@ struct CampaignEntry {
 const std::array<CampaignEntry, 9>& campaignEntries();
 // The entry whose city is `city`; none for another name.
 const CampaignEntry* entryOfCity(const std::string& city);
-// Whether the save file named under `key` exists inside the data folder.
-bool savedFileExists(const std::string& key);
+// The city that the campaign `campName` is played in; empty for a name that is no campaign.
+std::string cityOfCampaign(const std::string& campName);
+// The city name of a city's sandbox, which its save files carry.
+inline std::string sandboxOf(const std::string& city) {
+    return city + " sandbox";
+}
 
 // The sandbox page's cities in button order.
 inline constexpr std::array<const char*, 9> sandboxCities = {

@@ -3,6 +3,7 @@
 #include "campaign/campaign_maker.hpp"
 #include "campaign/campaign_menus.hpp"
 #include "campaign/global_script.hpp"
+#include "campaign/saved_games.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "platform/services.hpp"
@@ -68,7 +69,7 @@ void GlobalScript::selectSandboxCity(const std::string& city) {
     view.startButton.shown = true;
     view.continueButton.shown = true;
     view.freeModeSwitchShown = true;
-    isRestart = menus::savedFileExists(city + " sandbox");
+    isRestart = hasSave(menus::sandboxOf(city));
     view.startButton.text = isRestart ? "<size=40>Restart\nsandbox" : "Start";
     view.continueButton.shown = isRestart;
 }
@@ -83,7 +84,7 @@ void GlobalScript::startSandboxCity(bool initial) {
         SoundScript::r->playButtonPress();
         return;
     }
-    const std::string campName = selectedSandboxCity + " sandbox";
+    const std::string campName = menus::sandboxOf(selectedSandboxCity);
     // A city that has no sandbox starts nothing and keeps the game being played.
     if (!CampaignMaker::r->make(campName)) {
         platform::Services::r->log().write("ERROR: no campaign named '" + campName + "'");
@@ -105,14 +106,14 @@ void GlobalScript::startSandboxCity(bool initial) {
 }
 
 void GlobalScript::continueSandboxCity() {
-    const std::string path = storedSavePath(selectedSandboxCity + " sandbox");
+    const std::string save = mostRecentSave(recentSaveKey, menus::sandboxOf(selectedSandboxCity));
     auto& time = *TimeScript::r;
     resetGame();
     time.play = true;
     time.forced = false;
     time.updateTimeUI(true);
     leaveMenuForGame(*this);
-    load(path, true, "", false);
+    load(save, true, "", false);
     episodePanel.shown = false;
     InventoryScript::r->updateAllValueUIs();
     leaveTutorialIfActive();

@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
@@ -15,7 +16,7 @@ namespace {
 
 int completedTemples() {
     const auto& counts = ConstructionScript::r->nrOfBldsCompl;
-    return counts.size() > 22 ? counts[22] : 0;
+    return counts.size() > bld::temple ? counts[bld::temple] : 0;
 }
 
 struct Condition {
@@ -28,7 +29,7 @@ const std::array<Condition, 7>& conditions() {
     static const std::array<Condition, 7> list = {{
         {"Autocrat", [] { return InventoryScript::r->items.authority >= 80; }},
         {"Devotee", [] { return completedTemples() >= 3; }},
-        {"Aristocrat", [] { return GlobalScript::r->nrOfActiveBlds(33) >= 6; }},
+        {"Aristocrat", [] { return GlobalScript::r->nrOfActiveBlds(bld::mansion) >= 6; }},
         {"Militarist",
          [] {
              const Items& i = InventoryScript::r->items;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "campaign/episode_map.hpp"
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -26,13 +27,16 @@ bool endsWithSandbox(const std::string& name) {
                0;
 }
 
-// The city map of an episode: a sandbox plays its campaign city's map.
+}  // namespace
+
 std::string mapNameOf(const Campaign& campaign, const Episode& episode) {
     if (campaign.campDesc == "sandbox" && endsWithSandbox(episode.cityName)) {
         return episode.cityName.substr(0, episode.cityName.size() - sandboxSuffix.size());
     }
     return episode.cityName;
 }
+
+namespace {
 
 void fillEpisodeTexts(const Campaign& campaign, const Episode& episode, EpisodePanelView& panel,
                       EpisodeGoalsView& goals) {

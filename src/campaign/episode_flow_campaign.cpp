@@ -2,7 +2,9 @@
 #include <string>
 
 #include "campaign/campaign_maker.hpp"
+#include "campaign/campaign_menus.hpp"
 #include "campaign/global_script.hpp"
+#include "campaign/saved_games.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -11,7 +13,6 @@
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
-#include "save/save_file.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -78,7 +79,7 @@ void GlobalScript::nextEpisode() {
 
 void GlobalScript::resetEpisode(bool gameOver) {
     const std::string cityName = currentEpisode().cityName;
-    const auto checkpoint = saveFileName(platform::Services::r->dataFolder(), cityName, 1).string();
+    const std::string checkpoint = checkpointOf({cityName, saveVersion(episodeCheckpoint)});
     resetGame();
     auto& time = *TimeScript::r;
     if (!gameOver) {
@@ -159,7 +160,7 @@ void GlobalScript::startCamp() {
 }
 
 void GlobalScript::continueCamp() {
-    const std::string path = storedSavePath(selectedCamp);
+    const std::string save = mostRecentSave(recentSaveKey, menus::cityOfCampaign(selectedCamp));
     auto& time = *TimeScript::r;
     resetGame();
     fromTut = false;
@@ -170,7 +171,7 @@ void GlobalScript::continueCamp() {
     campSelection.shown = false;
     menuScreen.mainPageShown = true;
     menuScreen.shown = false;
-    load(path, true, "", false);
+    load(save, true, "", false);
     episodePanel.shown = false;
     InventoryScript::r->updateAllValueUIs();
     const std::string cityName = currentEpisode().cityName;

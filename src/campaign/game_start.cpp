@@ -1,12 +1,13 @@
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "campaign/global_script.hpp"
+#include "campaign/saved_games.hpp"
 #include "core/time_script.hpp"
+#include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
+#include "presentation/ui_script.hpp"
 #include "records/rounding.hpp"
 #include "tutorial/tutorial_script.hpp"
 
@@ -25,9 +26,22 @@ std::string withoutSandbox(const std::string& cityName) {
     return cityName;
 }
 
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::exists(path, ec);
+// The store started empty, so the cities are found by their files; the player hears of the
+// lost settings instead of finding the done marks and sound settings gone unexplained.
+void tellDamagedSettings() {
+    const auto& settings = platform::Services::r->settings();
+    if (!settings.damaged()) {
+        return;
+    }
+    const std::string aside = settings.keptAside().filename().string();
+    UIScript::r->message(
+        "Settings damaged",
+        (aside.empty()
+             ? std::string("The settings file could not be read.")
+             : "The settings file could not be read and was kept aside as '" + aside + "'.") +
+            " The settings start afresh; the saved cities are found by their files, and the "
+            "most recent one goes on.",
+        0, "", false);
 }
 
 }  // namespace
@@ -35,8 +49,8 @@ bool fileExists(const std::string& path) {
 void GlobalScript::start() {
     display.vSyncCount = 0;
     display.targetFrameRate = 30;
-    const std::string recent = storedSavePath(recentSaveKey);
-    if (fileExists(recent)) {
+    const std::string recent = mostRecentSave(recentSaveKey);
+    if (!recent.empty()) {
         load(recent, true, "", false);
     } else {
         readCampaign(tutorialCampaign, 0);
@@ -51,6 +65,7 @@ void GlobalScript::start() {
     CameraScript::r->setStartCam(withoutSandbox(cityName));
     checkgoals();
     checkHeroChallange();
+    tellDamagedSettings();
 }
 
 void GlobalScript::fpsCalc(float frameSeconds) {

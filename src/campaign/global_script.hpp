@@ -35,6 +35,8 @@ class GlobalScript {
     // to which a restart or a lost game returns. A sandbox city's files are numbered 2 higher.
     static constexpr int currentSave = 0;
     static constexpr int episodeCheckpoint = 1;
+    // The number in the file name of `slot` for the campaign being played.
+    int saveVersion(int slot) const { return slot + (currentCampaign.sandbox ? 2 : 0); }
 
     void start();
     void save(int version);
@@ -97,7 +99,8 @@ class GlobalScript {
     static constexpr const char* tutorialCampaign = "Zawty campaign";
     static constexpr const char* titleBlinkTag = "episodeTitleBlink";
 
-    // `backupLoad` is not read; every caller passes `startup` true and `returnCity` false.
+    // `fileName` is the name of a save file in the data folder, never a path. `backupLoad` is
+    // not read; every caller passes `startup` true and `returnCity` false.
     void load(const std::string& fileName, bool startup, const std::string& backupLoad,
               bool returnCity);
     void removeSaveFile(const std::string& city, int version);
@@ -108,8 +111,6 @@ class GlobalScript {
     // Once per rendered frame, with its duration in seconds; measures only while checkFps.
     void fpsCalc(float frameSeconds);
     void autoQual();
-    // The save file a settings key names, when it is a path inside the data folder; else empty.
-    std::string storedSavePath(const std::string& key) const;
 
     void nextEpisode();
     void resetEpisode(bool gameOver);
@@ -127,6 +128,9 @@ class GlobalScript {
     void selectCamp(const std::string& camp);
     // The campaign page's start button.
     void startCampButton();
+    // The "no" of the question before a campaign or sandbox with a save starts anew; the "yes"
+    // is startCamp or startSandboxCity(false).
+    void cancelRestart();
     void openSandboxMenu();
     void selectSandboxCity(const std::string& city);
     void startSandboxCity(bool initial);

@@ -5,6 +5,7 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -32,13 +33,13 @@ int yesWhen(const Goal& goal, bool (*holds)(const City&)) {
 
 int cityHallLevel() {
     int level = goalNo;
-    if (completed(4) > 0) {
+    if (completed(bld::civicCenter) > 0) {
         level = 1;
     }
-    if (completed(26) > 0) {
+    if (completed(bld::civicCenterLevel2) > 0) {
         level = 2;
     }
-    if (completed(27) > 0) {
+    if (completed(bld::civicCenterLevel3) > 0) {
         level = 3;
     }
     return level;
@@ -90,45 +91,45 @@ int measuredValue(const Goal& goal) {
         case GoalType::greatProjProg:
             return GlobalScript::r->greatProjProg;
         case GoalType::templeNr:
-            return completed(22);
+            return completed(bld::temple);
         case GoalType::statueNr:
-            return completed(9);
+            return completed(bld::monument);
         case GoalType::impPalaceNr:
-            return completed(12);
+            return completed(bld::palace);
         case GoalType::pagodaNr:
-            return completed(11);
+            return completed(bld::smallPyramid);
         case GoalType::abodesNr:
-            return active(1);
+            return active(bld::abode);
         case GoalType::farmNr:
-            return active(6);
+            return active(bld::grainFarm);
         case GoalType::towerNr:
-            return active(24);
+            return active(bld::archeryRange);
         case GoalType::copperSmithNr:
-            return active(19);
+            return active(bld::copperMine);
         case GoalType::smelterNr:
-            return active(15);
+            return active(bld::brickyard);
         case GoalType::quarryNr:
-            return active(14);
+            return active(bld::stoneQuarry);
         case GoalType::residenceNr:
-            return active(2);
+            return active(bld::residence);
         case GoalType::barracksNr:
-            return active(23);
+            return active(bld::barracks);
         case GoalType::constCampNr:
-            return active(32);
+            return active(bld::constructionCamp);
         case GoalType::tradeStationNr:
-            return active(20);
+            return active(bld::tradeStation);
         case GoalType::estatesNr:
-            return active(33);
+            return active(bld::mansion);
         case GoalType::potteryWeaveryNr:
-            return active(7);
+            return active(bld::flaxFarm);
         case GoalType::sculptorNr:
-            return active(18);
+            return active(bld::sculptor);
         case GoalType::parkNr:
-            return active(8);
+            return active(bld::park);
         case GoalType::obeliskNr:
-            return active(29);
+            return active(bld::obelisk);
         case GoalType::claypitNr:
-            return active(13);
+            return active(bld::clayPit);
         case GoalType::cityHallLv:
             return cityHallLevel();
     }

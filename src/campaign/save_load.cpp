@@ -7,7 +7,6 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
-#include "platform/data_folder.hpp"
 #include "platform/services.hpp"
 #include "platform/settings_store.hpp"
 #include "presentation/ui_script.hpp"
@@ -40,13 +39,14 @@ SaveData currentSaveData() {
 
 namespace {
 
-// Only a changed value is written, so the running save does not rewrite the settings file.
-void rememberPath(const std::string& key, const std::string& path) {
+// Only a changed value is written, so the running save does not rewrite the settings file. The
+// store keeps the name alone: which cities have saves the folder itself tells.
+void rememberName(const std::string& key, const std::string& name) {
     auto& settings = platform::Services::r->settings();
-    if (settings.hasKey(key) && settings.getString(key) == path) {
+    if (settings.hasKey(key) && settings.getString(key) == name) {
         return;
     }
-    settings.setString(key, path);
+    settings.setString(key, name);
 }
 
 }  // namespace
@@ -57,11 +57,14 @@ void GlobalScript::save(int version) {
     if (city.empty()) {
         return;
     }
-    const int fileVersion = version + (currentCampaign.sandbox ? 2 : 0);
+    const int fileVersion = saveVersion(version);
     const auto& folder = platform::Services::r->dataFolder();
     const auto file = saveFileName(folder, city, fileVersion);
     std::string error;
-    if (!writeSaveFile(file, currentSaveData(), error)) {
+    if (!file || !writeSaveFile(*file, currentSaveData(), error)) {
+        if (!file) {
+            error = "the city's name cannot name a file in it";
+        }
         platform::Services::r->log().write("Could not write save data for '" + city + "' in " +
                                            folder.string() + " (version " +
                                            std::to_string(fileVersion) + "): " + error);
@@ -75,32 +78,22 @@ void GlobalScript::save(int version) {
         return;
     }
     saveFailureTold = false;
-    const std::string path = file.string();
-    rememberPath(recentSaveKey, path);
-    rememberPath(currentCampaign.campName, path);
-    rememberPath(city, path);
+    const std::string name = file->filename().string();
+    rememberName(recentSaveKey, name);
     platform::Services::r->log().write("Wrote save data for '" + city + "' successfully in " +
                                        folder.string() + " (version " +
                                        std::to_string(fileVersion) + ")");
 }
 
-std::string GlobalScript::storedSavePath(const std::string& key) const {
-    const auto& settings = platform::Services::r->settings();
-    const std::string path = settings.getString(key);
-    if (path.empty()) {
-        return {};
-    }
-    if (!platform::insideFolder(platform::Services::r->dataFolder(), path)) {
-        platform::Services::r->log().write("The settings key '" + key + "' names " + path +
-                                           ", outside the data folder; it is not followed");
-        return {};
-    }
-    return path;
-}
-
 void GlobalScript::removeSaveFile(const std::string& city, int version) {
+    const auto file = saveFileName(platform::Services::r->dataFolder(), city, version);
+    if (!file) {
+        platform::Services::r->log().write("No save file is removed for '" + city +
+                                           "': the name cannot name a file in the data folder");
+        return;
+    }
     std::error_code ec;
-    std::filesystem::remove(saveFileName(platform::Services::r->dataFolder(), city, version), ec);
+    std::filesystem::remove(*file, ec);
 }
 
 void GlobalScript::deleteAllProgressFiles() {
@@ -121,8 +114,7 @@ void GlobalScript::deleteAllProgressFiles() {
 }
 
 void GlobalScript::changeRecentSave() {
-    platform::Services::r->settings().setString(
-        recentSaveKey, (platform::Services::r->dataFolder() / "abdju_0.sav").string());
+    platform::Services::r->settings().setString(recentSaveKey, "abdju_0.sav");
 }
 
 }  // namespace nc

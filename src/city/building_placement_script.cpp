@@ -4,7 +4,9 @@
 
 #include "city/construction_script.hpp"
 #include "presentation/camera_script.hpp"
+#include "records/building_types.hpp"
 #include "records/rounding.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -83,7 +85,7 @@ void BuildingPlacementScript::check() {
     auto& cs = *ConstructionScript::r;
     cs.canConfirm = groundOK && resourceOK;
     if (cs.instBld) {
-        cs.instBld->material = cs.canConfirm ? BldMaterial::normal : BldMaterial::inactive;
+        cs.instBld->material = cs.siteRefused() ? BldMaterial::inactive : BldMaterial::normal;
     }
 }
 
@@ -109,7 +111,7 @@ bool BuildingPlacementScript::groundCheck() {
 bool BuildingPlacementScript::resourceCheck() {
     const auto& cs = *ConstructionScript::r;
     const Building& bt = cs.bldTypes[static_cast<std::size_t>(bldType)];
-    if (bt.zoneReq == 99) {
+    if (bt.zoneReq == ground::none) {
         return true;
     }
     int x = roundHalfEven(cs.instBld->position.x);
@@ -128,7 +130,7 @@ bool BuildingPlacementScript::resourceCheck() {
         }
         return anyTile(x, z, x + w, z + d, hasResource(req));
     }
-    if (bldType == 8 || bldType == 21) {
+    if (bldType == bld::park || bldType == bld::well) {
         // Moist land will do; wet land is better still.
         return anyTile(x, z, x + w, z + d, [req](const Tile* t) {
             return hasResource(req)(t) || hasResource(static_cast<std::uint8_t>(req + 1))(t);

@@ -9,7 +9,7 @@
 namespace nc {
 
 // The 35 building types, indexed by type number, with every value but the footprint. The two upper
-// civic-center levels (26, 27) cost the first level plus one or two upgrade steps.
+// civic-center levels cost the first level plus one or two upgrade steps.
 std::vector<Building> buildingTable(int palaceUpgradeCostsMoney, int palaceUpgradeCostsstone);
 
 // Width and depth from the model's size, halves to even, plus the paved ring of a ring-road type;

@@ -36,7 +36,7 @@ Vec3 fisheryCentre(const LocalBuilding& lb, float y) {
 // Each standing civic center raises what every household pays.
 void changeHouseholdOutputs(int amount) {
     auto& types = ConstructionScript::r->bldTypes;
-    for (const int household : {0, 1, 2, 33}) {
+    for (const int household : bld::households) {
         auto& output = types[static_cast<std::size_t>(household)].outputAmount;
         output = static_cast<std::uint8_t>(output + amount);
     }
@@ -64,12 +64,35 @@ TapBox finishedTapBox(const LocalBuilding& lb, const Building& type, float boxHe
 }
 
 std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& lb) const {
+    // A placed building's id is its corner tile, which no other footprint shares, so the very
+    // record is the one with its id, found without comparing ids.
+    const auto holds = [&](std::size_t i) {
+        return i < placedLbs.size() && placedLbs[i].get() == &lb;
+    };
+    if (const auto at = placedAt.find(&lb); at != placedAt.end() && holds(at->second)) {
+        return at->second;
+    }
+    placedAt.clear();
+    for (std::size_t i = 0; i < placedLbs.size(); ++i) {
+        placedAt.emplace(placedLbs[i].get(), i);
+    }
+    if (const auto at = placedAt.find(&lb); at != placedAt.end()) {
+        return at->second;
+    }
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         if (placedLbs[i]->id == lb.id) {
             return i;
         }
     }
     return std::nullopt;
+}
+
+int ConstructionScript::civicCentersPlaced() const {
+    int n = 0;
+    for (const int level : bld::civicCenterLevels) {
+        n += nrOfBlds[static_cast<std::size_t>(level)];
+    }
+    return n;
 }
 
 void ConstructionScript::completeConstruction(LocalBuilding& lb) {
@@ -87,8 +110,9 @@ void ConstructionScript::completeConstruction(LocalBuilding& lb) {
         obj.tapBox = finishedTapBox(lb, type, type.height);
     }
     const bool producesByItself = type.outputAmount > 0 && !type.manualProd;
-    lb.nextProduction =
-        producesByItself || lb.type == 20 ? TimeScript::r->totalMonths + type.outputCooldown : 0;
+    lb.nextProduction = producesByItself || lb.type == bld::tradeStation
+                            ? TimeScript::r->totalMonths + type.outputCooldown
+                            : 0;
     lb.constCompleted = true;
     ++nrOfBldsCompl[lb.type];
     applyImmidiateBldEffects(lb, true);

@@ -8,16 +8,22 @@
 namespace nc {
 
 inline bool isHousehold(int type) {
-    return type == 0 || type == 1 || type == 2 || type == 33;
+    return type == bld::hut || type == bld::abode || type == bld::residence || type == bld::mansion;
 }
 
 inline bool isCivicCenter(int type) {
-    return type == 4 || type == 26 || type == 27;
+    return type == bld::civicCenter || type == bld::civicCenterLevel2 ||
+           type == bld::civicCenterLevel3;
+}
+
+inline bool trainsSoldiers(int type) {
+    return type == bld::barracks || type == bld::archeryRange;
 }
 
 // Types that always show their one look, whatever their model holds.
 inline bool keepsOneLook(int type) {
-    return isCivicCenter(type) || type == 11 || type == 12 || type == 22;
+    return isCivicCenter(type) || type == bld::smallPyramid || type == bld::palace ||
+           type == bld::temple;
 }
 
 constexpr float siteDrop = 2.5f;  // a building site's finished model waits this far below

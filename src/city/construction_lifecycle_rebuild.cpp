@@ -32,7 +32,7 @@ void ConstructionScript::insertBlds(const std::vector<LbRef>& lbs) {
                 onOffBldVisuals(*lb, false);
             }
         }
-        if (lb->storedProduce > 0 && lb->type != 23 && lb->type != 24) {
+        if (lb->storedProduce > 0 && !trainsSoldiers(lb->type)) {
             UIScript::r->newCollectPop(*lb);
         }
     }
@@ -81,10 +81,10 @@ void ConstructionScript::createBld(const LbRef& placed) {
     if (isCivicCenter(lb.type)) {
         palaceId = lb.id;
         palaceLb = placed;
-        palaceLevel = lb.type == 4 ? 0 : lb.type == 26 ? 1 : 2;
+        palaceLevel = lb.type == bld::civicCenter ? 0 : lb.type == bld::civicCenterLevel2 ? 1 : 2;
         // An unfinished one raises the households' output when it is completed.
         if (lb.constCompleted) {
-            for (const int household : {0, 1, 2, 33}) {
+            for (const int household : bld::households) {
                 auto& output = bldTypes[static_cast<std::size_t>(household)].outputAmount;
                 output = static_cast<std::uint8_t>(output + 1);
             }

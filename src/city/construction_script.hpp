@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "city/building_placement_script.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/city_scene.hpp"
+#include "city/refusal.hpp"
 #include "economy/workforce.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
@@ -70,16 +72,18 @@ class ConstructionScript {
     std::vector<BuildingObjectView> buildingContainer;
     std::vector<BldMaterial> bldRenderers;
     std::vector<RoadPieceView> roadContainer;
-    // The city hall and its level 0..2 (types 4, 26, 27).
+    // The city hall and its level 0..2 (bld::civicCenterLevels).
     std::string palaceId;
     LbRef palaceLb;
     int palaceLevel = 0;
+    // Civic centers of every level placed, finished or not; a city has room for one.
+    int civicCentersPlaced() const;
 
     // Service zones.
     TextView accessText;  // the ghost house's access to markets, wells and fancy buildings
 
-    int selectedBld = 99;
-    int currentCat = 99;
+    int selectedBld = noSelection;
+    int currentCat = noSelection;
 
     void start();
     // Rebuilds the catalogue from scratch, footprints measured from buildingObjs.
@@ -97,6 +101,17 @@ class ConstructionScript {
     bool enterCity(const std::string& mapName);
     // The scene of the city entered last; its terrain answers the ghost's height ray.
     CityScene cityScene;
+    // The city entered last as its files made it, before anything stood on it: entering the
+    // same city again (loading one of its saves) copies it instead of reading the files anew,
+    // and logs what reading them logged.
+    struct EnteredCity {
+        std::string name;
+        platform::Image map;
+        CityScene scene;
+        std::vector<std::vector<Tile>> grid;
+        std::vector<std::string> logged;
+    };
+    std::optional<EnteredCity> enteredCity;
 
     // Marks the tiles under a building as built on (no road under it) or as clear land again.
     void markFootprint(const LocalBuilding& lb, bool built);
@@ -107,7 +122,7 @@ class ConstructionScript {
 
     // Service zones: counted per tile, so overlapping zones add up.
     void changeAccess(const LocalBuilding& lb, std::int8_t amount);
-    bool checkAccess(const LocalBuilding& lb, const std::string& type);
+    bool checkAccess(const LocalBuilding& lb, const std::string& type) const;
     void updateAccessText();
     void displayZone(std::uint8_t zoneType, bool blink, bool affectBlds);
     void displayZoneLiveUpdate(const LocalBuilding& lb);
@@ -136,6 +151,16 @@ class ConstructionScript {
     void build();
     void instantiateBld(int type);
     void rotateBld();
+    // What the build button would say for selectedBld, the ground under the ghost as last
+    // checked (waived for a replacement), and the confirm button; none when it would go ahead.
+    // Asking changes nothing.
+    Verdict buildRefusal() const;
+    // The city's first warehouse is free, at the build button and at confirmation.
+    bool isFreeWarehouse(int type) const;
+    Verdict siteRefusal() const;
+    // Whether siteRefusal has one, without its words: the ghost's tint asks every frame.
+    bool siteRefused() const;
+    Verdict confirmRefusal() const;
     void confirmBld();
     void cancelBld();
     void endBuild();
@@ -156,6 +181,9 @@ class ConstructionScript {
     void removeConsModel(const std::string& id);
     // The position of a building in placedLbs; none when it is not placed.
     std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
+    // Where each record stood in placedLbs when last looked at; checked against placedLbs at
+    // every look-up and made anew when it no longer holds.
+    mutable std::unordered_map<const LocalBuilding*, std::size_t> placedAt;
 
     // Roads: every building adds its road value around itself; the pieces follow the sums.
     void changeRoadVals(const LocalBuilding& lb, bool add);
@@ -166,6 +194,11 @@ class ConstructionScript {
     void updateExtraTaxAmount();
     void updateBldPops();
     void selectBld(int type);
+    // Why the build menu covers the build button of `type`; empty when it does not.
+    std::string buildButtonBlocker(int type) const;
+    // A palace, a city hall of any level or an expedition base stands, finished or not, and a
+    // city has room for one.
+    bool oneAllowedAndStanding(int type) const;
 
     void monthlyUpdates();
     void checkBuildings();
@@ -193,6 +226,16 @@ class ConstructionScript {
     void moveWorker(int type);
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
+    // The month's departures and returns, with as few worker assignments as give the same end.
+    void settleHouseholds();
+    // While a month's departures and returns hold it, assignWorkers only notes that it is due;
+    // jobs is how many workers the completed workplaces take.
+    struct HeldAssignment {
+        bool held = false;
+        bool due = false;
+        int jobs = 0;
+    };
+    HeldAssignment heldAssignment;
     // ---- City hall: its expansion, advisors, extra tax, and the palace's imperial actions ----
     std::vector<std::uint8_t> hiredAdvisors{99, 99, 99};  // advisor per post, 99 vacant; saved
     std::vector<std::string> advisorNames{"Minister",      "General",   "Merchant", "Agronomist",
@@ -215,6 +258,8 @@ class ConstructionScript {
 
     void openCityHallPanel();
     void updateCityHallPanel();
+    // Why the city hall cannot be expanded now; none when it can. Asking changes nothing.
+    Verdict palaceUpgradeRefusal() const;
     // Replaces the civic center by a building site of the next level; the advisors stay.
     void upgradePalace();
     void openAdvisorPanel(int pos);
@@ -255,6 +300,10 @@ class ConstructionScript {
     void updateDemolishPrice();
     // The demolish button's label for the price last set.
     std::string demolishButtonText() const;
+    // Why the demolish, upgrade (+1) and downgrade (-1) buttons would do nothing for currentLb;
+    // none when they would act. Asking changes nothing.
+    Verdict demolishRefusal() const;
+    Verdict upDownGradeRefusal(int upDown) const;
     void demolishBld();
     // Replaces currentLb by a building site of the next (+1) or previous (-1) type.
     void upDownGradeBld(int upDown);

@@ -26,18 +26,16 @@ void refund(const std::string& type, int amount) {
 // A barracks or archery range holding a trained soldier takes it out of the army. A soldier
 // still waiting on its collect pop-up never joined, and the army cannot go below nobody.
 void dismissBoundSoldier(const LocalBuilding& lb) {
-    if (lb.storedProduce == 0 || (lb.type != 23 && lb.type != 24)) {
+    if (lb.storedProduce == 0 || !trainsSoldiers(lb.type)) {
         return;
     }
-    for (const auto& pop : UIScript::r->activeBldPops) {
-        if (pop.id == lb.id && pop.collectShown) {
-            return;
-        }
+    if (const BldPop* pop = UIScript::r->findBldPop(lb.id); pop && pop->collectShown) {
+        return;
     }
     auto& store = *InventoryScript::r;
-    if (lb.type == 23 && store.items.axemen > 0) {
+    if (lb.type == bld::barracks && store.items.axemen > 0) {
         store.changeAxemen(-1);
-    } else if (lb.type == 24 && store.items.archers > 0) {
+    } else if (lb.type == bld::archeryRange && store.items.archers > 0) {
         store.changeArchers(-1);
     }
 }
@@ -79,17 +77,23 @@ std::string ConstructionScript::demolishButtonText() const {
     return text;
 }
 
-void ConstructionScript::demolishBld() {
+Verdict ConstructionScript::demolishRefusal() const {
     if (!currentLb || !placedIndex(*currentLb)) {
+        return Refusal{};
+    }
+    if (InventoryScript::r->items.treasury < removeBldCost) {
+        return toldRefusal("Not enough gold");
+    }
+    return std::nullopt;
+}
+
+void ConstructionScript::demolishBld() {
+    if (const auto refusal = demolishRefusal()) {
+        tell(*refusal);
         return;
     }
     const LbRef lb = currentLb;
-    auto& store = *InventoryScript::r;
-    if (store.items.treasury < removeBldCost) {
-        UIScript::r->infoBox("Not enough gold", 0, 0);
-        return;
-    }
-    store.changeTreasury(-removeBldCost, true);
+    InventoryScript::r->changeTreasury(-removeBldCost, true);
     refund("brick", demolishbrick);
     refund("stone", demolishstone);
     refund("sculpture", demolishSculpture);
@@ -139,10 +143,10 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
         updateCityHallPanel();
         cityHallPanel.shown = false;
     }
-    if (lb.type == 12) {
+    if (lb.type == bld::palace) {
         impActPanel.shown = false;
     }
-    if (lb.type == 20 && lb.tradeCity != 99) {
+    if (lb.type == bld::tradeStation && lb.tradeCity != 99) {
         auto& cities = GlobalScript::r->currentCampaign.cities;
         if (lb.tradeCity < cities.size()) {
             cities[lb.tradeCity].lb.reset();

@@ -6,6 +6,7 @@
 #include "city/construction_script.hpp"
 #include "platform/services.hpp"
 #include "records/rounding.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -53,20 +54,20 @@ bool paint(Tile& tile, unsigned char red, bool& usable) {
     if (red == wet0Col.r) {
         // dry land: nothing to mark
     } else if (red == wet1Col.r) {
-        tile.resource = 11;
+        tile.resource = ground::moist;
     } else if (red == wet2Col.r) {
-        tile.resource = 12;
+        tile.resource = ground::wet;
     } else if (red == waterCol.r) {
-        tile.resource = 4;
+        tile.resource = ground::water;
         tile.alwaysBlocked = true;
         usable = false;
     } else if (red == blockCol.r) {
         tile.alwaysBlocked = true;
         usable = false;
     } else if (red == stoneCol.r) {
-        tile.resource = 2;
+        tile.resource = ground::stone;
     } else if (red == copperCol.r) {
-        tile.resource = 3;
+        tile.resource = ground::copper;
     } else {
         usable = false;
         return false;
@@ -80,13 +81,27 @@ float toThousandths(double value) {
 
 }  // namespace
 
-bool ConstructionScript::readGridImg(const platform::Image& img) {
-    auto& log = platform::Services::r->log();
-    auto why = imageProblem(img);
+int gridSizeOf(const platform::Image& img, std::string& why) {
+    why = imageProblem(img);
     const int size = why.empty() ? declaredGridSize(img) : 0;
     if (why.empty()) {
         why = sizeProblem(img, size);
     }
+    return why.empty() ? size : 0;
+}
+
+int cityMapGridSize(const std::string& mapName, std::string& why) {
+    platform::Image map;
+    if (!platform::Services::r->assets().loadImage(cityMapFile(mapName), map, why)) {
+        return 0;
+    }
+    return gridSizeOf(map, why);
+}
+
+bool ConstructionScript::readGridImg(const platform::Image& img) {
+    auto& log = platform::Services::r->log();
+    std::string why;
+    const int size = gridSizeOf(img, why);
     if (!why.empty()) {
         log.write("The city map cannot be read: " + why);
         tileGrid.clear();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/geometry.hpp"
+#include "platform/image.hpp"
 
 namespace nc {
 
@@ -16,5 +19,15 @@ constexpr Color32 nothingCol{0, 0, 0, 255};      // ends the map in the first pi
 
 // A building's x and z tile positions are bytes, so no map may be wider.
 constexpr int largestGridSize = 256;
+
+// The asset of a city's map image.
+inline std::string cityMapFile(const std::string& mapName) {
+    return "city maps/" + mapName;
+}
+
+// The side of the grid a map image declares; 0, and why, when it holds no map a city can use.
+int gridSizeOf(const platform::Image& img, std::string& why);
+// The same for the map of that name, read from the assets.
+int cityMapGridSize(const std::string& mapName, std::string& why);
 
 }  // namespace nc

@@ -3,10 +3,10 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
-#include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -17,10 +17,6 @@ bool isBldType(int type) {
     return type >= 0 && type < static_cast<int>(ConstructionScript::r->bldTypes.size());
 }
 
-bool isFirstWarehouse(int type) {
-    return type == 10 && !ConstructionScript::r->hasBuiltWarehouse;
-}
-
 // The zone overlay a ghost shows: a display code and whether it blinks; none for code 0.
 struct ZoneOverlay {
     std::uint8_t code = 0;
@@ -28,22 +24,22 @@ struct ZoneOverlay {
 };
 
 ZoneOverlay ghostOverlay(const Building& type, bool upDownGrading) {
-    if (type.type == 0 || type.type == 1) {
-        return {static_cast<std::uint8_t>(upDownGrading ? 0 : 9)};
+    if (type.type == bld::hut || type.type == bld::abode) {
+        return {upDownGrading ? std::uint8_t{0} : zoneDisplay::marketAndWell};
     }
-    if (type.type == 2 || type.type == 33) {
-        return {static_cast<std::uint8_t>(upDownGrading ? 0 : 10)};
+    if (type.type == bld::residence || type.type == bld::mansion) {
+        return {upDownGrading ? std::uint8_t{0} : zoneDisplay::allKinds};
     }
-    if (type.type == 21) {
-        return {7};
+    if (type.type == bld::well) {
+        return {zoneDisplay::well};
     }
-    if (type.type == 3) {
-        return {6};
+    if (type.type == bld::market) {
+        return {zoneDisplay::market};
     }
-    if (type.zoneType == "fancy") {
-        return {8};
+    if (type.zoneType == zone::fancy) {
+        return {zoneDisplay::fancy};
     }
-    if (type.zoneReq == 2 || type.zoneReq == 3) {
+    if (type.zoneReq == ground::stone || type.zoneReq == ground::copper) {
         return {type.zoneReq, true};
     }
     return {};
@@ -67,23 +63,9 @@ int defaultFacing(const std::string& city) {
 }  // namespace
 
 void ConstructionScript::build() {
-    if (!isBldType(selectedBld)) {
+    if (const auto refusal = buildRefusal()) {
+        tell(*refusal);
         return;
-    }
-    const Building& type = bldTypes[static_cast<std::size_t>(selectedBld)];
-    if (!GlobalScript::r->freeMode && !isFirstWarehouse(selectedBld)) {
-        const auto& store = *InventoryScript::r;
-        if (store.checkItem("gold") < type.constMoney) {
-            UIScript::r->infoBox("Not enough gold!", 0, 0);
-            return;
-        }
-        if (store.checkItem("clay") < type.constClay ||
-            store.checkItem("stone") < type.constStone ||
-            store.checkItem("brick") < type.constBrick ||
-            store.checkItem("sculpture") < type.constSculptures) {
-            UIScript::r->infoBox("Not enough resources!", 0, 0);
-            return;
-        }
     }
     bldCatPanel.shown = false;
     placementControls.shown = true;
@@ -193,8 +175,8 @@ void ConstructionScript::endBuild() {
     cornerElementTint = {255, 255, 255, 255};
     pausePanelPos = pausePanelLowPos;
     CameraScript::r->buildSlow = 1;
-    if (selectedBld == 10) {
-        selectBld(10);
+    if (selectedBld == bld::warehouse) {
+        selectBld(bld::warehouse);
     }
     TutorialScript::r->clearInds();
 }

@@ -8,46 +8,51 @@
 #include "core/time_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
-#include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 #include "records/rounding.hpp"
-#include "tutorial/tutorial_script.hpp"
 
 namespace nc {
 
 namespace {
 
-// Why the ghost may not be placed whatever the ground; empty when it may.
-std::string oneOfAKindRefusal(int type) {
-    const auto& count = ConstructionScript::r->nrOfBlds;
-    if (type == 12 && count[12] > 0) {
-        return "Can only have one palace!";
-    }
-    if (type == 4 && count[4] + count[26] + count[27] > 0) {
-        return "Can only have one city hall!";
-    }
-    return {};
+std::uint8_t tileByte(float coordinate) {
+    return static_cast<std::uint8_t>(std::clamp(roundHalfEven(coordinate), 0, 255));
 }
 
-std::string groundRefusal(const BuildingPlacementScript& bps, const Building& type) {
-    if (!bps.groundOK) {
-        return "Needs clear land";
-    }
-    switch (type.zoneReq) {
-        case 11:
-        case 12:
-            return "Needs more ground water";
-        case 4:
-            return "Needs water access";
-        case 3:
-            return "Needs copper deposit";
-        case 2:
-            return "Needs stone deposit";
-        default:
-            return "Needs clear land";
-    }
+// The site takes the ghost's place; its position names it.
+void stampSite(LocalBuilding& lb, BuildingObjectView& obj, const Building& type) {
+    lb.placed = true;
+    lb.yPos = obj.position.y;
+    lb.xPos = tileByte(obj.position.x);
+    lb.zPos = tileByte(obj.position.z);
+    lb.id = std::to_string(lb.xPos) + " " + std::to_string(lb.zPos);
+    obj.name = lb.id;
+    obj.finishedShown = false;
+    obj.finishedDrop = siteDrop;
+    obj.constructionShown = true;
+    obj.tapBox = siteTapBox(lb, type);
 }
 
-void pay(const Building& type) {
+// A type that takes no time stands at once and rises straight away.
+void finishAtOnce(ConstructionScript& cs, LocalBuilding& lb, BuildingObjectView& obj,
+                  const Building& type, int totalMonths) {
+    obj.finishedShown = true;
+    obj.rising = true;
+    const float ring = type.ringRoad ? 2.0f : 0.0f;
+    obj.tapBox = {{cs.xOffset, type.height, cs.zOffset},
+                  {lb.width - ring - 0.1f, type.height, lb.depth - ring - 0.1f}};
+    lb.nextProduction =
+        type.outputAmount == 0 || type.manualProd ? 0 : totalMonths + type.outputCooldown;
+    lb.constCompleted = true;
+    ++cs.nrOfBldsCompl[static_cast<std::size_t>(type.type)];
+    cs.applyImmidiateBldEffects(lb, true);
+}
+
+// A replacement, the free mode and the city's first warehouse cost nothing.
+void pay(const ConstructionScript& cs, const Building& type) {
+    if (cs.upDownGrading || GlobalScript::r->freeMode || cs.isFreeWarehouse(type.type)) {
+        return;
+    }
     auto& store = *InventoryScript::r;
     store.changeTreasury(-type.constMoney, true);
     store.changeStockpile("clay", -type.constClay, true);
@@ -56,117 +61,106 @@ void pay(const Building& type) {
     store.changeStockpile("sculpture", -type.constSculptures, true);
 }
 
-}  // namespace
-
-void ConstructionScript::confirmBld() {
-    if (!constructing || !instBld || !instLb || !instBps) {
-        return;
-    }
-    const int typeNr = instBldTypeNr;
-    const Building& type = bldTypes[static_cast<std::size_t>(typeNr)];
-    const BuildingModel& model = buildingObjs[static_cast<std::size_t>(typeNr)];
-    if (const auto why = oneOfAKindRefusal(typeNr); !why.empty()) {
-        UIScript::r->infoBox(why, 0, 0);
-        return;
-    }
-    if (!canConfirm && !upDownGrading) {
-        UIScript::r->infoBox(groundRefusal(*instBps, type), 0, 0);
-        return;
-    }
-    LocalBuilding& lb = *instLb;
-    const auto& tutorial = *TutorialScript::r;
-    if (tutorial.tutorialActive && tutorial.currentStep == 3 && typeNr == 0 &&
-        !checkAccess(lb, "market")) {
-        UIScript::r->infoBox("Build in market zone!", 0, 0);
-        return;
-    }
-
-    BuildingObjectView& obj = *instBld;
-    const int totalMonths = TimeScript::r->totalMonths;
-    lb.placed = true;
-    lb.yPos = obj.position.y;
-    lb.xPos = static_cast<std::uint8_t>(std::clamp(roundHalfEven(obj.position.x), 0, 255));
-    lb.zPos = static_cast<std::uint8_t>(std::clamp(roundHalfEven(obj.position.z), 0, 255));
-    lb.id = std::to_string(lb.xPos) + " " + std::to_string(lb.zPos);
-    obj.name = lb.id;
-
-    obj.finishedShown = false;
-    obj.finishedDrop = siteDrop;
-    obj.constructionShown = true;
-    obj.tapBox = siteTapBox(lb, type);
-
-    if (type.constTime == 0) {
-        // Finished at once: it rises straight away.
-        obj.finishedShown = true;
-        obj.rising = true;
-        const float ring = type.ringRoad ? 2.0f : 0.0f;
-        obj.tapBox = {{xOffset, type.height, zOffset},
-                      {lb.width - ring - 0.1f, type.height, lb.depth - ring - 0.1f}};
-        lb.nextProduction =
-            type.outputAmount == 0 || type.manualProd ? 0 : totalMonths + type.outputCooldown;
-        lb.constCompleted = true;
-        ++nrOfBldsCompl[static_cast<std::size_t>(typeNr)];
-        applyImmidiateBldEffects(lb, true);
-    }
-
-    if (!upDownGrading && !GlobalScript::r->freeMode && !(typeNr == 10 && !hasBuiltWarehouse)) {
-        pay(type);
-    }
-
-    obj.scaffoldingShown = true;
-    lb.constructionCompletionMonth = totalMonths + type.constTime;
-
-    markFootprint(lb, true);
+// The tiles under the site, its entrance and the road it lays itself.
+void pave(ConstructionScript& cs, LocalBuilding& lb, BuildingObjectView& obj,
+          const BuildingModel& model) {
+    cs.markFootprint(lb, true);
     const TilePos access = markerTile(lb, model.accessPoint);
     lb.accessX = static_cast<std::uint8_t>(access.x);
     lb.accessZ = static_cast<std::uint8_t>(access.z);
     for (const Vec3& marker : model.roads) {
         const TilePos at = markerTile(lb, marker);
-        if (typeNr == 3 || typeNr == 8) {
+        if (lb.type == bld::market || lb.type == bld::park) {
             // The market and the park pave their own ground once they stand.
             obj.pavingAtCompletion.push_back(at);
-        } else if (Tile* tile = tileAt(at.x, at.z)) {
+        } else if (Tile* tile = cs.tileAt(at.x, at.z)) {
             tile->hasRoad = true;
         }
     }
-    if (typeNr == 4) {
-        palaceId = lb.id;
-        palaceLb = instLb;
-    }
-    if (typeNr == 10) {
-        hasBuiltWarehouse = true;
-    }
+}
 
+// The city remembers its city hall and that it has had its free warehouse.
+void registerSpecialBuilding(ConstructionScript& cs, const LbRef& lb) {
+    if (lb->type == bld::civicCenter) {
+        cs.palaceId = lb->id;
+        cs.palaceLb = lb;
+    }
+    if (lb->type == bld::warehouse) {
+        cs.hasBuiltWarehouse = true;
+    }
+}
+
+// The ghost stops following the view and becomes a site with its renderer and dust.
+void settleObject(ConstructionScript& cs, const LocalBuilding& lb, BuildingObjectView& obj) {
     platform::Services::r->scheduler().removeStep(BuildingPlacementScript::frameStepName);
     // A replacement placed with its checks waived is still drawn as a working building.
-    bldRenderers.push_back(BldMaterial::normal);
+    cs.bldRenderers.push_back(BldMaterial::normal);
     obj.material = BldMaterial::normal;
     obj.dustPlaying = true;
     obj.dustScale = {static_cast<float>(lb.width), 1, static_cast<float>(lb.depth)};
+}
 
-    changeRoadVals(lb, true);
-    makeRoads();
+void enlist(ConstructionScript& cs, BuildingObjectView& obj) {
+    cs.buildingContainer.push_back(std::move(obj));
+    cs.placedLbs.push_back(cs.instLb);
+    cs.workerPrioList.push_back(cs.instLb);
+    ++cs.nrOfBlds[cs.instLb->type];
+}
 
-    buildingContainer.push_back(std::move(obj));
-    placedLbs.push_back(instLb);
-    workerPrioList.push_back(instLb);
-    ++nrOfBlds[static_cast<std::size_t>(typeNr)];
+void dropGhost(ConstructionScript& cs) {
+    cs.endBuild();
+    cs.instBld.reset();
+    cs.instBps.reset();
+    cs.instLb.reset();
+    cs.constructing = false;
+    cs.clearZone();
+}
 
-    endBuild();
-    instBld.reset();
-    instBps.reset();
-    instLb.reset();
-    constructing = false;
-    clearZone();
-
-    if (upDownGrading) {
-        return;
-    }
+// The player hears the site, the city is saved and the same type is ready for the next one.
+void announcePlacement(ConstructionScript& cs) {
     SoundScript::r->playBldPlacement();
     GlobalScript::r->checkgoals();
     GlobalScript::r->save(GlobalScript::currentSave);
-    updateBuildReqs(selectedBld);
-    selectBld(selectedBld);
+    cs.updateBuildReqs(cs.selectedBld);
+    cs.selectBld(cs.selectedBld);
+}
+
+// The ghost becomes a building site. The order matters: payment asks whether this is the first
+// warehouse before the site counts as one, and the roads follow the marked tiles.
+void placeGhost(ConstructionScript& cs) {
+    const Building& type = cs.bldTypes[static_cast<std::size_t>(cs.instBldTypeNr)];
+    const BuildingModel& model = cs.buildingObjs[static_cast<std::size_t>(cs.instBldTypeNr)];
+    LocalBuilding& lb = *cs.instLb;
+    BuildingObjectView& obj = *cs.instBld;
+    const int totalMonths = TimeScript::r->totalMonths;
+
+    stampSite(lb, obj, type);
+    if (type.constTime == 0) {
+        finishAtOnce(cs, lb, obj, type, totalMonths);
+    }
+    pay(cs, type);
+    obj.scaffoldingShown = true;
+    lb.constructionCompletionMonth = totalMonths + type.constTime;
+    pave(cs, lb, obj, model);
+    registerSpecialBuilding(cs, cs.instLb);
+    settleObject(cs, lb, obj);
+    cs.changeRoadVals(lb, true);
+    cs.makeRoads();
+    enlist(cs, obj);
+    dropGhost(cs);
+    if (!cs.upDownGrading) {
+        announcePlacement(cs);
+    }
+}
+
+}  // namespace
+
+void ConstructionScript::confirmBld() {
+    if (const auto refusal = confirmRefusal()) {
+        tell(*refusal);
+        return;
+    }
+    placeGhost(*this);
 }
 
 }  // namespace nc

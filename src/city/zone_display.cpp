@@ -4,6 +4,7 @@
 
 #include "city/construction_script.hpp"
 #include "platform/services.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -28,15 +29,15 @@ constexpr std::array<ZoneModel, 9> modelOf{
 // The kinds a display code shows; 0 for a code that marks the tiles of one resource instead.
 std::uint8_t kindsShown(std::uint8_t code) {
     switch (code) {
-        case 6:
+        case zoneDisplay::market:
             return marketBit;
-        case 7:
+        case zoneDisplay::well:
             return wellBit;
-        case 8:
+        case zoneDisplay::fancy:
             return fancyBit;
-        case 9:
+        case zoneDisplay::marketAndWell:
             return marketBit | wellBit;
-        case 10:
+        case zoneDisplay::allKinds:
             return marketBit | wellBit | fancyBit;
         default:
             return 0;
@@ -78,17 +79,17 @@ void ConstructionScript::displayZone(std::uint8_t zoneType, bool blink, bool aff
     }
 
     switch (zoneType) {
-        case 6:
+        case zoneDisplay::market:
             tintedBldMaterial = marketZoneCol;
             break;
-        case 7:
+        case zoneDisplay::well:
             tintedBldMaterial = fireStationZoneCol;
             break;
-        case 8:
+        case zoneDisplay::fancy:
             tintedBldMaterial = fancyZoneCol;
             break;
-        case 9:
-        case 10:
+        case zoneDisplay::marketAndWell:
+        case zoneDisplay::allKinds:
             tintedBldMaterial = redColor;
             break;
         default:
@@ -97,7 +98,9 @@ void ConstructionScript::displayZone(std::uint8_t zoneType, bool blink, bool aff
 
     const std::uint8_t kinds = kindsShown(zoneType);
     if (affectBlds && (kinds == marketBit || kinds == wellBit || kinds == fancyBit)) {
-        const char* kind = kinds == marketBit ? "market" : kinds == wellBit ? "well" : "fancy";
+        const char* kind = kinds == marketBit ? zone::market
+                           : kinds == wellBit ? zone::well
+                                              : zone::fancy;
         for (const auto& lb : placedLbs) {
             if (lb && lb->constCompleted && checkAccess(*lb, kind)) {
                 zoneTintedBlds.push_back(lb->id);
@@ -138,9 +141,9 @@ void ConstructionScript::displayZoneLiveUpdate(const LocalBuilding& lb) {
     if (s == 0) {
         return;
     }
-    const ZoneModel model = type.zoneType == "well"     ? ZoneModel::wellZone
-                            : type.zoneType == "market" ? ZoneModel::marketZone
-                                                        : ZoneModel::fancyZone;
+    const ZoneModel model = type.zoneType == zone::well     ? ZoneModel::wellZone
+                            : type.zoneType == zone::market ? ZoneModel::marketZone
+                                                            : ZoneModel::fancyZone;
     const int xLast = std::min(lb.xPos + lb.width + s - 1, gridSize - 2);
     const int zLast = std::min(lb.zPos + lb.depth + s - 1, gridSize - 2);
     const int zFirst = std::max(1, lb.zPos - s);

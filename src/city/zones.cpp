@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -11,13 +14,13 @@ namespace {
 
 // The tile count that a kind of service zone adds to; null for a name that is no kind.
 std::int8_t Tile::*accessCount(const std::string& kind) {
-    if (kind == "market") {
+    if (kind == zone::market) {
         return &Tile::marketAccess;
     }
-    if (kind == "well") {
+    if (kind == zone::well) {
         return &Tile::wellAccess;
     }
-    if (kind == "fancy") {
+    if (kind == zone::fancy) {
         return &Tile::fancyAccess;
     }
     return nullptr;
@@ -50,7 +53,7 @@ void ConstructionScript::changeAccess(const LocalBuilding& lb, std::int8_t amoun
     }
 }
 
-bool ConstructionScript::checkAccess(const LocalBuilding& lb, const std::string& type) {
+bool ConstructionScript::checkAccess(const LocalBuilding& lb, const std::string& type) const {
     const auto count = accessCount(type);
     if (!count) {
         platform::Services::r->log().write("Error: 'type' not correct");
@@ -73,8 +76,7 @@ void ConstructionScript::updateAccessText() {
         return;
     }
     const int type = instLb->type;
-    const bool household = type <= 2 || type == 33;
-    if (!household) {
+    if (!isHousehold(type)) {
         accessText.text.clear();
         return;
     }
@@ -83,9 +85,9 @@ void ConstructionScript::updateAccessText() {
         return checkAccess(*instLb, kind) ? std::string(colors.goodGreenTxt) + "Yes</color>"
                                           : std::string(colors.badRedTxt) + "No</color>";
     };
-    std::string text = "Market   " + answer("market") + "\nWell    " + answer("well");
-    if (type == 2 || type == 33) {
-        text += "\nFancy    " + answer("fancy");
+    std::string text = "Market   " + answer(zone::market) + "\nWell    " + answer(zone::well);
+    if (type == bld::residence || type == bld::mansion) {
+        text += "\nFancy    " + answer(zone::fancy);
     }
     accessText.text = text;
 }

@@ -1,6 +1,7 @@
 #include "core/inventory_script.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
@@ -15,8 +16,11 @@ InventoryScript* InventoryScript::r = nullptr;
 
 namespace {
 
-std::int16_t clampShort(int value, int lo, int hi) {
-    return static_cast<std::int16_t>(std::clamp(value, lo, hi));
+// value + amount held within lo..hi, summed wide enough that no amount a script or a save
+// brings can overflow it.
+template <class T>
+T saturatedAdd(T value, int amount, long long lo, long long hi) {
+    return static_cast<T>(std::clamp(static_cast<long long>(value) + amount, lo, hi));
 }
 
 std::string badWhenNegative(int value) {
@@ -30,7 +34,8 @@ void InventoryScript::changeTreasury(int amount, bool updateUI) {
     if (amount == 0) {
         return;
     }
-    items.treasury += amount;
+    items.treasury = saturatedAdd(items.treasury, amount, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max());
     if (updateUI) {
         updateTopUI();
     }
@@ -41,7 +46,7 @@ void InventoryScript::changeAuthority(int amount, bool updateUI) {
         return;
     }
     const int step = static_cast<std::int8_t>(amount);
-    items.authority = clampShort(items.authority + step, -999, 999);
+    items.authority = saturatedAdd(items.authority, step, -999, 999);
     if (updateUI) {
         updateTopUI();
     }
@@ -49,13 +54,13 @@ void InventoryScript::changeAuthority(int amount, bool updateUI) {
 
 void InventoryScript::changeWorkerSupply(int amount) {
     if (amount != 0) {
-        items.workerSupply = clampShort(items.workerSupply + amount, 0, 10000);
+        items.workerSupply = saturatedAdd(items.workerSupply, amount, 0, 10000);
     }
 }
 
 void InventoryScript::changeWorkerDemand(int amount) {
     if (amount != 0) {
-        items.workerDemand = clampShort(items.workerDemand + amount, 0, 10000);
+        items.workerDemand = saturatedAdd(items.workerDemand, amount, 0, 10000);
     }
 }
 
@@ -63,15 +68,20 @@ void InventoryScript::changeStockpile(const std::string& type, int amountInt, bo
     if (amountInt == 0) {
         return;
     }
-    const std::int16_t amount = static_cast<std::int16_t>(amountInt);
     if (type == "gold") {
-        changeTreasury(amount, true);
-    } else if (std::int16_t* stock = items.stockpileOf(type)) {
-        const bool householdGood = type == "food" || type == "linnen" || type == "pottery";
-        if (householdGood && amount > 0 && *stock == 0 && handlers.householdGoodArrived) {
+        changeTreasury(amountInt, true);
+    } else if (const Good* good = findGood(type)) {
+        std::int16_t& stock = items.*good->stockpile;
+        // No stock goes below nothing, and the total stays within what the store can count.
+        const int room = std::max(0, Items::mostStored - items.stockpileSum());
+        const int amount = std::clamp(amountInt, std::min(0, -stock), room);
+        const bool arrivedAtNone =
+            good->household != HouseholdUse::none && amount > 0 && stock == 0;
+        stock = static_cast<std::int16_t>(stock + amount);
+        // The houses that lack the good take theirs out of what arrived.
+        if (arrivedAtNone && handlers.householdGoodArrived) {
             handlers.householdGoodArrived(type, amount);
         }
-        *stock = static_cast<std::int16_t>(*stock + amount);
     } else {
         platform::Services::r->log().write("ERROR: no match on type '" + type + "'");
     }
@@ -85,7 +95,7 @@ void InventoryScript::changeStockpileCap(int amount, bool updateUI) {
     if (amount == 0) {
         return;
     }
-    items.stockpileCapacity = clampShort(items.stockpileCapacity + amount, 0, 999);
+    items.stockpileCapacity = saturatedAdd(items.stockpileCapacity, amount, 0, 999);
     if (updateUI) {
         updateStorageUI();
     }
@@ -105,7 +115,7 @@ void InventoryScript::changeAxemen(int amount) {
     if (amount == 0) {
         return;
     }
-    items.axemen = static_cast<std::int16_t>(items.axemen + amount);
+    items.axemen = saturatedAdd(items.axemen, amount, 0, std::numeric_limits<std::int16_t>::max());
     updateTopUI();
 }
 
@@ -113,7 +123,8 @@ void InventoryScript::changeArchers(int amount) {
     if (amount == 0) {
         return;
     }
-    items.archers = static_cast<std::int16_t>(items.archers + amount);
+    items.archers =
+        saturatedAdd(items.archers, amount, 0, std::numeric_limits<std::int16_t>::max());
     updateTopUI();
 }
 
@@ -152,10 +163,12 @@ int InventoryScript::getUnemployment(int hypothetical) const {
     if (items.workerSupply == 0) {
         return 0;
     }
+    // In doubles, and no more than all of them: the hypothetical count comes from outside and
+    // may be any number.
     const double share =
-        static_cast<double>(items.workerSupply - hypothetical - items.workerDemand) /
+        (static_cast<double>(items.workerSupply) - hypothetical - items.workerDemand) /
         items.workerSupply;
-    return roundHalfEven(std::max(0.0, share) * 100);
+    return roundHalfEven(std::clamp(share, 0.0, 1.0) * 100);
 }
 
 void InventoryScript::control() {
@@ -227,11 +240,11 @@ void InventoryScript::updateStorageUI() {
         storageBar.color = {200, 115, 100, 255};
     }
     std::string amounts;
-    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        if (i > 0) {
+    for (const Good& good : goods) {
+        if (!amounts.empty()) {
             amounts += '\n';
         }
-        amounts += std::to_string(*items.stockpileOf(storedGoods[i]));
+        amounts += std::to_string(items.*good.stockpile);
     }
     resourceList.text = amounts;
     refreshOpenBuildingPanels();
@@ -246,8 +259,8 @@ void InventoryScript::updateThrowPanel() {
                        StandardColors::r->mediumGreyTxt +
                        std::to_string(items.stockpileCapacity - items.currentStockpile) +
                        "  available storage spaces";
-    for (std::size_t i = 0; i < storedGoods.size(); ++i) {
-        throwPanel.rows[i] = std::to_string(*items.stockpileOf(storedGoods[i]));
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        throwPanel.rows[i] = std::to_string(items.*goods[i].stockpile);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/geometry.hpp"
-#include "records/items.hpp"
+#include "records/goods.hpp"
 #include "records/view.hpp"
 
 namespace nc {
@@ -27,7 +27,7 @@ class InventoryScript {
     struct ThrowPanelView {
         bool shown = false;
         std::string title;
-        std::array<std::string, 8> rows;
+        std::array<std::string, goods.size()> rows;
     };
 
     // What a change to the store sets off in the city and the campaign, filled by the scene.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/calendar.hpp"
 #include "records/view.hpp"
 
 namespace nc {
@@ -16,9 +17,7 @@ class TimeScript {
   public:
     static TimeScript* r;
     static constexpr const char* routineName = "timeCounter";
-    // A hundred thousand years: beyond any city, and far from where day counts overflow. The
-    // calendar stops there.
-    static constexpr int maxTotalDays = 360 * 100000;
+    static constexpr int maxTotalDays = lastCalendarDay;
 
     struct TimeButtonView {
         std::string monthText;

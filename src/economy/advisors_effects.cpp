@@ -9,6 +9,7 @@
 #include "core/inventory_script.hpp"
 #include "economy/advisors.hpp"
 #include "economy/advisors_opinion.hpp"
+#include "records/building_types.hpp"
 #include "records/rounding.hpp"
 
 namespace nc {
@@ -26,11 +27,11 @@ void changeOutput(std::vector<Building>& types, std::initializer_list<int> typeN
 }
 
 void changeFarmOutput(std::vector<Building>& types, int amount) {
-    changeOutput(types, {6, 7}, amount);  // grain farm, flax farm
+    changeOutput(types, {bld::grainFarm, bld::flaxFarm}, amount);
 }
 
 void changeWorkshopOutput(std::vector<Building>& types, int amount) {
-    changeOutput(types, {15, 17}, amount);  // brickyard, potter
+    changeOutput(types, {bld::brickyard, bld::potter}, amount);
 }
 
 // The discount works from the catalogue's own prices, so that it is the same after every

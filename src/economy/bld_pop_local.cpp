@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "presentation/sound_script.hpp"
@@ -11,10 +12,6 @@
 namespace nc {
 
 namespace {
-
-bool trainsSoldiers(int type) {
-    return type == 23 || type == 24;
-}
 
 bool isSoldier(const std::string& t) {
     return t == "axeman" || t == "archer";
@@ -87,10 +84,8 @@ void BldPopLocal::collect() {
         ui.removeCollectPop(building);
         return;
     }
-    for (auto& pop : ui.activeBldPops) {
-        if (pop.id == building.id) {
-            pop.amount = building.storedProduce;
-        }
+    if (BldPop* pop = ui.findBldPop(building.id)) {
+        pop->amount = building.storedProduce;
     }
 }
 

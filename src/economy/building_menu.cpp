@@ -5,6 +5,7 @@
 #include "city/construction_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 #include "world/world_script.hpp"
 
@@ -55,10 +56,14 @@ BldTypeButtonView* menuButton(BldCatPanelView& panel, int type) {
 // 0, 1, 2, 5 and 8 of the third.
 std::array<BldCategoryView, 4> defaultBldCategories() {
     return {
-        category({0, 1, 2, 33, 21, 3}),
-        category({6, 7, 16, 13, 15, 14, 17, 19, 18, 30}),
-        category({20, 10, 4, 23, 24, 34, 12, 11, 32}),
-        category({5, 31, 28, 25, 8, 9, 29, 22}),
+        category({bld::hut, bld::abode, bld::residence, bld::mansion, bld::well, bld::market}),
+        category({bld::grainFarm, bld::flaxFarm, bld::fishery, bld::clayPit, bld::brickyard,
+                  bld::stoneQuarry, bld::potter, bld::copperMine, bld::sculptor, bld::workshop}),
+        category({bld::tradeStation, bld::warehouse, bld::civicCenter, bld::barracks,
+                  bld::archeryRange, bld::expeditionBase, bld::palace, bld::smallPyramid,
+                  bld::constructionCamp}),
+        category({bld::palm, bld::road, bld::tree, bld::square, bld::park, bld::monument,
+                  bld::obelisk, bld::temple}),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -47,7 +48,7 @@ std::string titleText(const Building& type) {
                to_string(type.authorityIncr) + " <sprite=9>" + colors.lightGreyTxt +
                "\nNeeds fancy area";
     }
-    if (type.zoneType == "fancy") {
+    if (type.zoneType == zone::fancy) {
         text += std::string(colors.goodGreenTxt) + "\nCreates a fancy area";
     }
     if (type.workerSupply > 0) {
@@ -165,30 +166,33 @@ void ConstructionScript::selectBld(int type) {
         TutorialScript::r->listen(2);
     }
 
+    if (const auto blocker = buildButtonBlocker(type); !blocker.empty()) {
+        setBuildButtonBlocker(blocker);
+    }
+}
+
+std::string ConstructionScript::buildButtonBlocker(int type) const {
     const auto placed = [this](int t) { return nrOfBlds[static_cast<std::size_t>(t)]; };
     if (type == bld::stoneQuarry) {
         if (stoneAccess() < 1) {
-            setBuildButtonBlocker("No quarry locations!");
-        } else if (stoneAccess() - placed(bld::stoneQuarry) < 1) {
-            setBuildButtonBlocker("No quarry locations left!");
+            return "No quarry locations!";
+        }
+        if (stoneAccess() - placed(bld::stoneQuarry) < 1) {
+            return "No quarry locations left!";
         }
     } else if (type == bld::copperMine) {
         if (copperAccess() < 1) {
-            setBuildButtonBlocker("No copper deposits!");
-        } else if (copperAccess() - placed(bld::copperMine) < 1) {
-            setBuildButtonBlocker("No copper deposits left!");
+            return "No copper deposits!";
         }
-    } else if (isCivicCenter(type)) {
-        if (placed(4) + placed(26) + placed(27) > 0) {
-            setBuildButtonBlocker("Only  1  allowed");
+        if (copperAccess() - placed(bld::copperMine) < 1) {
+            return "No copper deposits left!";
         }
-    } else if (type == bld::expeditionBase || type == bld::palace) {
-        if (placed(type) > 0) {
-            setBuildButtonBlocker("Only  1  allowed");
-        }
+    } else if (oneAllowedAndStanding(type)) {
+        return "Only  1  allowed";
     } else if (type == bld::constructionCamp && !GlobalScript::r->canBuildGreatProject) {
-        setBuildButtonBlocker("No great projects to build!");
+        return "No great projects to build!";
     }
+    return {};
 }
 
 void ConstructionScript::updateBuildReqs(int type) {
@@ -202,7 +206,7 @@ void ConstructionScript::updateBuildReqs(int type) {
             "Construction\n<size=28>" + std::string(colors.goodGreenTxt) + "Free mode!";
         return;
     }
-    if (type == bld::warehouse && !hasBuiltWarehouse) {
+    if (isFreeWarehouse(type)) {
         bldInfo.cost.text = "Construction\n<size=28>First one is free";
         return;
     }

@@ -3,18 +3,16 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
+#include "economy/household_steps.hpp"
 #include "presentation/standard_colors.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
 namespace {
 
 using std::to_string;
-
-constexpr std::uint8_t fancyZoneDisplay = 8;
-constexpr std::uint8_t wellZoneDisplay = 7;
-constexpr std::uint8_t marketZoneDisplay = 6;
 
 void hideButtons(BldPanelView& panel) {
     for (BldPanelButtonView* button :
@@ -30,14 +28,14 @@ void hideButtons(BldPanelView& panel) {
 
 // The zone display a finished, working building of this type shows with its panel.
 std::uint8_t panelZone(const Building& type) {
-    if (type.zoneType == "fancy") {
-        return fancyZoneDisplay;
+    if (type.zoneType == zone::fancy) {
+        return zoneDisplay::fancy;
     }
     if (type.bldName == "Well") {
-        return wellZoneDisplay;
+        return zoneDisplay::well;
     }
     if (type.bldName == "Market") {
-        return marketZoneDisplay;
+        return zoneDisplay::market;
     }
     return 0;
 }
@@ -103,10 +101,8 @@ void ConstructionScript::displayBldPanel() {
     if (isHousehold(lb.type) && lb.constCompleted && !lb.active) {
         bldPanel.text = "<b>Abandoned " + type.bldName + "</b>\n<size=30>-" +
                         to_string(abandonAuthorityEffect) + " <sprite=9>" + abandonedTxt();
-        if (type.bldName == "Abode") {
-            bldPanel.downgradeButton = {"Downgrade\nto shack", true, true};
-        } else if (type.bldName == "Residence") {
-            bldPanel.downgradeButton = {"Downgrade\nto abode", true, true};
+        if (panelOffersStep(lb, -1)) {
+            bldPanel.downgradeButton = {downgradeLabel(lb.type), true, true};
         }
         return;
     }
@@ -123,7 +119,7 @@ bool ConstructionScript::bldPanelOnManualProd() const {
 }
 
 void ConstructionScript::refreshCostPanels() {
-    if (bldCatPanel.shown && selectedBld != 99) {
+    if (bldCatPanel.shown && selectedBld != noSelection) {
         updateBuildReqs(selectedBld);
     }
     if (bldPanel.shown && bldPanelOnManualProd()) {

@@ -4,6 +4,7 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
+#include "economy/household_steps.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
@@ -51,6 +52,23 @@ bool automaticProducer(const std::string& name) {
 bool producerOnDemand(const std::string& name) {
     return name == "Brickyard" || name == "Potter" || name == "Sculptor" ||
            name == "Construction camp";
+}
+
+// The upgrade button of a hut or an abode: the materials the next type costs more.
+std::string upgradeLabel(const std::vector<Building>& types, int type) {
+    const auto& colors = *StandardColors::r;
+    const auto& ui = *UIScript::r;
+    const auto extra = [&](auto cost) {
+        return to_string(types[static_cast<std::size_t>(type + 1)].*cost -
+                         types[static_cast<std::size_t>(type)].*cost);
+    };
+    if (type == bld::hut) {
+        return "Upgrade\nto abode\n" + std::string(colors.badRedTxt) + "-" +
+               extra(&Building::constBrick) + " " + ui.getTxtSprite("brick");
+    }
+    return "Upgrade\nto residence\n" + std::string(colors.badRedTxt) + "-" +
+           extra(&Building::constBrick) + " " + ui.getTxtSprite("brick") + "    -" +
+           extra(&Building::constStone) + " " + ui.getTxtSprite("stone");
 }
 
 BldPanelButtonView offered(std::string text) {
@@ -124,29 +142,13 @@ void ConstructionScript::showPanelButtons(const Building& type) {
         }
     }
 
-    const auto costDifference = [this](int from, int to, auto cost) {
-        return to_string(bldTypes[static_cast<std::size_t>(to)].*cost -
-                         bldTypes[static_cast<std::size_t>(from)].*cost);
-    };
+    if (panelOffersStep(lb, 1)) {
+        bldPanel.upgradeButton = offered(upgradeLabel(bldTypes, lb.type));
+    }
+    if (panelOffersStep(lb, -1)) {
+        bldPanel.downgradeButton = offered(downgradeLabel(lb.type));
+    }
     switch (lb.type) {
-        case bld::hut:
-            bldPanel.upgradeButton =
-                offered("Upgrade\nto abode\n" + std::string(colors.badRedTxt) + "-" +
-                        costDifference(bld::hut, bld::abode, &Building::constBrick) + " " +
-                        ui.getTxtSprite("brick"));
-            break;
-        case bld::abode:
-            bldPanel.upgradeButton =
-                offered("Upgrade\nto residence\n" + std::string(colors.badRedTxt) + "-" +
-                        costDifference(bld::abode, bld::residence, &Building::constBrick) + " " +
-                        ui.getTxtSprite("brick") + "    -" +
-                        costDifference(bld::abode, bld::residence, &Building::constStone) + " " +
-                        ui.getTxtSprite("stone"));
-            bldPanel.downgradeButton = offered("Downgrade\nto shack");
-            break;
-        case bld::residence:
-            bldPanel.downgradeButton = offered("Downgrade\nto abode");
-            break;
         case bld::warehouse:
             bldPanel.throwAwayButton = offered("Throw away");
             break;

@@ -6,6 +6,7 @@
 #include "economy/advisors.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -57,19 +58,19 @@ std::string ConstructionScript::residentialTxt() {
     text += "\n\n" + (unhappy ? std::string(colors.badRedTxt) + "<b>Unhappy</color></b>"
                               : std::string(colors.goodGreenTxt) + "<b>Happy</color></b>");
     text += needLine(lb.employed, "Employed");
-    text += needLine(checkAccess(lb, "well"), "Access to well");
+    text += needLine(checkAccess(lb, zone::well), "Access to well");
     text += needLine(lb.foodStock > 0, to_string(lb.foodStock) + " months of food");
     if (type.bldName != "Hut") {
         text += needLine(lb.linnenStock > 0, to_string(lb.linnenStock) + " months of linnen");
     }
     if (richHousehold(type.bldName)) {
         text += needLine(lb.potteryStock > 0, to_string(lb.potteryStock) + " months of pottery");
-        text += needLine(checkAccess(lb, "fancy"), "In fancy area");
+        text += needLine(checkAccess(lb, zone::fancy), "In fancy area");
     }
     if (lb.financeUnhappy) {
         text += "\n" + std::string(colors.badRedTxt) + "x</color>  Bad finances";
     }
-    if (!checkAccess(lb, "market")) {
+    if (!checkAccess(lb, zone::market)) {
         text += "\n" + std::string(colors.badRedTxt) + "No market access";
     }
     return text;
@@ -95,15 +96,15 @@ std::string ConstructionScript::abandonedTxt() {
                  label;
     };
     condition(items.workerSupply < items.workerDemand, "Jobs available", false);
-    condition(checkAccess(lb, "well"), "Well access", false);
-    condition(checkAccess(lb, "market"), "Market access", false);
+    condition(checkAccess(lb, zone::well), "Well access", false);
+    condition(checkAccess(lb, zone::market), "Market access", false);
     condition(items.foodStockpile > 0, "Enough food in city", true);
     if (name != "Hut") {
         condition(items.linnenStockpile > 0, "Enough linnen in city", true);
     }
     if (richHousehold(name)) {
         condition(items.potteryStockpile > 0, "Enough pottery in city", true);
-        condition(checkAccess(lb, "fancy"), "In fancy area", false);
+        condition(checkAccess(lb, zone::fancy), "In fancy area", false);
     }
     const auto against = [&](bool holds, const std::string& label) {
         if (holds) {

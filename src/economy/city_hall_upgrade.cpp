@@ -8,15 +8,11 @@
 #include "economy/advisors.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
 namespace {
-
-// The civic center type of each level.
-int civicCenterType(int level) {
-    return level == 0 ? 4 : level == 1 ? 26 : 27;
-}
 
 // Why the player cannot pay for an expansion; empty when they can.
 std::string expansionRefusal(const ConstructionScript& cs) {
@@ -35,21 +31,46 @@ std::string expansionRefusal(const ConstructionScript& cs) {
     return {};
 }
 
-}  // namespace
-
-void ConstructionScript::upgradePalace() {
-    if (!palaceLb || palaceLevel >= maxPalaceLevel || !placedIndex(*palaceLb)) {
+void payExpansion(const ConstructionScript& cs) {
+    if (GlobalScript::r->freeMode) {
         return;
     }
-    if (!GlobalScript::r->freeMode) {
-        if (const auto why = expansionRefusal(*this); !why.empty()) {
-            UIScript::r->infoBox(why, 0, 0);
-            return;
-        }
-        auto& store = *InventoryScript::r;
-        store.changeStockpile("stone", -palaceUpgradeCostsstone, true);
-        store.changeTreasury(-palaceUpgradeCostsMoney, true);
+    auto& store = *InventoryScript::r;
+    store.changeStockpile("stone", -cs.palaceUpgradeCostsstone, true);
+    store.changeTreasury(-cs.palaceUpgradeCostsMoney, true);
+}
+
+// The next level where the old hall stood, turned as it was, footprint and all.
+void placeTurnedReplacement(ConstructionScript& cs, const LocalBuilding& old, int newType) {
+    cs.instantiateBld(newType);
+    for (int turn = 0; turn < old.rotation % 4; ++turn) {
+        cs.rotateBld();
     }
+    cs.instBld->position = {static_cast<float>(old.xPos), old.yPos, static_cast<float>(old.zPos)};
+    cs.confirmBld();
+}
+
+}  // namespace
+
+Verdict ConstructionScript::palaceUpgradeRefusal() const {
+    if (!palaceLb || palaceLevel >= maxPalaceLevel || !placedIndex(*palaceLb)) {
+        return Refusal{};
+    }
+    if (GlobalScript::r->freeMode) {
+        return std::nullopt;
+    }
+    if (auto why = expansionRefusal(*this); !why.empty()) {
+        return toldRefusal(std::move(why));
+    }
+    return std::nullopt;
+}
+
+void ConstructionScript::upgradePalace() {
+    if (const auto refusal = palaceUpgradeRefusal()) {
+        tell(*refusal);
+        return;
+    }
+    payExpansion(*this);
     // A ghost being placed would take the replacement's place; it is not paid for yet.
     cancelBld();
 
@@ -57,12 +78,7 @@ void ConstructionScript::upgradePalace() {
     ++palaceLevel;
     upDownGrading = true;
     removePlacedBld(old);
-    instantiateBld(civicCenterType(palaceLevel));
-    for (int turn = 0; turn < old->rotation % 4; ++turn) {
-        rotateBld();
-    }
-    instBld->position = {static_cast<float>(old->xPos), old->yPos, static_cast<float>(old->zPos)};
-    confirmBld();
+    placeTurnedReplacement(*this, *old, bld::civicCenterLevels[palaceLevel]);
     upDownGrading = false;
 
     palaceLb = placedLbs.back();

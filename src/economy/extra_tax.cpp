@@ -4,13 +4,14 @@
 #include "core/time_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
 void ConstructionScript::updateExtraTaxAmount() {
     // Abandoned houses count too: the tax falls on every finished household.
     int amount = 0;
-    for (const int household : {0, 1, 2, 33}) {
+    for (const int household : bld::households) {
         const auto i = static_cast<std::size_t>(household);
         if (i < nrOfBldsCompl.size() && i < bldTypes.size()) {
             amount += nrOfBldsCompl[i] * bldTypes[i].outputAmount;

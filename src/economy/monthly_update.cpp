@@ -1,6 +1,7 @@
 #include "economy/monthly_update.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "campaign/global_script.hpp"
 #include "city/construction_lifecycle.hpp"
@@ -10,6 +11,7 @@
 #include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 
@@ -25,11 +27,11 @@ ConstructionScript& city() {
 // Fills each empty stock the household uses with `months`, while the city has the good.
 void restock(LocalBuilding& lb, std::uint8_t months) {
     auto& store = *InventoryScript::r;
-    for (const std::string& good : householdGoods()) {
-        std::uint8_t* stock = stockOf(lb, good);
-        if (*stock == 0 && usesGood(lb.type, good) && store.checkItem(good) >= 1) {
-            *stock = months;
-            store.changeStockpile(good, -1, false);
+    for (const Good* good : householdGoods) {
+        std::uint8_t& stock = lb.*good->householdStock;
+        if (stock == 0 && usesGood(lb.type, *good) && store.checkItem(good->name) >= 1) {
+            stock = months;
+            store.changeStockpile(good->name, -1, false);
         }
     }
 }
@@ -41,7 +43,7 @@ void restockFromMarket(std::size_t marketIndex) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         LocalBuilding& lb = *placed[i];
         if (!isHousehold(lb.type) || !lb.constCompleted || !lb.active ||
-            !city().checkAccess(lb, "market")) {
+            !city().checkAccess(lb, zone::market)) {
             continue;
         }
         restock(lb, i > marketIndex ? restockMonths + 1 : restockMonths);
@@ -49,13 +51,13 @@ void restockFromMarket(std::size_t marketIndex) {
 }
 
 void useSupplies(LocalBuilding& lb) {
-    for (const std::string& good : householdGoods()) {
-        std::uint8_t* stock = stockOf(lb, good);
-        if (*stock > 0) {
-            --*stock;
+    for (const Good* good : householdGoods) {
+        std::uint8_t& stock = lb.*good->householdStock;
+        if (stock > 0) {
+            --stock;
         }
     }
-    if (city().checkAccess(lb, "market")) {
+    if (city().checkAccess(lb, zone::market)) {
         restock(lb, restockMonths);
     }
 }
@@ -64,7 +66,9 @@ void useSupplies(LocalBuilding& lb) {
 // output. An automatic producer with a full store goes on and loses the output to the cap.
 void holdBackTimer(LocalBuilding& lb, const Building& type) {
     const bool storeFull = lb.storedProduce >= type.outputStorageLimit;
-    if (!lb.active || (lb.productionQue > 0 && storeFull)) {
+    // A timer at the end of the numbers stays there rather than wrap round to the past.
+    const bool timerAtEnd = lb.nextProduction == std::numeric_limits<int>::max();
+    if ((!lb.active || (lb.productionQue > 0 && storeFull)) && !timerAtEnd) {
         ++lb.nextProduction;
     }
 }
@@ -131,11 +135,7 @@ void ConstructionScript::checkBuildings() {
         }
     }
 
-    for (const LbRef& lb : placedLbs) {
-        if (isHousehold(lb->type) && lb->constCompleted) {
-            settleHousehold(*lb);
-        }
-    }
+    settleHouseholds();
     updateBldPops();
     InventoryScript::r->updateAllValueUIs();
 }

@@ -9,6 +9,7 @@
 #include "presentation/ui_script.hpp"
 #include "presentation/walker_script.hpp"
 #include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -24,7 +25,7 @@ ConstructionScript& city() {
 }
 
 bool wantsFancyLiving(int type) {
-    return type == 2 || type == 33;
+    return type == bld::residence || type == bld::mansion;
 }
 
 bool abandoningAllowed() {
@@ -50,15 +51,15 @@ bool canReoccupy(LocalBuilding& lb) {
     if (store.items.workerSupply >= store.items.workerDemand) {
         return false;
     }
-    if (!city().checkAccess(lb, "well") || !city().checkAccess(lb, "market")) {
+    if (!city().checkAccess(lb, zone::well) || !city().checkAccess(lb, zone::market)) {
         return false;
     }
-    for (const std::string& good : householdGoods()) {
-        if (usesGood(lb.type, good) && store.checkItem(good) < 1) {
+    for (const Good* good : householdGoods) {
+        if (usesGood(lb.type, *good) && store.checkItem(good->name) < 1) {
             return false;
         }
     }
-    return !wantsFancyLiving(lb.type) || city().checkAccess(lb, "fancy");
+    return !wantsFancyLiving(lb.type) || city().checkAccess(lb, zone::fancy);
 }
 
 void reoccupy(LocalBuilding& lb) {
@@ -67,43 +68,33 @@ void reoccupy(LocalBuilding& lb) {
     WalkerScript::r->newWalker(lb);
     city().onOffBld(lb, true);
     store.changeAuthority(city().abandonAuthorityEffect, false);
-    for (const std::string& good : householdGoods()) {
-        if (usesGood(lb.type, good)) {
-            *stockOf(lb, good) = restockMonths;
-            store.changeStockpile(good, -1, false);
+    for (const Good* good : householdGoods) {
+        if (usesGood(lb.type, *good)) {
+            lb.*good->householdStock = restockMonths;
+            store.changeStockpile(good->name, -1, false);
         }
     }
 }
 
 bool alertShown(const LocalBuilding& lb) {
-    const auto& pops = UIScript::r->activeBldPops;
-    return std::any_of(pops.begin(), pops.end(),
-                       [&](const BldPop& pop) { return pop.id == lb.id && pop.alertShown; });
+    const BldPop* pop = UIScript::r->findBldPop(lb.id);
+    return pop && pop->alertShown;
 }
 
 }  // namespace
 
-bool usesGood(int type, const std::string& good) {
-    if (good == "food") {
-        return true;
+bool usesGood(int type, const Good& good) {
+    switch (good.household) {
+        case HouseholdUse::everyHousehold:
+            return true;
+        case HouseholdUse::allButHut:
+            return type != bld::hut;
+        case HouseholdUse::fancyLiving:
+            return wantsFancyLiving(type);
+        case HouseholdUse::none:
+            break;
     }
-    if (good == "linnen") {
-        return type != bld::hut;
-    }
-    return good == "pottery" && wantsFancyLiving(type);
-}
-
-std::uint8_t* stockOf(LocalBuilding& lb, const std::string& good) {
-    if (good == "food") {
-        return &lb.foodStock;
-    }
-    if (good == "linnen") {
-        return &lb.linnenStock;
-    }
-    if (good == "pottery") {
-        return &lb.potteryStock;
-    }
-    return nullptr;
+    return false;
 }
 
 void settleHousehold(LocalBuilding& lb) {
@@ -125,7 +116,7 @@ void settleHousehold(LocalBuilding& lb) {
 
 void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
     int score = 0;
-    if (!checkAccess(lb, "well")) {
+    if (!checkAccess(lb, zone::well)) {
         score += 3;
     }
     if (lb.foodStock == 0) {
@@ -138,7 +129,7 @@ void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
         if (lb.potteryStock == 0) {
             score += 1;
         }
-        if (!checkAccess(lb, "fancy")) {
+        if (!checkAccess(lb, zone::fancy)) {
             score += 1;
         }
     }
@@ -158,16 +149,18 @@ void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
 }
 
 void ConstructionScript::quickGive(const std::string& type, int amount) {
+    const Good* good = findGood(type);
     int served = 0;
     for (const LbRef& lb : placedLbs) {
         if (served >= amount) {
             break;
         }
-        if (!isHousehold(lb->type) || !lb->constCompleted || !lb->active ||
-            !usesGood(lb->type, type) || *stockOf(*lb, type) != 0 || !checkAccess(*lb, "market")) {
+        if (good == nullptr || !isHousehold(lb->type) || !lb->constCompleted || !lb->active ||
+            !usesGood(lb->type, *good) || (*lb).*good->householdStock != 0 ||
+            !checkAccess(*lb, zone::market)) {
             continue;
         }
-        *stockOf(*lb, type) = restockMonths;
+        (*lb).*good->householdStock = restockMonths;
         InventoryScript::r->changeStockpile(type, -1, true);
         checkHappiness(*lb, false, false);
         ++served;
@@ -197,9 +190,10 @@ void ConstructionScript::updateBldPops() {
             continue;
         }
         // Only changes touch the pop-ups, so a large city is not repositioned over and over.
-        if (alert && !alertShown(*lb)) {
+        const bool shown = alertShown(*lb);
+        if (alert && !shown) {
             ui.newAlertPop(*lb);
-        } else if (!alert && alertShown(*lb)) {
+        } else if (!alert && shown) {
             ui.removeAlertPop(*lb);
         }
     }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -12,10 +13,6 @@
 namespace nc {
 
 namespace {
-
-bool trainsSoldiers(int type) {
-    return type == 23 || type == 24;
-}
 
 constexpr int queueLimit = 10;
 

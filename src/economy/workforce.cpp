@@ -24,6 +24,15 @@ std::optional<std::size_t> prioIndex(const std::vector<LbRef>& list, const std::
 }  // namespace
 
 void ConstructionScript::assignWorkers() {
+    if (heldAssignment.held) {
+        if (InventoryScript::r->items.workerSupply <= heldAssignment.jobs) {
+            heldAssignment.due = true;
+            return;
+        }
+        // A worker would stand idle and put a household out of work, which the households
+        // still to settle read: from here on every change assigns at once.
+        heldAssignment = {};
+    }
     auto free = static_cast<std::int16_t>(InventoryScript::r->items.workerSupply);
 
     // First fit in priority order: a workplace too big for the idle workers holds none back.

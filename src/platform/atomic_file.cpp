@@ -1,13 +1,12 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace nc::platform {
@@ -41,7 +40,9 @@ void syncFolderOf(const std::filesystem::path& file) {
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error) {
     const auto temp = temporaryFileOf(file);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link in the temporary file's place is not written through.
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         error = "cannot create " + temp.string() + ": " + std::strerror(errno);
         return false;
@@ -102,24 +103,92 @@ int removeCutOffWrites(const std::filesystem::path& folder) {
     return removed;
 }
 
-bool readWholeFile(const std::filesystem::path& file, std::string& content, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = file.string() + " is a folder, not a file";
+namespace {
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a plain file";
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+bool readWholeFile(const std::filesystem::path& file, std::string& content, std::string& error,
+                   ReadRules rules) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (rules.followLinks ? 0 : O_NOFOLLOW);
+    const Descriptor fd(::open(file.c_str(), flags));
+    if (fd.get() < 0) {
+        error = !rules.followLinks && errno == ELOOP
+                    ? file.string() + " is a link, which is not followed"
+                    : "cannot open " + file.string() + ": " + std::strerror(errno);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string() + ": " + std::strerror(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        error = "cannot look at " + file.string() + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + file.string();
+    if (!S_ISREG(info.st_mode)) {
+        error = file.string() + " is " + kindOf(info.st_mode) + ", not a regular file";
         return false;
     }
-    content = std::move(buffer).str();
+    const auto tooBig = [&] {
+        error = file.string() + " holds more than " + std::to_string(rules.maxBytes) +
+                " bytes, more than any file of ours";
+        return false;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > rules.maxBytes) {
+        return tooBig();
+    }
+    std::string buffer;
+    buffer.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            error = "cannot read " + file.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        // The file may grow while it is read.
+        if (buffer.size() + static_cast<std::size_t>(got) > rules.maxBytes) {
+            return tooBig();
+        }
+        buffer.append(chunk, static_cast<std::size_t>(got));
+    }
+    content = std::move(buffer);
     return true;
 }
 

@@ -87,4 +87,14 @@ bool insideFolder(const std::filesystem::path& folder, const std::filesystem::pa
     return !relative.empty() && *relative.begin() != "." && *relative.begin() != "..";
 }
 
+std::optional<std::filesystem::path> fileInFolder(const std::filesystem::path& folder,
+                                                  std::string_view name) {
+    // A backslash is refused too: it separates folders on other systems.
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return folder / name;
+}
+
 }  // namespace nc::platform

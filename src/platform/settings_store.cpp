@@ -23,7 +23,7 @@ void SettingsStore::load() {
     }
     std::string content;
     std::string error;
-    bool ok = readWholeFile(file_, content, error);
+    bool ok = readWholeFile(file_, content, error, dataFileRules);
     std::map<std::string, Value> read;
     if (ok) {
         rapidjson::Document doc;
@@ -56,7 +56,9 @@ void SettingsStore::load() {
         values_ = std::move(read);
         return;
     }
-    const auto aside = keepAside(file_);
+    damaged_ = true;
+    keptAside_ = keepAside(file_);
+    const auto& aside = keptAside_;
     log_.write("The settings file " + file_.string() + " cannot be read (" + error +
                "); starting with empty settings" +
                (aside.empty() ? std::string(", and the file could not be moved aside")

@@ -11,8 +11,8 @@ namespace nc::platform {
 
 // Persistent keys with integer or string values, kept in one JSON file in the data folder and
 // written atomically after every change. A file that cannot be read gives an empty store, a log
-// line, and the bad file kept aside under a new name. A failed write is logged and the values
-// stay in memory, so the game plays on.
+// line, and the bad file kept aside under a new name, for the game to tell the player. A failed
+// write is logged and the values stay in memory, so the game plays on.
 class SettingsStore {
   public:
     using Value = std::variant<int, std::string>;
@@ -34,6 +34,10 @@ class SettingsStore {
     const std::filesystem::path& file() const { return file_; }
     // False after a write that failed, until one succeeds.
     bool lastWriteSucceeded() const { return lastWriteOk_; }
+    // The file was there but could not be read; keptAside() is where it went, empty when it
+    // could not be moved.
+    bool damaged() const { return damaged_; }
+    const std::filesystem::path& keptAside() const { return keptAside_; }
 
   private:
     void load();
@@ -43,6 +47,8 @@ class SettingsStore {
     Log& log_;
     std::map<std::string, Value> values_;
     bool lastWriteOk_ = true;
+    bool damaged_ = false;
+    std::filesystem::path keptAside_;
 };
 
 }  // namespace nc::platform

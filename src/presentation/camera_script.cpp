@@ -275,11 +275,16 @@ void CameraScript::panFastOnOff() {
 }
 
 CameraScript::Basis CameraScript::cameraBasis() const {
+    if (basisStand_ == stand()) {
+        return basis_;
+    }
     Basis b;
     b.position = viewCentre + rigAxes(sideCam);
     b.forward = normalised(viewCentre - b.position);
     b.right = normalised(cross({0, 1, 0}, b.forward));
     b.up = cross(b.forward, b.right);
+    basisStand_ = stand();
+    basis_ = b;
     return b;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,27 @@ class CameraScript {
         Vec3 up;
         Vec3 forward;
     };
+    // Computed once for each stand of the rig, however many points a pass projects.
     Basis cameraBasis() const;
+    // Everything the projection of a point depends on: the same stand puts it at the same place.
+    struct Stand {
+        Vec3 viewCentre;
+        float yaw = 0;
+        Vec3 sideCam;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        bool operator==(const Stand&) const = default;
+    };
+    Stand stand() const { return {viewCentre, yaw, sideCam, screenWidth, screenHeight}; }
     // The perspective view of the side camera.
     ScreenPoint perspective(Vec3 point) const;
     // The ray from the camera through a screen point: its origin and unit direction.
     void screenRay(Vec2 point, Vec3& origin, Vec3& direction) const;
 
   private:
+    mutable std::optional<Stand> basisStand_;
+    mutable Basis basis_;
+
     void drag(const Touch& finger);
     void twoFingers();
     void fly();

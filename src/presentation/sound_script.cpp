@@ -1,6 +1,7 @@
 #include "presentation/sound_script.hpp"
 
 #include "platform/services.hpp"
+#include "records/building_types.hpp"
 #include "records/local_building.hpp"
 
 namespace nc {
@@ -86,55 +87,55 @@ std::string SoundScript::bldSelectionClip(const LocalBuilding& lb) {
         return "building construction";
     }
     switch (lb.type) {
-        case 0:
-        case 1:
-        case 2:
-        case 33:
+        case bld::hut:
+        case bld::abode:
+        case bld::residence:
+        case bld::mansion:
             return "door opening";
-        case 3:
+        case bld::market:
             return "market";
-        case 4:
-        case 26:
-        case 27:
+        case bld::civicCenter:
+        case bld::civicCenterLevel2:
+        case bld::civicCenterLevel3:
             return "city hall";
-        case 6:
-        case 7:
+        case bld::grainFarm:
+        case bld::flaxFarm:
             return "farm";
-        case 10:
+        case bld::warehouse:
             return "second door opening";
-        case 11:
-        case 22:
+        case bld::smallPyramid:
+        case bld::temple:
             return "mystical bells";
-        case 12:
+        case bld::palace:
             return "palace";
-        case 13:
+        case bld::clayPit:
             return "clay pit";
-        case 14:
-        case 19:
+        case bld::stoneQuarry:
+        case bld::copperMine:
             return "mine";
-        case 15:
+        case bld::brickyard:
             return "brickyard";
-        case 16:
+        case bld::fishery:
             return "fishery";
-        case 17:
+        case bld::potter:
             return "potter";
-        case 18:
+        case bld::sculptor:
             return "sculpting";
-        case 20:
+        case bld::tradeStation:
             return "trade station";
-        case 21:
+        case bld::well:
             return "well";
-        case 23:
+        case bld::barracks:
             return "barracks";
-        case 24:
+        case bld::archeryRange:
             return "archery range";
-        case 25:
+        case bld::square:
             return "chatter";
-        case 30:
+        case bld::workshop:
             return "workshop";
-        case 32:
+        case bld::constructionCamp:
             return "shovel";
-        case 34:
+        case bld::expeditionBase:
             return "expedition base";
         default:
             return "birds";

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/atomic_file.hpp"
 #include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/goods.hpp"
 #include "records/local_building.hpp"
 
 namespace nc {
@@ -151,11 +153,10 @@ void UIScript::openCloseInfoPanel() {
 }
 
 std::string UIScript::getTxtSprite(const std::string& type) const {
+    if (const Good* good = findGood(type)) {
+        return "<sprite=" + std::to_string(good->icon) + ">";
+    }
     static const std::map<std::string, std::string, std::less<>> tags = {
-        {"food", "<sprite=0>"},     {"linnen", "<sprite=1>"},
-        {"pottery", "<sprite=2>"},  {"clay", "<sprite=3>"},
-        {"brick", "<sprite=4>"},    {"stone", "<sprite=5>"},
-        {"copper", "<sprite=6>"},   {"sculpture", "<sprite=7>"},
         {"gold", "<sprite=8>"},     {"authority", "<sprite=9>"},
         {"axeman", "<sprite=10>"},  {"archer", "<sprite=11>"},
         {"defense", "<sprite=12>"}, {"greatProjProgress", " <sprite=13>"},
@@ -165,11 +166,10 @@ std::string UIScript::getTxtSprite(const std::string& type) const {
 }
 
 std::string UIScript::getResourceSprite(const std::string& type) const {
+    if (const Good* good = findGood(type)) {
+        return good->name;
+    }
     const std::pair<std::string_view, const std::string*> images[] = {
-        {"food", &foodImg},       {"linnen", &linnenImg},
-        {"pottery", &potteryImg}, {"clay", &clayImg},
-        {"stone", &stoneImg},     {"copper", &copperImg},
-        {"brick", &brickImg},     {"sculpture", &sculptureImg},
         {"gold", &moneyImg},      {"axeman", &axemanImg},
         {"archer", &archerImg},   {"greatProjProgress", &greatProjProgressImg},
         {"unknown", &unknownImg},
@@ -187,18 +187,45 @@ bool UIScript::overUI(Vec2 pos) const {
     return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
 }
 
+BldPop* UIScript::findBldPop(const std::string& id) {
+    const auto at = bldPopAt_.find(id);
+    return at == bldPopAt_.end() ? nullptr : &activeBldPops[at->second];
+}
+
+const BldPop* UIScript::findBldPop(const std::string& id) const {
+    const auto at = bldPopAt_.find(id);
+    return at == bldPopAt_.end() ? nullptr : &activeBldPops[at->second];
+}
+
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
-    for (auto& pop : activeBldPops) {
-        if (pop.id == lb.id) {
-            return pop;
+    auto [at, added] = bldPopAt_.try_emplace(lb.id, activeBldPops.size());
+    if (!added) {
+        BldPop& found = activeBldPops[at->second];
+        if (found.collectShown || found.alertShown) {
+            return found;
         }
+        // Dropped while drops are held: it goes now, so the new one comes last as it would.
+        const bool heldDrops = std::exchange(popDropsHeld_, false);
+        dropPopIfEmpty(lb.id);
+        popDropsHeld_ = heldDrops;
+        bldPopAt_.emplace(lb.id, activeBldPops.size());
     }
-    BldPop pop;
+    BldPop& pop = activeBldPops.emplace_back();
     pop.id = lb.id;
     pop.x = lb.xPos + lb.width / 2.0f;
     pop.z = lb.zPos + lb.depth / 2.0f;
     pop.y = lb.yPos;
-    return activeBldPops.emplace_back(std::move(pop));
+    return pop;
+}
+
+void UIScript::projectNewPop(BldPop& pop) {
+    if (bldPopsProjectedFrom_ != CameraScript::r->stand()) {
+        moveBldPops();
+        return;
+    }
+    const ScreenPoint seen = CameraScript::r->worldToScreen({pop.x, pop.y, pop.z});
+    pop.screenPos = seen.pos;
+    pop.onScreen = seen.inFront;
 }
 
 void UIScript::newCollectPop(const LocalBuilding& lb) {
@@ -207,47 +234,88 @@ void UIScript::newCollectPop(const LocalBuilding& lb) {
     const std::string output = handlers.outputTypeOf(lb.type);
     pop.collectIcon = output.empty() ? emptyImg : getResourceSprite(output);
     pop.amount = lb.storedProduce;
-    moveBldPops();
+    projectNewPop(pop);
 }
 
 void UIScript::dropPopIfEmpty(const std::string& id) {
-    std::erase_if(activeBldPops,
-                  [&](const BldPop& p) { return p.id == id && !p.collectShown && !p.alertShown; });
+    if (popDropsHeld_) {
+        return;
+    }
+    const auto at = bldPopAt_.find(id);
+    if (at == bldPopAt_.end()) {
+        return;
+    }
+    const std::size_t place = at->second;
+    const BldPop& pop = activeBldPops[place];
+    if (pop.collectShown || pop.alertShown) {
+        return;
+    }
+    bldPopAt_.erase(at);
+    activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(place));
+    reindexBldPopsFrom(place);
+}
+
+void UIScript::reindexBldPopsFrom(std::size_t place) {
+    for (std::size_t i = place; i < activeBldPops.size(); ++i) {
+        bldPopAt_[activeBldPops[i].id] = i;
+    }
+}
+
+void UIScript::holdPopDrops() {
+    popDropsHeld_ = true;
+}
+
+void UIScript::releasePopDrops() {
+    popDropsHeld_ = false;
+    const auto first =
+        std::find_if(activeBldPops.begin(), activeBldPops.end(),
+                     [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
+    if (first == activeBldPops.end()) {
+        return;
+    }
+    const auto place = static_cast<std::size_t>(first - activeBldPops.begin());
+    for (auto it = first; it != activeBldPops.end(); ++it) {
+        if (!it->collectShown && !it->alertShown) {
+            bldPopAt_.erase(it->id);
+        }
+    }
+    std::erase_if(activeBldPops, [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
+    reindexBldPopsFrom(place);
 }
 
 void UIScript::removeCollectPop(const LocalBuilding& lb) {
-    for (auto& pop : activeBldPops) {
-        if (pop.id == lb.id) {
-            pop.collectShown = false;
-        }
+    if (BldPop* pop = findBldPop(lb.id)) {
+        pop->collectShown = false;
     }
     dropPopIfEmpty(lb.id);
 }
 
 void UIScript::newAlertPop(const LocalBuilding& lb) {
-    getBldPop(lb).alertShown = true;
-    moveBldPops();
+    BldPop& pop = getBldPop(lb);
+    pop.alertShown = true;
+    projectNewPop(pop);
 }
 
 void UIScript::removeAlertPop(const LocalBuilding& lb) {
-    for (auto& pop : activeBldPops) {
-        if (pop.id == lb.id) {
-            pop.alertShown = false;
-        }
+    if (BldPop* pop = findBldPop(lb.id)) {
+        pop->alertShown = false;
     }
     dropPopIfEmpty(lb.id);
 }
 
 void UIScript::moveBldPops() {
+    const CameraScript& camera = *CameraScript::r;
     for (auto& pop : activeBldPops) {
-        const ScreenPoint seen = CameraScript::r->worldToScreen({pop.x, pop.y, pop.z});
+        const ScreenPoint seen = camera.worldToScreen({pop.x, pop.y, pop.z});
         pop.screenPos = seen.pos;
         pop.onScreen = seen.inFront;
     }
+    bldPopsProjectedFrom_ = camera.stand();
 }
 
 void UIScript::removeAllBldPops() {
     activeBldPops.clear();
+    bldPopAt_.clear();
 }
 
 void UIScript::openScreenshotUI() {

@@ -4,10 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.hpp"
 #include "platform/image.hpp"
+#include "presentation/camera_script.hpp"
 #include "records/bld_pop.hpp"
 #include "records/view.hpp"
 
@@ -74,22 +76,14 @@ class UIScript {
     std::vector<FloatingChange> floatingChanges;
     std::vector<MessageCard> messages;  // top first
     AnnouncementView announcementView;
-    std::vector<BldPop> activeBldPops;
-    double lastMessageTime = -1e9;  // scheduler seconds of the last message sound
+    std::vector<BldPop> activeBldPops;  // added and dropped only through the calls below
+    double lastMessageTime = -1e9;      // scheduler seconds of the last message sound
     bool infoPanelOpen = true;
     float infoPanelX = 195;  // the side info panel's anchored x
     PanelView mainUi{true};
     PanelView screenshotUi;
 
-    // Icon names of the resource images; the empty name is the empty image.
-    std::string foodImg = "food";
-    std::string linnenImg = "linnen";
-    std::string potteryImg = "pottery";
-    std::string clayImg = "clay";
-    std::string stoneImg = "stone";
-    std::string copperImg = "copper";
-    std::string brickImg = "brick";
-    std::string sculptureImg = "sculpture";
+    // Icon names of the resource images besides the goods'; the empty name is the empty image.
     std::string moneyImg = "gold";
     std::string axemanImg = "axeman";
     std::string archerImg = "archer";
@@ -122,14 +116,21 @@ class UIScript {
     std::string getResourceSprite(const std::string& type) const;
     bool overUI(Vec2 pos) const;
 
-    // The returned pop-up stays valid until a pop-up is added or dropped.
-    BldPop& getBldPop(const LocalBuilding& lb);
+    // The pop-up over the building with this id, or null; valid until a pop-up is added or
+    // dropped.
+    BldPop* findBldPop(const std::string& id);
+    const BldPop* findBldPop(const std::string& id) const;
     void newCollectPop(const LocalBuilding& lb);
     void removeCollectPop(const LocalBuilding& lb);
     void newAlertPop(const LocalBuilding& lb);
     void removeAlertPop(const LocalBuilding& lb);
     void moveBldPops();
     void removeAllBldPops();
+    // While held, a pop-up left with neither part waits in place, and releasing drops all such
+    // in one pass: a wave of departures costs one pass over the pop-ups, not one each. Any
+    // pop-up added meanwhile lands where it would have without the hold.
+    void holdPopDrops();
+    void releasePopDrops();
 
     void openScreenshotUI();
     void returnFromScreenshot();
@@ -138,8 +139,18 @@ class UIScript {
     void takeScreenshot3();  // into the data folder's "screenshots" folder
 
   private:
+    // Where each building's pop-up stands in activeBldPops.
+    std::unordered_map<std::string, std::size_t> bldPopAt_;
+    // The camera's stand when every pop-up was last projected: while it holds, a new pop-up is
+    // projected alone. A new projection function takes effect at the next moveBldPops.
+    std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
+    bool popDropsHeld_ = false;
+
+    BldPop& getBldPop(const LocalBuilding& lb);
+    void projectNewPop(BldPop& pop);
     void showBox(const std::string& t, Vec2 offset, Color32 background);
     void dropPopIfEmpty(const std::string& id);
+    void reindexBldPopsFrom(std::size_t place);
     void saveScreenshot(const std::filesystem::path& folder);
 
     int nextCardId_ = 1;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/zone_codes.hpp"
+
 namespace nc {
 
 // One building type of the catalogue. Not saved: the catalogue is rebuilt for every city.
@@ -37,7 +39,7 @@ struct Building {
     std::uint8_t storageIncr = 0;
     std::string zoneType;
     std::uint8_t zoneSize = 0;
-    std::uint8_t zoneReq = 99;
+    std::uint8_t zoneReq = ground::none;
 };
 
 }  // namespace nc

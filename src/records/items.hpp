@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +7,9 @@ namespace nc {
 
 // The city's whole material state. Saved with the city.
 struct Items {
+    // The most the store holds of all goods together: its total is a 16-bit count.
+    static constexpr int mostStored = 32767;
+
     int treasury = 0;
     std::int16_t authority = 15;
     std::int16_t workerSupply = 0;
@@ -46,9 +48,5 @@ struct Items {
 
     bool operator==(const Items&) const = default;
 };
-
-// The eight stored goods in their display order.
-inline constexpr std::array<const char*, 8> storedGoods = {
-    "food", "linnen", "pottery", "clay", "brick", "stone", "copper", "sculpture"};
 
 }  // namespace nc

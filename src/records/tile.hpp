@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "records/zone_codes.hpp"
+
 namespace nc {
 
 // One cell of the city grid. Not saved: the grid is rebuilt from the map image for every city.
@@ -12,7 +14,7 @@ struct Tile {
     bool clear = true;
     bool alwaysBlocked = false;
     bool building = false;
-    std::uint8_t resource = 99;
+    std::uint8_t resource = ground::none;
     std::int8_t marketAccess = 0;
     std::int8_t wellAccess = 0;
     std::int8_t fancyAccess = 0;

@@ -3,13 +3,14 @@
 #include <system_error>
 
 #include "platform/atomic_file.hpp"
+#include "platform/data_folder.hpp"
 #include "save/save_file_document.hpp"
 
 namespace nc {
 
-std::filesystem::path saveFileName(const std::filesystem::path& folder, const std::string& city,
-                                   int version) {
-    return folder / (city + "_" + std::to_string(version) + ".sav");
+std::optional<std::filesystem::path> saveFileName(const std::filesystem::path& folder,
+                                                  const std::string& city, int version) {
+    return platform::fileInFolder(folder, city + "_" + std::to_string(version) + ".sav");
 }
 
 bool writeSaveFile(const std::filesystem::path& file, const SaveData& data, std::string& error) {
@@ -23,13 +24,14 @@ bool writeSaveFile(const std::filesystem::path& file, const SaveData& data, std:
 SaveReadResult readSaveFile(const std::filesystem::path& file, SaveData& data) {
     SaveReadResult result;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec) {
+    // A link counts as a file, dangling or not, so that it is reported and kept aside.
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
         result.status = SaveReadResult::Status::missing;
         return result;
     }
     std::string document;
     std::string error;
-    if (!ec && platform::readWholeFile(file, document, error) &&
+    if (!ec && platform::readWholeFile(file, document, error, platform::dataFileRules) &&
         readSaveDocument(document, data, error)) {
         result.status = SaveReadResult::Status::loaded;
         return result;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "records/save_data.hpp"
 
 namespace nc {
 
-// The save file of a city and version inside the data folder: "<folder>/<city>_<version>.sav".
-std::filesystem::path saveFileName(const std::filesystem::path& folder, const std::string& city,
-                                   int version);
+// The save file of a city and version inside the data folder: "<folder>/<city>_<version>.sav";
+// nothing for a city whose name would lead out of the folder.
+std::optional<std::filesystem::path> saveFileName(const std::filesystem::path& folder,
+                                                  const std::string& city, int version);
 
 // Writes the save document of `data` in one go through a temporary file, so the old file stays
 // whole until the new one is complete. False (and the reason) when nothing was replaced.
@@ -27,8 +29,8 @@ struct SaveReadResult {
 };
 
 // Reads a save file into `data` whole, or leaves `data` as it was. A file that exists but cannot
-// be read is moved aside under a free name, so the next save does not overwrite it and the
-// player can be told.
+// be read (a link, no regular file, bigger than any save) is moved aside under a free name, so the
+// next save does not overwrite it and the player can be told.
 SaveReadResult readSaveFile(const std::filesystem::path& file, SaveData& data);
 
 }  // namespace nc

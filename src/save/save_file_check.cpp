@@ -1,6 +1,12 @@
+#include "save/save_file_check.hpp"
+
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
 #include <unordered_set>
 
+#include "records/calendar.hpp"
 #include "save/save_file_document.hpp"
 #include "save/save_file_fields.hpp"
 #include "save/save_file_path.hpp"
@@ -21,6 +27,128 @@ struct CheckContext {
     }
 };
 
+// A rule of the game's that holds a field tighter than its C++ type, by the field's name in the
+// file. They are kept here rather than in the field list, beside the other rules of what a save
+// may hold.
+struct FieldRule {
+    std::string_view field;
+    savefile::Range range;
+};
+
+// A day or month stamp: of the calendar, or a little before its start as "long ago" markers are.
+// Either way far from where adding a cooldown or taking it from today overflows.
+constexpr savefile::Range moment{-lastCalendarDay, lastCalendarDay};
+constexpr savefile::Range stock{0, Items::mostStored};
+constexpr savefile::Range troops{0, std::numeric_limits<std::int16_t>::max()};
+constexpr savefile::Range side{1, std::numeric_limits<std::uint8_t>::max()};
+
+constexpr FieldRule saveRules[] = {
+    {"totalDays", {0, lastCalendarDay}},
+    {"lastImpAction", moment},
+    {"lastExtraTax", moment},
+    {"lastAiAttack", moment},
+};
+constexpr FieldRule storeRules[] = {
+    {"currentStockpile", stock}, {"foodStockpile", stock},   {"linnenStockpile", stock},
+    {"potteryStockpile", stock}, {"clayStockpile", stock},   {"brickStockpile", stock},
+    {"stoneStockpile", stock},   {"copperStockpile", stock}, {"sculptureStockpile", stock},
+    {"axemen", troops},          {"archers", troops},
+};
+constexpr FieldRule buildingRules[] = {
+    {"constructionCompletionMonth", moment},
+    {"width", side},
+    {"depth", side},
+    {"nextProduction", {0, lastCalendarDay}},
+    {"lastTradePartnerSelection", moment},
+};
+constexpr FieldRule episodeRules[] = {{"epStartMonth", moment}};
+constexpr FieldRule modifierRules[] = {{"month", moment}};
+constexpr FieldRule cityRules[] = {{"requestDeadline", moment}, {"lastInterraction", moment}};
+constexpr FieldRule interractionRules[] = {{"arrivalMonth", moment}};
+constexpr FieldRule expeditionRules[] = {{"returnMonth", moment}};
+constexpr FieldRule conflictRules[] = {{"battleMonth", moment}, {"returnMonth", moment}};
+
+// The rules of each record; a record without any has none.
+using Rules = std::span<const FieldRule>;
+template <class R>
+constexpr Rules rulesOf{};
+template <>
+constexpr Rules rulesOf<SaveData> = saveRules;
+template <>
+constexpr Rules rulesOf<Items> = storeRules;
+template <>
+constexpr Rules rulesOf<LocalBuilding> = buildingRules;
+template <>
+constexpr Rules rulesOf<Episode> = episodeRules;
+template <>
+constexpr Rules rulesOf<EpisodeModifier> = modifierRules;
+template <>
+constexpr Rules rulesOf<City> = cityRules;
+template <>
+constexpr Rules rulesOf<Interraction> = interractionRules;
+template <>
+constexpr Rules rulesOf<ExpeditionData> = expeditionRules;
+template <>
+constexpr Rules rulesOf<ConflictData> = conflictRules;
+
+// The rules' ranges of R's fields in the order the field list visits them, found by name once.
+using RuleRanges = std::vector<savefile::Range>;
+template <class R>
+const RuleRanges& ruleRangesOf() {
+    static const RuleRanges ranges = [] {
+        const auto& names = savefile::fieldNames<R>();
+        RuleRanges byPosition(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (const FieldRule& rule : rulesOf<R>) {
+                if (rule.field == names[i]) {
+                    byPosition[i] = rule.range;
+                }
+            }
+        }
+        return byPosition;
+    }();
+    return ranges;
+}
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
+// nothing beyond U+10FFFF. The texts reach the font renderer and file names.
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, code = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= extra) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
 std::string rangeText(const savefile::Range& r) {
     std::string text = std::to_string(r.lo) + ".." + std::to_string(r.hi);
     if (r.none != savefile::Range::noMarker) {
@@ -33,18 +161,21 @@ std::string rangeText(const savefile::Range& r) {
 // against placedLbs.
 class RecordChecker {
   public:
-    explicit RecordChecker(CheckContext& context) : ctx_(context) {}
+    explicit RecordChecker(CheckContext& context, const RuleRanges* rules = nullptr)
+        : ctx_(context), rules_(rules) {}
 
     template <class T>
-    void operator()(const char* name, const T& field, savefile::Range range = {}) {
+    void operator()(const char* name, const T& field, savefile::Range range = {},
+                    savefile::Since = {}) {
         if (ctx_.failed()) {
             return;
         }
         ctx_.path.at(name);
-        check(field, range);
+        check(field, withRule(range));
     }
 
     void buildings(const char* name, const std::vector<LbRef>& list) {
+        withRule({});
         ctx_.path.at(name);
         ctx_.path.enter();
         std::unordered_set<std::string_view> ids;
@@ -70,12 +201,22 @@ class RecordChecker {
     template <savefile::Record R>
     void check(const R& record, savefile::Range) {
         ctx_.path.enter();
-        RecordChecker fields(ctx_);
+        RecordChecker fields(ctx_, &ruleRangesOf<std::remove_const_t<R>>());
         savefile::describe(fields, record);
         ctx_.path.leave();
     }
 
   private:
+    // The field's range narrowed by the rule of the field at this position, if any.
+    savefile::Range withRule(savefile::Range range) {
+        const std::size_t at = position_++;
+        if (rules_ != nullptr) {
+            range.lo = std::max(range.lo, (*rules_)[at].lo);
+            range.hi = std::min(range.hi, (*rules_)[at].hi);
+        }
+        return range;
+    }
+
     template <class T>
     requires std::is_integral_v<T> || std::is_enum_v<T>
     void check(T value, savefile::Range range) {
@@ -89,7 +230,11 @@ class RecordChecker {
             ctx_.fail("not a finite number");
         }
     }
-    void check(const std::string&, savefile::Range) {}
+    void check(const std::string& text, savefile::Range) {
+        if (!isUtf8(text)) {
+            ctx_.fail("not UTF-8 text");
+        }
+    }
 
     void check(const LbRef& lb, savefile::Range) {
         if (lb && !ctx_.placed.contains(lb.get())) {
@@ -121,6 +266,8 @@ class RecordChecker {
     }
 
     CheckContext& ctx_;
+    const RuleRanges* rules_;
+    std::size_t position_ = 0;
 };
 
 // A city number that the world rules look up in the campaign's cities.
@@ -136,8 +283,47 @@ bool citiesTaken(GoalType type) {
     return type == GoalType::openTrade || type == GoalType::conquer || type == GoalType::explore;
 }
 
+std::string buildingText(std::size_t index) {
+    return "placedLbs[" + std::to_string(index) + "]";
+}
+
+bool covers(const LocalBuilding& lb, int x, int z) {
+    return x >= lb.xPos && x < lb.xPos + lb.width && z >= lb.zPos && z < lb.zPos + lb.depth;
+}
+
+// No tile under two buildings. Any byte position and side fits in a square of 512 tiles.
+std::string overlapFault(const std::vector<LbRef>& placed) {
+    constexpr int span = 512;
+    std::vector<bool> taken(span * span);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const LocalBuilding& lb = *placed[i];
+        for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
+            for (int z = lb.zPos; z < lb.zPos + lb.depth; ++z) {
+                const auto tile = static_cast<std::size_t>(x * span + z);
+                if (!taken[tile]) {
+                    taken[tile] = true;
+                    continue;
+                }
+                const auto other = std::find_if(placed.begin(), placed.end(),
+                                                [&](const LbRef& b) { return covers(*b, x, z); });
+                return buildingText(i) + ": stands on tile (" + std::to_string(x) + ", " +
+                       std::to_string(z) + ") of " +
+                       buildingText(static_cast<std::size_t>(other - placed.begin()));
+            }
+        }
+    }
+    return {};
+}
+
 // What holds between fields: positions, list lengths and the cities that numbers refer to.
 std::string checkConsistency(const SaveData& data) {
+    if (const int sum = data.items.stockpileSum(); sum != data.items.currentStockpile) {
+        return "items.currentStockpile: " + std::to_string(data.items.currentStockpile) +
+               " is not the sum of the stockpiles, " + std::to_string(sum);
+    }
+    if (auto fault = overlapFault(data.placedLbs); !fault.empty()) {
+        return fault;
+    }
     std::unordered_set<const LocalBuilding*> listed;
     for (std::size_t i = 0; i < data.workerPrioList.size(); ++i) {
         if (!listed.insert(data.workerPrioList[i].get()).second) {
@@ -212,6 +398,19 @@ std::string checkSaveData(const SaveData& data) {
         return context.error;
     }
     return checkConsistency(data);
+}
+
+std::string checkBuildingsOnGrid(const std::vector<LbRef>& placed, int gridSize) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const LocalBuilding& lb = *placed[i];
+        if (lb.xPos + lb.width > gridSize || lb.zPos + lb.depth > gridSize) {
+            return buildingText(i) + ": " + std::to_string(lb.width) + " by " +
+                   std::to_string(lb.depth) + " tiles at (" + std::to_string(lb.xPos) + ", " +
+                   std::to_string(lb.zPos) + ") run off the city's " + std::to_string(gridSize) +
+                   " by " + std::to_string(gridSize) + " tiles";
+        }
+    }
+    return {};
 }
 
 }  // namespace nc

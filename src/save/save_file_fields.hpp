@@ -1,8 +1,12 @@
 #pragma once
 
-// The one list of every saved record's fields: their names in the file, their order and the
-// ranges the game's rules keep them in. The writer, the reader and the checker all walk these
-// lists, so a field added here is written, read and checked alike.
+// The one list of every saved record's fields: their names in the file, their order, the
+// ranges the game's rules keep them in and the format version that brought them. The writer,
+// the reader, the checker and the upgrade all walk these lists, so a field added here is
+// written, read, checked and given to older files alike.
+//
+// A new field goes at its place in the list with `Since{theVersionThatAddsIt}`, and its default
+// is the record's own: that is what a file of an older version reads as.
 
 #include <concepts>
 #include <limits>
@@ -11,6 +15,7 @@
 
 #include "records/building_types.hpp"
 #include "records/save_data.hpp"
+#include "save/save_file_versions.hpp"
 
 namespace nc::savefile {
 
@@ -24,6 +29,11 @@ struct Range {
     bool holds(long long v) const {
         return (v >= lo && v <= hi) || (none != noMarker && v == none);
     }
+};
+
+// The format version that brought a field in; without one a field is as old as the format.
+struct Since {
+    int version = saveFormatFirst;
 };
 
 // Records written as JSON objects (and lists of them as tables).
@@ -286,7 +296,7 @@ void describe(V& v, R& x) {
 class FieldNames {
   public:
     template <class T>
-    void operator()(const char* name, const T&, Range = {}) {
+    void operator()(const char* name, const T&, Range = {}, Since = {}) {
         names.push_back(name);
     }
     template <class T>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "campaign/flow_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(CampaignMenusTest, ASavedCampaignAsksBeforeItRestartsAndContinues) {
     startCampaign("Abdju campaign");
     global().closeEpisodePanel();
     items().treasury = 555;
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     global().openCampSelection();
     global().selectCamp("Abdju campaign");
     const auto& page = global().campSelection;
@@ -114,7 +115,7 @@ TEST_F(CampaignMenusTest, TheEpisodePanelPagesAndButtons) {
 TEST_F(CampaignMenusTest, TheEpisodePanelWaitsWhileABuildingIsPlaced) {
     startCampaign("Abdju campaign");
     global().closeEpisodePanel();
-    cs().selectedBld = 0;
+    cs().selectedBld = bld::hut;
     cs().build();
     ASSERT_TRUE(cs().constructing);
     global().openEpisodePanel("player");
@@ -131,8 +132,8 @@ TEST_F(CampaignMenusTest, AFreeModeSandboxSaysSoAndRestartsAsASandbox) {
     global().startSandboxCity(true);
     EXPECT_EQ(global().currentEpisode().cityName, "Abu sandbox");
     EXPECT_TRUE(global().freeMode);
-    EXPECT_TRUE(std::filesystem::exists(saveFile("Abu sandbox", 0)));
-    EXPECT_TRUE(std::filesystem::exists(saveFile("Abu sandbox", 1)));
+    EXPECT_TRUE(std::filesystem::exists(saveFile("Abu sandbox", GlobalScript::currentSave)));
+    EXPECT_TRUE(std::filesystem::exists(saveFile("Abu sandbox", GlobalScript::episodeCheckpoint)));
     const auto& panel = global().episodePanel;
     EXPECT_EQ(global().episodeGoals.header,
               "<size=34>Free mode  -  Challanges cannot be completed");

@@ -2,6 +2,7 @@
 
 #include "campaign/challenges.hpp"
 #include "campaign/goals_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -28,12 +29,12 @@ TEST_F(ChallengesTest, EachChallengeIsCompletedAtItsThresholdAndNotBelow) {
         std::function<void(int)> set;  // the measured value
         int threshold;
     };
-    const auto temples = [](int n) { ConstructionScript::r->nrOfBldsCompl.at(22) = n; };
+    const auto temples = [](int n) { ConstructionScript::r->nrOfBldsCompl.at(bld::temple) = n; };
     const auto mansions = [](int n) {
         ConstructionScript::r->placedLbs.clear();
         for (int i = 0; i < n; ++i) {
             auto lb = std::make_shared<LocalBuilding>();
-            lb->type = 33;
+            lb->type = bld::mansion;
             ConstructionScript::r->placedLbs.push_back(lb);
         }
     };

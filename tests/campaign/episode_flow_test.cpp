@@ -6,6 +6,7 @@
 
 #include "campaign/flow_fixture.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc::test {
 namespace {
@@ -22,12 +23,13 @@ TEST_F(EpisodeFlowTest, AFirstStartPlaysTheTutorialAndWritesBothFiles) {
     EXPECT_EQ(campaign.campName, "Zawty campaign");
     EXPECT_EQ(campaign.campDesc, "campaign - tutorial");
     EXPECT_EQ(global().currentEpisode().goals.at(0).type, GoalType::finishTut);
-    EXPECT_TRUE(std::filesystem::exists(saveFile("Zawty", 0)));
-    EXPECT_TRUE(std::filesystem::exists(saveFile("Zawty", 1)));
-    const std::string checkpoint = saveFile("Zawty", 1).string();
-    for (const char* key : {"recentSave", "Zawty campaign", "Zawty"}) {
-        EXPECT_EQ(settings().getString(key), checkpoint) << key;
-    }
+    EXPECT_TRUE(std::filesystem::exists(saveFile("Zawty", GlobalScript::currentSave)));
+    EXPECT_TRUE(std::filesystem::exists(saveFile("Zawty", GlobalScript::episodeCheckpoint)));
+    // The store remembers the most recent save by its name alone; which cities have saves the
+    // folder tells.
+    EXPECT_EQ(settings().getString("recentSave"), "Zawty_1.sav");
+    EXPECT_FALSE(settings().hasKey("Zawty campaign"));
+    EXPECT_FALSE(settings().hasKey("Zawty"));
     EXPECT_EQ(global().display.qualityLevel, 2);
     EXPECT_TRUE(global().checkFps);
     EXPECT_EQ(global().display.targetFrameRate, 30);
@@ -64,14 +66,14 @@ TEST_F(EpisodeFlowTest, StartingAbdjuGivesTheFirstEpisodeOnAFreshStore) {
               "administration");
     EXPECT_EQ(global().episodeGoals.list, "Level 1 civic center\n5  citizens\n");
     EXPECT_TRUE(played("playStartCampaign"));
-    EXPECT_TRUE(std::filesystem::exists(saveFile("Abdju", 1)));
+    EXPECT_TRUE(std::filesystem::exists(saveFile("Abdju", GlobalScript::episodeCheckpoint)));
 }
 
 TEST_F(EpisodeFlowTest, AdvancingKeepsTheCityAndWritesTheCheckpoint) {
     startCampaign("Abdju campaign");
     items().treasury = 600;
     items().brickStockpile = 30;
-    const LbRef hut = place(0, 44, 28);
+    const LbRef hut = place(bld::hut, 44, 28);
     ASSERT_TRUE(hut);
     TimeScript::r->loadTime(95);
     const Items before = items();
@@ -82,7 +84,7 @@ TEST_F(EpisodeFlowTest, AdvancingKeepsTheCityAndWritesTheCheckpoint) {
     ASSERT_EQ(cs().placedLbs.size(), 1u);
     EXPECT_EQ(cs().placedLbs[0], hut);
     EXPECT_EQ(global().currentEpisode().epStartMonth, 3);
-    EXPECT_EQ(settings().getString("recentSave"), saveFile("Abdju", 1).string());
+    EXPECT_EQ(settings().getString("recentSave"), "Abdju_1.sav");
     EXPECT_TRUE(global().episodePanel.shown);
     EXPECT_TRUE(played("playStartEpisode"));
 
@@ -151,7 +153,7 @@ TEST_F(EpisodeFlowTest, GameOverRestartsTheEpisodePausedUntilThePanelCloses) {
     global().closeEpisodePanel();
     items().treasury = 600;
     items().brickStockpile = 30;
-    ASSERT_TRUE(place(0, 44, 28));
+    ASSERT_TRUE(place(bld::hut, 44, 28));
     TimeScript::r->loadTime(200);
 
     global().gameOver(0);

@@ -32,7 +32,7 @@ class FlowTest : public SceneTest {
     platform::SettingsStore& settings() { return scene->settings(); }
 
     std::filesystem::path saveFile(const std::string& city, int version) const {
-        return saveFileName(folder.path(), city, version);
+        return saveFileName(folder.path(), city, version).value();
     }
 
     // Through the campaign page, as the player starts a campaign.

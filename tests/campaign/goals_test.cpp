@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "campaign/goals_fixture.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -78,22 +79,35 @@ TEST_F(GoalMeasureTest, YesNoGoalsUseTheMarkersAndACityOutsideTheWorldIsNo) {
 }
 
 TEST_F(GoalMeasureTest, BuildingGoalsCountActiveOrCompletedBuildingsOfTheirType) {
-    const std::vector<std::pair<GoalType, int>> activeTypes = {
-        {abodesNr, 1},     {farmNr, 6},          {towerNr, 24},    {copperSmithNr, 19},
-        {smelterNr, 15},   {quarryNr, 14},       {residenceNr, 2}, {barracksNr, 23},
-        {constCampNr, 32}, {tradeStationNr, 20}, {estatesNr, 33},  {potteryWeaveryNr, 7},
-        {sculptorNr, 18},  {parkNr, 8},          {obeliskNr, 29},  {claypitNr, 13}};
+    const std::vector<std::pair<GoalType, int>> activeTypes = {{abodesNr, bld::abode},
+                                                               {farmNr, bld::grainFarm},
+                                                               {towerNr, bld::archeryRange},
+                                                               {copperSmithNr, bld::copperMine},
+                                                               {smelterNr, bld::brickyard},
+                                                               {quarryNr, bld::stoneQuarry},
+                                                               {residenceNr, bld::residence},
+                                                               {barracksNr, bld::barracks},
+                                                               {constCampNr, bld::constructionCamp},
+                                                               {tradeStationNr, bld::tradeStation},
+                                                               {estatesNr, bld::mansion},
+                                                               {potteryWeaveryNr, bld::flaxFarm},
+                                                               {sculptorNr, bld::sculptor},
+                                                               {parkNr, bld::park},
+                                                               {obeliskNr, bld::obelisk},
+                                                               {claypitNr, bld::clayPit}};
     for (const auto& [goal, type] : activeTypes) {
         SCOPED_TRACE(type);
         cs().placedLbs.clear();
         building(type, true);
         building(type, true);
         building(type, false);
-        building(type == 1 ? 2 : 1, true);
+        building(type == bld::abode ? bld::residence : bld::abode, true);
         check({{goal, 2, nullptr, 2, true}, {goal, 3, nullptr, 2, false}});
     }
-    const std::vector<std::pair<GoalType, int>> completedTypes = {
-        {templeNr, 22}, {statueNr, 9}, {impPalaceNr, 12}, {pagodaNr, 11}};
+    const std::vector<std::pair<GoalType, int>> completedTypes = {{templeNr, bld::temple},
+                                                                  {statueNr, bld::monument},
+                                                                  {impPalaceNr, bld::palace},
+                                                                  {pagodaNr, bld::smallPyramid}};
     for (const auto& [goal, type] : completedTypes) {
         SCOPED_TRACE(type);
         completed(type, 3);
@@ -112,13 +126,13 @@ TEST_F(GoalsTest, TheCivicCenterGoalReadsTheHighestLevelStanding) {
     };
     const std::vector<Case> cases = {
         {{}, 1, -2000, false, "None   " + no()},
-        {{4}, 2, 1, false, "Lvl  1   " + no()},
-        {{4, 26}, 2, 2, true, "Lvl  2   " + yes()},
-        {{27}, 2, 3, true, "Lvl  3   " + yes()},
+        {{bld::civicCenter}, 2, 1, false, "Lvl  1   " + no()},
+        {{bld::civicCenter, bld::civicCenterLevel2}, 2, 2, true, "Lvl  2   " + yes()},
+        {{bld::civicCenterLevel3}, 2, 3, true, "Lvl  3   " + yes()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        for (const int type : {4, 26, 27}) {
+        for (const int type : bld::civicCenterLevels) {
             completed(type, 0);
         }
         for (const int type : c.halls) {

@@ -8,6 +8,7 @@
 #include "campaign/save_load.hpp"
 #include "platform/atomic_file.hpp"
 #include "save/save_file_document.hpp"
+#include "save_document_edit.hpp"
 
 namespace nc::test {
 namespace {
@@ -53,6 +54,36 @@ void replaceFirst(std::string& text, const std::string& from, const std::string&
 
 class SaveLoadTest : public FlowTest {
   protected:
+    // Abdju's running save, spoilt by `damage`, is kept aside on the next start (the log saying
+    // why), and the episode's checkpoint plays instead; the other files stay as they were.
+    void expectCheckpointPlaysInstead(const std::function<std::string(const std::string&)>& damage,
+                                      const std::string& reason) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        restart();
+        playAbdju();
+        const auto running = saveFile("Abdju", GlobalScript::currentSave);
+        const std::string checkpoint = readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint));
+        const std::string tutorial = readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint));
+        const std::string bad = damage(readFile(running));
+        writeFile(running, bad);
+
+        restart();
+        EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
+        EXPECT_EQ(TimeScript::r->totalDays, 0);
+        EXPECT_TRUE(cs().placedLbs.empty());
+        EXPECT_TRUE(hasMessage("Saved game damaged"));
+        EXPECT_EQ(readFile(running.string() + ".bad"), bad);
+        EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint)), checkpoint);
+        EXPECT_EQ(readFile(saveFile("Zawty", GlobalScript::episodeCheckpoint)), tutorial);
+        const auto& lines = scene->log().lines();
+        const std::string told = "Could not read '" + running.filename().string() + "': " + reason;
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.starts_with(told); }),
+                  lines.end())
+            << told;
+    }
+
     // A folder beside the data folder, removed afterwards.
     std::filesystem::path elsewhere() {
         const auto path = folder.path().string() + "-elsewhere";
@@ -95,7 +126,7 @@ class SaveLoadTest : public FlowTest {
         for (int day = 0; day < 45; ++day) {
             TimeScript::r->dayTick();
         }
-        global().save(0);
+        global().save(GlobalScript::currentSave);
     }
 };
 
@@ -115,8 +146,7 @@ TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
     }
     EXPECT_EQ(global().currentCampaign.cities.at(1).lb, placed[2]);
     EXPECT_EQ(&WorldScript::r->cities(), &global().currentCampaign.cities);
-    EXPECT_EQ(scene->log().lines().back(),
-              "Loaded '" + saveFile("Abdju", 0).string() + "' successfully");
+    EXPECT_EQ(scene->log().lines().back(), "Loaded 'Abdju_0.sav' successfully");
 
     // A change made through one path is seen through the other.
     global().currentCampaign.cities[1].lb->storedProduce = 3;
@@ -126,7 +156,7 @@ TEST_F(SaveLoadTest, ARoundTripKeepsEverythingAndTheSharedRecordsShared) {
 TEST_F(SaveLoadTest, StoppingAndStartingAgainContinuesWhereItWas) {
     playAbdju();
     TimeScript::r->dayTick();
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     const std::string before = document();
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
@@ -146,7 +176,9 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
         [](const std::string&) { return std::string("this is not a save"); },
         [](const std::string& doc) {
             std::string d = doc;
-            replaceFirst(d, "\"version\":1", "\"version\":7");
+            const std::string version = "\"version\":";
+            replaceFirst(d, version + std::to_string(saveFormatVersion),
+                         version + std::to_string(saveFormatVersion + 1));
             return d;
         },
         [](const std::string& doc) {
@@ -163,47 +195,64 @@ TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
     int n = 0;
     for (const auto& damage : damages) {
         SCOPED_TRACE(n++);
-        std::filesystem::remove_all(folder.path());
-        std::filesystem::create_directories(folder.path());
-        restart();
-        playAbdju();
-        const auto running = saveFile("Abdju", 0);
-        const std::string checkpoint = readFile(saveFile("Abdju", 1));
-        const std::string tutorial = readFile(saveFile("Zawty", 1));
-        const std::string bad = damage(readFile(running));
-        writeFile(running, bad);
+        expectCheckpointPlaysInstead(damage, "");
+    }
+}
 
-        restart();
-        EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
-        EXPECT_EQ(TimeScript::r->totalDays, 0);
-        EXPECT_TRUE(cs().placedLbs.empty());
-        EXPECT_TRUE(hasMessage("Saved game damaged"));
-        EXPECT_EQ(readFile(running.string() + ".bad"), bad);
-        EXPECT_EQ(readFile(saveFile("Abdju", 1)), checkpoint);
-        EXPECT_EQ(readFile(saveFile("Zawty", 1)), tutorial);
+// Files that read whole but whose buildings do not fit their city, and a calendar that would
+// crash the clock: each is refused as damaged, not restored.
+TEST_F(SaveLoadTest, ASaveThatDoesNotFitItsCityIsKeptAsideAndTheCheckpointPlays) {
+    using Edit = std::function<void(rapidjson::Value&, rapidjson::Document&)>;
+    struct Case {
+        const char* what;
+        Edit edit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a calendar far before its start", [](auto& c, auto&) { c["totalDays"].SetInt(-100000); },
+         "totalDays: -100000 is outside"},
+        {"a building running off the map",
+         [](auto& c, auto&) {
+             auto& hut = row(c["placedLbs"], 0);
+             hut[6].SetInt(99);
+             hut[7].SetInt(99);
+             hut[10].SetInt(5);
+             hut[11].SetInt(5);
+         },
+         "placedLbs[0]: 5 by 5 tiles at (99, 99) run off the city's 100 by 100 tiles"},
+        {"a city with no map",
+         [](auto& c, auto& doc) {
+             row(c["campaign"]["episodes"], 0)[5].SetString("Nowhere", doc.GetAllocator());
+         },
+         "the city 'Nowhere' has no map"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectCheckpointPlaysInstead([&](const std::string& doc) { return resealed(doc, c.edit); },
+                                     c.reason);
     }
 }
 
 TEST_F(SaveLoadTest, WithNeitherFileReadableTheGameStartsAfresh) {
     playAbdju();
-    writeFile(saveFile("Abdju", 0), "{");
-    writeFile(saveFile("Abdju", 1), "[]");
+    writeFile(saveFile("Abdju", GlobalScript::currentSave), "{");
+    writeFile(saveFile("Abdju", GlobalScript::episodeCheckpoint), "[]");
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
     EXPECT_TRUE(hasMessage("Saved game damaged"));
-    EXPECT_EQ(readFile(saveFile("Abdju", 0).string() + ".bad"), "{");
-    EXPECT_EQ(readFile(saveFile("Abdju", 1).string() + ".bad"), "[]");
+    EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::currentSave).string() + ".bad"), "{");
+    EXPECT_EQ(readFile(saveFile("Abdju", GlobalScript::episodeCheckpoint).string() + ".bad"), "[]");
 }
 
 TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
     playAbdju();
-    const auto running = saveFile("Abdju", 0);
+    const auto running = saveFile("Abdju", GlobalScript::currentSave);
     const std::string before = readFile(running);
     // The temporary file's place is taken, as a full disk would refuse it.
     std::filesystem::create_directory(running.string() + ".tmp");
     items().treasury = 5;
-    global().save(0);
-    global().save(0);
+    global().save(GlobalScript::currentSave);
+    global().save(GlobalScript::currentSave);
     EXPECT_EQ(readFile(running), before);
     int told = 0;
     for (const auto& card : UIScript::r->messages) {
@@ -215,7 +264,7 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
 
     // Once saving works again, a later failure is told again.
     std::filesystem::remove(running.string() + ".tmp");
-    global().save(0);
+    global().save(GlobalScript::currentSave);
     EXPECT_FALSE(global().saveFailureTold);
     EXPECT_NE(readFile(running), before);
 }
@@ -223,9 +272,9 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
 TEST_F(SaveLoadTest, APathOutsideTheDataFolderIsNotFollowed) {
     playAbdju();
     const auto outside = elsewhere() / "Abdju_0.sav";
-    std::filesystem::copy_file(saveFile("Abdju", 0), outside);
-    std::filesystem::remove(saveFile("Abdju", 0));
-    std::filesystem::remove(saveFile("Abdju", 1));
+    std::filesystem::copy_file(saveFile("Abdju", GlobalScript::currentSave), outside);
+    std::filesystem::remove(saveFile("Abdju", GlobalScript::currentSave));
+    std::filesystem::remove(saveFile("Abdju", GlobalScript::episodeCheckpoint));
     settings().setString("recentSave", outside.string());
     settings().setString("Abdju campaign", outside.string());
 
@@ -236,13 +285,20 @@ TEST_F(SaveLoadTest, APathOutsideTheDataFolderIsNotFollowed) {
     EXPECT_TRUE(std::filesystem::exists(outside));
 }
 
-TEST_F(SaveLoadTest, AMissingFileStartsTheTutorialCampaign) {
+TEST_F(SaveLoadTest, AMissingFileGoesOnWithTheNewestSaveAndOnlyAnEmptyFolderStartsTheTutorial) {
     playAbdju();
-    const std::string missing = (folder.path() / "Gone_0.sav").string();
-    global().load(missing, true, "", false);
-    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    global().load("Gone_0.sav", true, "", false);
+    EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
+    EXPECT_EQ(TimeScript::r->totalDays, 45);
+    EXPECT_TRUE(hasMessage("Saved game not found"));
     const auto& lines = scene->log().lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "CAN'T FIND FILE: " + missing), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "CAN'T FIND FILE: Gone_0.sav"), lines.end());
+
+    global().deleteAllProgressFiles();
+    UIScript::r->removeAllMessages();
+    global().load("Gone_0.sav", true, "", false);
+    EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");
+    EXPECT_FALSE(hasMessage("Saved game not found"));
 }
 
 TEST_F(SaveLoadTest, TheFrameRateChoosesTheQuality) {
@@ -271,8 +327,8 @@ TEST_F(SaveLoadTest, DeletingAllProgressEmptiesOnlyTheDataFolder) {
     std::filesystem::create_symlink(elsewhere(), folder.path() / "link");
     global().deleteAllProgressFiles();
     EXPECT_TRUE(settings().entries().empty());
-    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", 0)));
-    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", 1)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Abdju", GlobalScript::currentSave)));
+    EXPECT_FALSE(std::filesystem::exists(saveFile("Zawty", GlobalScript::episodeCheckpoint)));
     EXPECT_EQ(readFile(outside), "mine");
     restart();
     EXPECT_EQ(global().currentCampaign.campName, "Zawty campaign");

@@ -8,6 +8,7 @@
 #include "city/catalogue.hpp"
 #include "city/catalogue_models.hpp"
 #include "city/construction_script.hpp"
+#include "records/building_types.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {
@@ -37,23 +38,24 @@ TEST_F(FootprintTest, ShippedModelsGiveNaturalFootprints) {
         EXPECT_GE(b.width, 1) << b.bldName;
         EXPECT_GE(b.depth, 1) << b.bldName;
     }
-    EXPECT_EQ(footprint(types[16]), "2x2");
-    EXPECT_EQ(footprint(types[8]), "5x4");
-    EXPECT_EQ(footprint(types[5]), "1x1");
-    EXPECT_LT(area(types[0]), area(types[33]));  // hut, mansion
-    EXPECT_GT(area(types[6]), area(types[21]));  // grain farm, well
+    EXPECT_EQ(footprint(types[bld::fishery]), "2x2");
+    EXPECT_EQ(footprint(types[bld::park]), "5x4");
+    EXPECT_EQ(footprint(types[bld::palm]), "1x1");
+    EXPECT_LT(area(types[bld::hut]), area(types[bld::mansion]));
+    EXPECT_GT(area(types[bld::grainFarm]), area(types[bld::well]));
     // Upgrades replace a building in place, so the levels must share one footprint.
-    for (int level : {1, 2}) {
-        EXPECT_EQ(area(types[level]), area(types[0]));
+    for (int level : {bld::abode, bld::residence}) {
+        EXPECT_EQ(area(types[level]), area(types[bld::hut]));
     }
-    for (int level : {26, 27}) {
-        EXPECT_EQ(footprint(types[level]), footprint(types[4]));
+    for (int level : bld::civicCenterLevels) {
+        EXPECT_EQ(footprint(types[level]), footprint(types[bld::civicCenter]));
     }
 }
 
 TEST_F(FootprintTest, RingRoadTypesAreTwoTilesLargerThanTheirModel) {
     const auto* cs = ConstructionScript::r;
-    for (int t : {4, 11, 12, 22, 26, 27}) {
+    for (int t : {bld::civicCenter, bld::smallPyramid, bld::palace, bld::temple,
+                  bld::civicCenterLevel2, bld::civicCenterLevel3}) {
         const auto& b = cs->bldTypes[t];
         const auto& model = cs->buildingObjs[t];
         EXPECT_TRUE(b.ringRoad);
@@ -70,12 +72,12 @@ TEST(Footprint, RoundsHalvesToEvenAndFixesFishParkAndPalm) {
         int width, depth;
     };
     const Case cases[] = {
-        {0, {2.5f, 1, 3.5f}, 2, 4},     // halves to even
-        {10, {1.49f, 1, 2.51f}, 1, 3},  // nearest
-        {4, {2.5f, 1, 3.2f}, 4, 5},     // paved ring added after rounding
-        {16, {9, 1, 0.6f}, 2, 2},       // fishery
-        {8, {1, 1, 1}, 5, 4},           // park
-        {5, {7, 1, 7}, 1, 1},           // palm
+        {bld::hut, {2.5f, 1, 3.5f}, 2, 4},          // halves to even
+        {bld::warehouse, {1.49f, 1, 2.51f}, 1, 3},  // nearest
+        {bld::civicCenter, {2.5f, 1, 3.2f}, 4, 5},  // paved ring added after rounding
+        {bld::fishery, {9, 1, 0.6f}, 2, 2},
+        {bld::park, {1, 1, 1}, 5, 4},
+        {bld::palm, {7, 1, 7}, 1, 1},
     };
     for (const auto& c : cases) {
         auto b = types[c.type];
@@ -121,9 +123,9 @@ TEST_F(FootprintTest, ShippedMarkersAreInFrontOfTheEntranceAndOnPavedTiles) {
             EXPECT_EQ(model.roads.size(), 2u * (b.width + b.depth) - 4);
         }
     }
-    EXPECT_EQ(cs->buildingObjs[31].roads.size(), 1u);  // a road paves its tile
-    EXPECT_EQ(cs->buildingObjs[0].looks, 2);
-    EXPECT_EQ(cs->buildingObjs[4].looks, 1);
+    EXPECT_EQ(cs->buildingObjs[bld::road].roads.size(), 1u);  // a road paves its tile
+    EXPECT_EQ(cs->buildingObjs[bld::hut].looks, 2);
+    EXPECT_EQ(cs->buildingObjs[bld::civicCenter].looks, 1);
 }
 
 TEST(MarkerTile, TurnsWithTheBuilding) {
@@ -199,7 +201,7 @@ TEST_F(ModelDocumentTest, BadEntriesAreRefusedAndFallBackToOneTile) {
         {"{\"type\": 3, " + good + R"(, "roads": [[0, "a", 0]]})", "a road marker is not three"},
         {"{\"type\": 3, " + good + "}", "its roads are not a list"},
     };
-    const auto fallback = fallbackModel(types[3]);
+    const auto fallback = fallbackModel(types[bld::market]);
     for (const auto& c : cases) {
         const auto models = read(c.entry);
         ASSERT_EQ(models.size(), 35u);
@@ -239,7 +241,7 @@ TEST_F(ModelDocumentTest, DocumentWithoutAListGivesEveryTypeItsFallback) {
     doc.Parse(R"([1, 2, 3])");
     const auto models = readBuildingModels(doc, types, log);
     ASSERT_EQ(models.size(), 35u);
-    EXPECT_EQ(models[12], fallbackModel(types[12]));
+    EXPECT_EQ(models[bld::palace], fallbackModel(types[bld::palace]));
     EXPECT_TRUE(logged("The building models cannot be read: the document has no list"));
 }
 
@@ -258,14 +260,14 @@ TEST_P(MissingModelsTest, CatalogueFallsBackToOneTileModels) {
     EXPECT_TRUE(logHas("The building models cannot be read"));
     const auto& types = ConstructionScript::r->bldTypes;
     ASSERT_EQ(types.size(), 35u);
-    EXPECT_EQ(footprint(types[0]), "1x1");
-    EXPECT_EQ(footprint(types[4]), "3x3");
-    EXPECT_EQ(footprint(types[8]), "5x4");
+    EXPECT_EQ(footprint(types[bld::hut]), "1x1");
+    EXPECT_EQ(footprint(types[bld::civicCenter]), "3x3");
+    EXPECT_EQ(footprint(types[bld::park]), "5x4");
     // The fallback entrance is still in front of the building.
     LocalBuilding lb;
     lb.xPos = 10;
     lb.zPos = 10;
-    for (int t : {0, 4, 8}) {
+    for (int t : {bld::hut, bld::civicCenter, bld::park}) {
         lb.width = types[t].width;
         lb.depth = types[t].depth;
         const auto access = markerTile(lb, ConstructionScript::r->buildingObjs[t].accessPoint);

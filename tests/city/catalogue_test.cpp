@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "city/catalogue.hpp"
 #include "city/construction_script.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {
@@ -23,24 +26,51 @@ auto allFields(const Building& b) {
 }
 
 TEST_F(CatalogueTest, HoldsTheThirtyFiveTypesInOrder) {
-    const std::array<const char*, 35> names = {
-        "Hut",           "Abode",          "Residence",
-        "Market",        "Civic center",   "Palm",
-        "Grain farm",    "Flax farm",      "Park",
-        "Monument",      "Warehouse",      "Small pyramid",
-        "Palace",        "Clay pit",       "Stone quarry",
-        "Brickyard",     "Fishery",        "Potter",
-        "Sculptor",      "Copper mine",    "Trade station",
-        "Well",          "Temple",         "Barracks",
-        "Archery range", "Square",         "Civic center",
-        "Civic center",  "Tree",           "Obelisk",
-        "Workshop",      "Road",           "Construction camp",
-        "Mansion",       "Expedition base"};
+    // Each name of a type number against the catalogue row it stands for, in catalogue order.
+    const std::pair<int, const char*> named[] = {
+        {bld::hut, "Hut"},
+        {bld::abode, "Abode"},
+        {bld::residence, "Residence"},
+        {bld::market, "Market"},
+        {bld::civicCenter, "Civic center"},
+        {bld::palm, "Palm"},
+        {bld::grainFarm, "Grain farm"},
+        {bld::flaxFarm, "Flax farm"},
+        {bld::park, "Park"},
+        {bld::monument, "Monument"},
+        {bld::warehouse, "Warehouse"},
+        {bld::smallPyramid, "Small pyramid"},
+        {bld::palace, "Palace"},
+        {bld::clayPit, "Clay pit"},
+        {bld::stoneQuarry, "Stone quarry"},
+        {bld::brickyard, "Brickyard"},
+        {bld::fishery, "Fishery"},
+        {bld::potter, "Potter"},
+        {bld::sculptor, "Sculptor"},
+        {bld::copperMine, "Copper mine"},
+        {bld::tradeStation, "Trade station"},
+        {bld::well, "Well"},
+        {bld::temple, "Temple"},
+        {bld::barracks, "Barracks"},
+        {bld::archeryRange, "Archery range"},
+        {bld::square, "Square"},
+        {bld::civicCenterLevel2, "Civic center"},
+        {bld::civicCenterLevel3, "Civic center"},
+        {bld::tree, "Tree"},
+        {bld::obelisk, "Obelisk"},
+        {bld::workshop, "Workshop"},
+        {bld::road, "Road"},
+        {bld::constructionCamp, "Construction camp"},
+        {bld::mansion, "Mansion"},
+        {bld::expeditionBase, "Expedition base"},
+    };
     const auto& types = ConstructionScript::r->bldTypes;
-    ASSERT_EQ(types.size(), 35u);
+    ASSERT_EQ(types.size(), std::size(named));
     for (std::size_t i = 0; i < types.size(); ++i) {
+        const auto& [number, name] = named[i];
+        EXPECT_EQ(static_cast<std::size_t>(number), i) << name;
         EXPECT_EQ(types[i].type, i);
-        EXPECT_EQ(types[i].bldName, names[i]) << "type " << i;
+        EXPECT_EQ(types[i].bldName, name) << "type " << i;
         EXPECT_EQ(types[i].inputCooldown, 0) << "type " << i;
     }
 }
@@ -56,22 +86,22 @@ struct ConstructionRow {
 
 TEST_F(CatalogueTest, ConstructionColumnsMatchTheTable) {
     const ConstructionRow rows[] = {
-        {0, 2, 5, 4, 0, 0, 0, 0.55f, 10, false, false, 99},
-        {2, 4, 15, 0, 4, 2, 0, 0.8f, 10, false, false, 99},
-        {4, 6, 25, 0, 10, 10, 0, 0.8f, 1, false, true, 99},
-        {6, 3, 10, 8, 0, 0, 0, 0.4f, 10, false, false, 12},
-        {8, 3, 12, 0, 4, 0, 0, 0.55f, 10, false, false, 11},
-        {11, 12, 50, 0, 20, 30, 3, 2, 1, false, true, 99},
-        {12, 18, 50, 0, 20, 20, 2, 1, 1, false, true, 99},
-        {14, 3, 10, 6, 0, 0, 0, 0.55f, 0, false, false, 2},
-        {16, 2, 6, 4, 0, 0, 0, 0.55f, 10, true, false, 4},
-        {19, 3, 10, 6, 0, 0, 0, 0.55f, 0, false, false, 3},
-        {21, 3, 5, 0, 2, 2, 0, 0.8f, 10, false, false, 11},
-        {22, 10, 40, 0, 20, 25, 3, 0.8f, 1, false, true, 99},
-        {25, 0, 6, 0, 0, 0, 0, 0.5f, 1, false, false, 99},
-        {31, 0, 4, 0, 0, 0, 0, 0.5f, 1, false, false, 99},
-        {33, 5, 18, 0, 7, 4, 0, 0.8f, 10, false, false, 99},
-        {34, 6, 10, 8, 4, 0, 0, 0.8f, 10, false, false, 99},
+        {bld::hut, 2, 5, 4, 0, 0, 0, 0.55f, 10, false, false, ground::none},
+        {bld::residence, 4, 15, 0, 4, 2, 0, 0.8f, 10, false, false, ground::none},
+        {bld::civicCenter, 6, 25, 0, 10, 10, 0, 0.8f, 1, false, true, ground::none},
+        {bld::grainFarm, 3, 10, 8, 0, 0, 0, 0.4f, 10, false, false, ground::wet},
+        {bld::park, 3, 12, 0, 4, 0, 0, 0.55f, 10, false, false, ground::moist},
+        {bld::smallPyramid, 12, 50, 0, 20, 30, 3, 2, 1, false, true, ground::none},
+        {bld::palace, 18, 50, 0, 20, 20, 2, 1, 1, false, true, ground::none},
+        {bld::stoneQuarry, 3, 10, 6, 0, 0, 0, 0.55f, 0, false, false, ground::stone},
+        {bld::fishery, 2, 6, 4, 0, 0, 0, 0.55f, 10, true, false, ground::water},
+        {bld::copperMine, 3, 10, 6, 0, 0, 0, 0.55f, 0, false, false, ground::copper},
+        {bld::well, 3, 5, 0, 2, 2, 0, 0.8f, 10, false, false, ground::moist},
+        {bld::temple, 10, 40, 0, 20, 25, 3, 0.8f, 1, false, true, ground::none},
+        {bld::square, 0, 6, 0, 0, 0, 0, 0.5f, 1, false, false, ground::none},
+        {bld::road, 0, 4, 0, 0, 0, 0, 0.5f, 1, false, false, ground::none},
+        {bld::mansion, 5, 18, 0, 7, 4, 0, 0.8f, 10, false, false, ground::none},
+        {bld::expeditionBase, 6, 10, 8, 4, 0, 0, 0.8f, 10, false, false, ground::none},
     };
     for (const auto& row : rows) {
         const auto& b = ConstructionScript::r->bldTypes.at(row.type);
@@ -106,22 +136,23 @@ struct FunctionRow {
 
 TEST_F(CatalogueTest, FunctionColumnsMatchTheTable) {
     const FunctionRow rows[] = {
-        {0, "gold", 1, 5, 12, false, 0, "", 0, "", -2, 1, 0, 0, "", 0},
-        {3, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 0, "market", 5},
-        {4, "", 0, 0, 0, false, 0, "", 0, "", 12, 0, 0, 0, "fancy", 2},
-        {7, "linnen", 4, 20, 12, false, 0, "", 0, "", 0, 0, 1, 0, "", 0},
-        {10, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 20, "", 0},
-        {15, "brick", 5, 10, 7, true, 6, "clay", 0, "", 0, 0, 1, 0, "", 0},
-        {18, "sculpture", 1, 20, 10, true, 2, "stone", 1, "copper", 0, 0, 1, 0, "", 0},
-        {20, "", 0, 0, 12, false, 0, "", 0, "", 0, 0, 1, 0, "", 0},
-        {21, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 0, "well", 3},
-        {23, "axeman", 1, 1, 12, true, 2, "copper", 10, "gold", 0, 0, 0, 0, "", 0},
-        {24, "archer", 1, 1, 12, true, 15, "gold", 0, "", 0, 0, 0, 0, "", 0},
-        {27, "", 0, 0, 0, false, 0, "", 0, "", 20, 0, 0, 0, "fancy", 2},
-        {29, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 0, "fancy", 2},
-        {30, "gold", 12, 36, 12, false, 0, "", 0, "", 0, 0, 1, 0, "", 0},
-        {32, "greatProjProgress", 1, 20, 8, true, 1, "brick", 1, "stone", 0, 0, 1, 0, "", 0},
-        {33, "gold", 7, 20, 12, false, 0, "", 0, "", 8, 1, 0, 0, "", 0},
+        {bld::hut, "gold", 1, 5, 12, false, 0, "", 0, "", -2, 1, 0, 0, "", 0},
+        {bld::market, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 0, zone::market, 5},
+        {bld::civicCenter, "", 0, 0, 0, false, 0, "", 0, "", 12, 0, 0, 0, zone::fancy, 2},
+        {bld::flaxFarm, "linnen", 4, 20, 12, false, 0, "", 0, "", 0, 0, 1, 0, "", 0},
+        {bld::warehouse, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 20, "", 0},
+        {bld::brickyard, "brick", 5, 10, 7, true, 6, "clay", 0, "", 0, 0, 1, 0, "", 0},
+        {bld::sculptor, "sculpture", 1, 20, 10, true, 2, "stone", 1, "copper", 0, 0, 1, 0, "", 0},
+        {bld::tradeStation, "", 0, 0, 12, false, 0, "", 0, "", 0, 0, 1, 0, "", 0},
+        {bld::well, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 0, zone::well, 3},
+        {bld::barracks, "axeman", 1, 1, 12, true, 2, "copper", 10, "gold", 0, 0, 0, 0, "", 0},
+        {bld::archeryRange, "archer", 1, 1, 12, true, 15, "gold", 0, "", 0, 0, 0, 0, "", 0},
+        {bld::civicCenterLevel3, "", 0, 0, 0, false, 0, "", 0, "", 20, 0, 0, 0, zone::fancy, 2},
+        {bld::obelisk, "", 0, 0, 0, false, 0, "", 0, "", 0, 0, 0, 0, zone::fancy, 2},
+        {bld::workshop, "gold", 12, 36, 12, false, 0, "", 0, "", 0, 0, 1, 0, "", 0},
+        {bld::constructionCamp, "greatProjProgress", 1, 20, 8, true, 1, "brick", 1, "stone", 0, 0,
+         1, 0, "", 0},
+        {bld::mansion, "gold", 7, 20, 12, false, 0, "", 0, "", 8, 1, 0, 0, "", 0},
     };
     for (const auto& row : rows) {
         const auto& b = ConstructionScript::r->bldTypes.at(row.type);
@@ -147,19 +178,19 @@ TEST_F(CatalogueTest, FunctionColumnsMatchTheTable) {
 TEST_F(CatalogueTest, UpperCivicCenterLevelsCostTheFirstPlusUpgradeSteps) {
     auto* cs = ConstructionScript::r;
     const auto& types = cs->bldTypes;
-    EXPECT_EQ(std::tie(types[26].constMoney, types[26].constBrick, types[26].constStone),
-              std::make_tuple(40, 10, 20));
-    EXPECT_EQ(std::tie(types[27].constMoney, types[27].constBrick, types[27].constStone),
-              std::make_tuple(55, 10, 30));
+    const auto costs = [&types](int type) {
+        const Building& t = types[static_cast<std::size_t>(type)];
+        return std::make_tuple(int{t.constMoney}, int{t.constBrick}, int{t.constStone});
+    };
+    EXPECT_EQ(costs(bld::civicCenterLevel2), std::make_tuple(40, 10, 20));
+    EXPECT_EQ(costs(bld::civicCenterLevel3), std::make_tuple(55, 10, 30));
 
     cs->palaceUpgradeCostsMoney = 20;
     cs->palaceUpgradeCostsstone = 5;
     cs->defineBuildingTypes();
-    EXPECT_EQ(std::tie(types[26].constMoney, types[26].constBrick, types[26].constStone),
-              std::make_tuple(45, 10, 15));
-    EXPECT_EQ(std::tie(types[27].constMoney, types[27].constBrick, types[27].constStone),
-              std::make_tuple(65, 10, 20));
-    for (int level : {4, 26, 27}) {
+    EXPECT_EQ(costs(bld::civicCenterLevel2), std::make_tuple(45, 10, 15));
+    EXPECT_EQ(costs(bld::civicCenterLevel3), std::make_tuple(65, 10, 20));
+    for (int level : bld::civicCenterLevels) {
         EXPECT_EQ(types[level].bldName, "Civic center");
         EXPECT_EQ(types[level].constClay, 0);
         EXPECT_EQ(types[level].constSculptures, 0);
@@ -169,12 +200,12 @@ TEST_F(CatalogueTest, UpperCivicCenterLevelsCostTheFirstPlusUpgradeSteps) {
 TEST_F(CatalogueTest, RebuildingUndoesEveryChangeMadeInPlace) {
     auto* cs = ConstructionScript::r;
     const auto fresh = cs->bldTypes;
-    for (int household : {0, 1, 2, 33}) {
+    for (int household : bld::households) {
         cs->bldTypes[household].outputAmount += 1;
     }
-    cs->bldTypes[15].outputCooldown = 4;
-    cs->bldTypes[32].inputTypeA = "sculpture";
-    cs->bldTypes[3].width = 9;
+    cs->bldTypes[bld::brickyard].outputCooldown = 4;
+    cs->bldTypes[bld::constructionCamp].inputTypeA = "sculpture";
+    cs->bldTypes[bld::market].width = 9;
     cs->bldTypes.pop_back();
 
     cs->defineBuildingTypes();

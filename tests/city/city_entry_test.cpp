@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "city/construction_script.hpp"
 #include "scene_fixture.hpp"
 
@@ -18,6 +21,32 @@ TEST_F(CityEntryTest, EveryCityMapBecomesAWholeGridWithoutAnUnidentifiedColour) 
         ASSERT_EQ(scene->log().lines().size(), 1u) << city;
         EXPECT_NE(scene->log().lines().back().find(" usable land tiles"), std::string::npos);
     }
+}
+
+// Entering the same city again (loading one of its saves) gives the grid its files make, whatever
+// was built on it since, and logs what reading them logs.
+TEST_F(CityEntryTest, TheSameCityEnteredAgainIsTheCityItsFilesMake) {
+    auto& cs = *ConstructionScript::r;
+    ASSERT_TRUE(cs.enterCity("Abdju"));
+    const auto readGrid = cs.tileGrid;
+    const std::string readLine = scene->log().lines().back();
+    ASSERT_NE(readLine.find(" usable land tiles"), std::string::npos);
+
+    Tile& built = *cs.tileAt(30, 30);
+    built.clear = false;
+    built.building = true;
+    built.marketAccess = 3;
+    cs.cityScene.city = "changed";
+    scene->log().clear();
+    ASSERT_TRUE(cs.enterCity("Abdju"));
+    EXPECT_EQ(cs.tileGrid, readGrid);
+    EXPECT_EQ(cs.gridSize, 100);
+    EXPECT_EQ(cs.cityScene.city, "Abdju");
+    EXPECT_EQ(scene->log().lines(), std::vector<std::string>{readLine});
+
+    ASSERT_TRUE(cs.enterCity("Zawty"));
+    EXPECT_EQ(cs.cityScene.city, "Zawty");
+    EXPECT_NE(cs.tileGrid, readGrid);
 }
 
 TEST_F(CityEntryTest, AnUnknownCityIsRefusedAndLeavesNoGrid) {

@@ -12,6 +12,8 @@
 #include "city/city_scene.hpp"
 #include "city/construction_script.hpp"
 #include "platform/assets.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {
@@ -20,25 +22,25 @@ namespace {
 const char* const cities[] = {"Zawty", "Abdju",     "Lahun",      "Qoseir", "Djanet",
                               "Abu",   "Men-nefer", "Kher Neter", "Waset"};
 
-// Tile resource codes as the grid reads them from the red channel of a map pixel.
-constexpr int dry = 99, stone = 2, copper = 3, water = 4, moist = 11, wet = 12, blocked = -1;
+// A blocked tile holds nothing, but no building may stand on it either.
+constexpr int blocked = -1;
 
 int codeOfRed(std::uint8_t red) {
     switch (red) {
         case 220:
-            return dry;
+            return ground::none;
         case 160:
-            return moist;
+            return ground::moist;
         case 50:
-            return wet;
+            return ground::wet;
         case 60:
-            return water;
+            return ground::water;
         case 200:
             return blocked;
         case 210:
-            return stone;
+            return ground::stone;
         case 190:
-            return copper;
+            return ground::copper;
         default:
             return -2;
     }
@@ -53,7 +55,7 @@ struct Grid {
 
     int at(int x, int z) const { return code[static_cast<std::size_t>(z) * size + x]; }
     float heightAt(int x, int z) const { return height[static_cast<std::size_t>(z) * size + x]; }
-    bool usable(int x, int z) const { return at(x, z) != water && at(x, z) != blocked; }
+    bool usable(int x, int z) const { return at(x, z) != ground::water && at(x, z) != blocked; }
 };
 
 struct City {
@@ -74,7 +76,7 @@ City loadCity(const std::string& name) {
         for (int x = 0; x < g.size; ++x) {
             g.code.push_back(codeOfRed(city.map.pixel(x, z).r));
             float h = 0;
-            if (g.code.back() != water && g.code.back() != blocked) {
+            if (g.code.back() != ground::water && g.code.back() != blocked) {
                 const auto hit = city.scene.castDown(x + 0.5f, z + 0.5f);
                 h = hit ? std::nearbyint((*hit - 0.01f) * 1000) / 1000 : 0;
             }
@@ -90,7 +92,7 @@ struct Need {
     std::string type;
     int width;
     int depth;
-    int zoneReq;  // 99 none
+    int zoneReq;
     bool coastal;
     int count;
 };
@@ -141,7 +143,7 @@ class Placer {
     // Clear, usable, level land under the footprint, and the type's ground requirement.
     bool fits(const Need& need, int rotation, int x, int z, int w, int d) const {
         const float level = grid_.heightAt(x, z);
-        bool resource = need.zoneReq == dry;
+        bool resource = need.zoneReq == ground::none;
         for (int j = z; j < z + d; ++j) {
             for (int i = x; i < x + w; ++i) {
                 if (!grid_.usable(i, j) || used_[j * grid_.size + i] ||
@@ -149,7 +151,8 @@ class Placer {
                     return false;
                 }
                 const int c = grid_.at(i, j);
-                resource = resource || c == need.zoneReq || (need.zoneReq == moist && c == wet);
+                resource = resource || c == need.zoneReq ||
+                           (need.zoneReq == ground::moist && c == ground::wet);
             }
         }
         if (!need.coastal) {
@@ -164,7 +167,7 @@ class Placer {
         }
         for (int j = fz; j < fz + d; ++j) {
             for (int i = fx; i < fx + w; ++i) {
-                if (grid_.at(i, j) == water) {
+                if (grid_.at(i, j) == ground::water) {
                     return true;
                 }
             }
@@ -194,31 +197,42 @@ struct CityNeeds {
 std::vector<CityNeeds> cityNeeds() {
     return {
         {"Zawty",
-         {need(6), need(13), need(21), need(8), need(4), need(32), need(3), need(20, 4),
-          need(0, 6)}},
+         {need(bld::grainFarm), need(bld::clayPit), need(bld::well), need(bld::park),
+          need(bld::civicCenter), need(bld::constructionCamp), need(bld::market),
+          need(bld::tradeStation, 4), need(bld::hut, 6)}},
         {"Abdju",
-         {need(6, 2), need(13), need(21), need(4), need(22), need(32), need(3), need(20, 3),
-          need(0, 5)}},
+         {need(bld::grainFarm, 2), need(bld::clayPit), need(bld::well), need(bld::civicCenter),
+          need(bld::temple), need(bld::constructionCamp), need(bld::market),
+          need(bld::tradeStation, 3), need(bld::hut, 5)}},
         {"Lahun",
-         {need(14), need(13, 2), need(6, 2), need(21), need(32), need(3), need(0, 6), need(9, 2)}},
+         {need(bld::stoneQuarry), need(bld::clayPit, 2), need(bld::grainFarm, 2), need(bld::well),
+          need(bld::constructionCamp), need(bld::market), need(bld::hut, 6),
+          need(bld::monument, 2)}},
         {"Qoseir",
-         {need(16), need(6), need(13), need(21), need(4), need(3), need(20, 2), need(0, 3),
-          need(9, 2)}},
+         {need(bld::fishery), need(bld::grainFarm), need(bld::clayPit), need(bld::well),
+          need(bld::civicCenter), need(bld::market), need(bld::tradeStation, 2), need(bld::hut, 3),
+          need(bld::monument, 2)}},
         {"Djanet",
-         {need(6, 2), need(13, 2), need(21, 2), need(4), need(12), need(22), need(3, 2),
-          need(20, 3), need(2, 4), need(0, 10)}},
+         {need(bld::grainFarm, 2), need(bld::clayPit, 2), need(bld::well, 2),
+          need(bld::civicCenter), need(bld::palace), need(bld::temple), need(bld::market, 2),
+          need(bld::tradeStation, 3), need(bld::residence, 4), need(bld::hut, 10)}},
         {"Abu",
-         {need(6), need(13), need(21), need(4), need(22), need(3), need(20, 3), need(0, 5),
-          need(9, 3)}},
+         {need(bld::grainFarm), need(bld::clayPit), need(bld::well), need(bld::civicCenter),
+          need(bld::temple), need(bld::market), need(bld::tradeStation, 3), need(bld::hut, 5),
+          need(bld::monument, 3)}},
         {"Men-nefer",
-         {need(6, 2), need(13), need(8, 2), need(21), need(4), need(12), need(32), need(3),
-          need(20), need(2, 4), need(0, 5), need(9, 2)}},
+         {need(bld::grainFarm, 2), need(bld::clayPit), need(bld::park, 2), need(bld::well),
+          need(bld::civicCenter), need(bld::palace), need(bld::constructionCamp), need(bld::market),
+          need(bld::tradeStation), need(bld::residence, 4), need(bld::hut, 5),
+          need(bld::monument, 2)}},
         {"Kher Neter",
-         {need(14), need(6), need(13), need(21), need(4), need(32, 2), need(3), need(20, 2),
-          need(2, 2), need(9, 2)}},
+         {need(bld::stoneQuarry), need(bld::grainFarm), need(bld::clayPit), need(bld::well),
+          need(bld::civicCenter), need(bld::constructionCamp, 2), need(bld::market),
+          need(bld::tradeStation, 2), need(bld::residence, 2), need(bld::monument, 2)}},
         {"Waset",
-         {need(6, 2), need(13), need(21), need(4), need(12), need(32), need(3), need(20, 3),
-          need(2, 4), need(0, 12)}},
+         {need(bld::grainFarm, 2), need(bld::clayPit), need(bld::well), need(bld::civicCenter),
+          need(bld::palace), need(bld::constructionCamp), need(bld::market),
+          need(bld::tradeStation, 3), need(bld::residence, 4), need(bld::hut, 12)}},
     };
 }
 
@@ -254,8 +268,8 @@ TEST(CityMaps, TheTerrainKeepsBuildingLandLevelAndWaterLow) {
         for (int j = 1; j < 100; ++j) {
             for (int i = 1; i < 100; ++i) {
                 const auto& g = city.grid;
-                if (g.at(i - 1, j - 1) == water && g.at(i, j - 1) == water &&
-                    g.at(i - 1, j) == water && g.at(i, j) == water) {
+                if (g.at(i - 1, j - 1) == ground::water && g.at(i, j - 1) == ground::water &&
+                    g.at(i - 1, j) == ground::water && g.at(i, j) == ground::water) {
                     ++open;
                     EXPECT_LT(city.scene.cornerHeights[j * 101 + i], *plains.begin())
                         << name << " corner " << i << " " << j;
@@ -300,15 +314,15 @@ TEST(CityMaps, SitesStandOnTheirGroundAndDepositsHaveOneSiteEach) {
             kinds.insert(site.kind);
             const int code = city.grid.at(int(site.position.x), int(site.position.z));
             const std::string where = std::string(name) + " " + site.name;
-            const std::map<std::string, int> ground = {{"fertile", wet},
-                                                       {"stone", stone},
-                                                       {"copper", copper},
-                                                       {"fish", water},
-                                                       {"greatProject", blocked}};
-            if (ground.count(site.kind)) {
-                EXPECT_EQ(code, ground.at(site.kind)) << where;
+            const std::map<std::string, int> siteGround = {{"fertile", ground::wet},
+                                                           {"stone", ground::stone},
+                                                           {"copper", ground::copper},
+                                                           {"fish", ground::water},
+                                                           {"greatProject", blocked}};
+            if (siteGround.count(site.kind)) {
+                EXPECT_EQ(code, siteGround.at(site.kind)) << where;
             } else {
-                EXPECT_TRUE(code == wet || code == moist) << where;  // a grove
+                EXPECT_TRUE(code == ground::wet || code == ground::moist) << where;  // a grove
             }
             stoneSites += site.kind == "stone";
             copperSites += site.kind == "copper";
@@ -319,16 +333,17 @@ TEST(CityMaps, SitesStandOnTheirGroundAndDepositsHaveOneSiteEach) {
         if (desert) {
             EXPECT_EQ(copperSites, 0);
             for (const int code : city.grid.code) {
-                EXPECT_TRUE(code != stone && code != copper) << "the delta has no stone or copper";
+                EXPECT_TRUE(code != ground::stone && code != ground::copper)
+                    << "the delta has no stone or copper";
             }
         }
         // Every stone site is a place where one quarry fits on its deposit.
         Placer placer(city.grid);
         for (int i = 0; i < stoneSites; ++i) {
-            EXPECT_TRUE(placer.place(need(14))) << name << " quarry " << i;
+            EXPECT_TRUE(placer.place(need(bld::stoneQuarry))) << name << " quarry " << i;
         }
         for (int i = 0; i < copperSites; ++i) {
-            EXPECT_TRUE(placer.place(need(19))) << name << " mine " << i;
+            EXPECT_TRUE(placer.place(need(bld::copperMine))) << name << " mine " << i;
         }
     }
 }
@@ -394,7 +409,8 @@ TEST(CityMaps, ShipsSailOnWater) {
                 for (float t = 0; t <= 1; t += 0.05f) {
                     const float x = route[i - 1].x + (route[i].x - route[i - 1].x) * t;
                     const float z = route[i - 1].z + (route[i].z - route[i - 1].z) * t;
-                    EXPECT_EQ(city.grid.at(std::min(int(x), 99), std::min(int(z), 99)), water)
+                    EXPECT_EQ(city.grid.at(std::min(int(x), 99), std::min(int(z), 99)),
+                              ground::water)
                         << name << " " << x << " " << z;
                 }
             }

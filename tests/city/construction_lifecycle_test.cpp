@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/city_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -11,7 +12,7 @@ using LifecycleTest = test::CityTest;
 
 std::vector<int> householdOutputs() {
     std::vector<int> out;
-    for (const int type : {0, 1, 2, 33}) {
+    for (const int type : bld::households) {
         out.push_back(ConstructionScript::r->bldTypes[static_cast<std::size_t>(type)].outputAmount);
     }
     return out;
@@ -19,7 +20,7 @@ std::vector<int> householdOutputs() {
 
 TEST_F(LifecycleTest, AHutConfirmedInMonthTenIsCompletedAtTheRollToTwelve) {
     TimeScript::r->totalMonths = 10;
-    const auto hut = place(0, 5, 5);
+    const auto hut = place(bld::hut, 5, 5);
     ASSERT_TRUE(hut);
     const int authority = items().authority;
     rollMonth();
@@ -29,7 +30,7 @@ TEST_F(LifecycleTest, AHutConfirmedInMonthTenIsCompletedAtTheRollToTwelve) {
     EXPECT_EQ(TimeScript::r->totalMonths, 11);
     EXPECT_FALSE(hut->constCompleted);
     EXPECT_EQ(items().workerSupply, 0);
-    EXPECT_EQ(cs().nrOfBldsCompl[0], 0);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::hut], 0);
 
     TimeScript::r->dayTick();
     ASSERT_EQ(TimeScript::r->totalMonths, 12);
@@ -38,7 +39,7 @@ TEST_F(LifecycleTest, AHutConfirmedInMonthTenIsCompletedAtTheRollToTwelve) {
     EXPECT_EQ(items().workerSupply, 1);
     EXPECT_EQ(items().authority, authority - 2);
     EXPECT_EQ(hut->nextProduction, 24);
-    EXPECT_EQ(cs().nrOfBldsCompl[0], 1);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::hut], 1);
     const auto& obj = cs().buildingContainer[0];
     EXPECT_TRUE(obj.finishedShown);
     EXPECT_TRUE(obj.rising);
@@ -59,7 +60,8 @@ TEST_F(LifecycleTest, NextProductionStartsOnlyForProducersThatRunByThemselves) {
     const struct {
         int type;
         int next;
-    } cases[] = {{13, 12}, {15, 0}, {20, 12}, {10, 0}};
+    } cases[] = {
+        {bld::clayPit, 12}, {bld::brickyard, 0}, {bld::tradeStation, 12}, {bld::warehouse, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         LocalBuilding lb;
@@ -71,7 +73,7 @@ TEST_F(LifecycleTest, NextProductionStartsOnlyForProducersThatRunByThemselves) {
 
 TEST_F(LifecycleTest, EffectsAreAppliedAndWithdrawnInFull) {
     LocalBuilding workshop;
-    workshop.type = 30;
+    workshop.type = bld::workshop;
     cs().applyImmidiateBldEffects(workshop, true);
     EXPECT_EQ(items().workerDemand, 1);
     cs().reverseImmidiateBldEffects(workshop, false);  // switched off: the job stays on offer
@@ -83,7 +85,7 @@ TEST_F(LifecycleTest, EffectsAreAppliedAndWithdrawnInFull) {
     EXPECT_EQ(items().workerDemand, 0);
 
     LocalBuilding warehouse;
-    warehouse.type = 10;
+    warehouse.type = bld::warehouse;
     const int capacity = items().stockpileCapacity;
     cs().applyImmidiateBldEffects(warehouse, true);
     EXPECT_EQ(items().stockpileCapacity, capacity + 20);
@@ -91,7 +93,7 @@ TEST_F(LifecycleTest, EffectsAreAppliedAndWithdrawnInFull) {
     EXPECT_EQ(items().stockpileCapacity, capacity);
 
     LocalBuilding residence;
-    residence.type = 2;
+    residence.type = bld::residence;
     const int authority = items().authority;
     cs().applyImmidiateBldEffects(residence, true);
     EXPECT_EQ(items().workerSupply, 1);
@@ -104,14 +106,14 @@ TEST_F(LifecycleTest, EffectsAreAppliedAndWithdrawnInFull) {
 TEST_F(LifecycleTest, ACivicCenterRaisesEveryHouseholdsOutputOnce) {
     const auto base = householdOutputs();
     LocalBuilding hall;
-    hall.type = 4;
+    hall.type = bld::civicCenter;
     cs().applyImmidiateBldEffects(hall, true);
     EXPECT_EQ(householdOutputs(),
               (std::vector<int>{base[0] + 1, base[1] + 1, base[2] + 1, base[3] + 1}));
     // An upgrade replaces the first level by the second.
     cs().reverseImmidiateBldEffects(hall, true);
     LocalBuilding second;
-    second.type = 26;
+    second.type = bld::civicCenterLevel2;
     cs().applyImmidiateBldEffects(second, true);
     EXPECT_EQ(householdOutputs()[0], base[0] + 1);
     cs().reverseImmidiateBldEffects(second, true);
@@ -121,21 +123,23 @@ TEST_F(LifecycleTest, ACivicCenterRaisesEveryHouseholdsOutputOnce) {
 TEST_F(LifecycleTest, FinishAllConstCompletesEverySiteAtTheNextMonthRoll) {
     setMap(test::dryRows(40));
     items().treasury = 10000;
-    const auto a = place(0, 3, 3);
-    const auto b = place(22, 10, 10);  // a temple: ten months
-    const auto c = place(12, 20, 20);  // a palace: eighteen months
+    const auto a = place(bld::hut, 3, 3);
+    const auto b = place(bld::temple, 10, 10);  // ten months
+    const auto c = place(bld::palace, 20, 20);  // eighteen months
     ASSERT_TRUE(a && b && c);
     cs().finishAllConst();
     TimeScript::r->dayTick();
     EXPECT_FALSE(a->constCompleted || b->constCompleted || c->constCompleted);
     rollMonth();
     EXPECT_TRUE(a->constCompleted && b->constCompleted && c->constCompleted);
-    EXPECT_EQ(cs().nrOfBldsCompl[0] + cs().nrOfBldsCompl[22] + cs().nrOfBldsCompl[12], 3);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::hut] + cs().nrOfBldsCompl[bld::temple] +
+                  cs().nrOfBldsCompl[bld::palace],
+              3);
 }
 
 TEST_F(LifecycleTest, TintsFollowTheBuildingsPosition) {
-    const auto hut = place(0, 3, 3);
-    ASSERT_TRUE(hut && place(10, 8, 8));
+    const auto hut = place(bld::hut, 3, 3);
+    ASSERT_TRUE(hut && place(bld::warehouse, 8, 8));
     cs().onOffBldVisuals(*cs().placedLbs[1], false);
     EXPECT_EQ(cs().bldRenderers, (std::vector{BldMaterial::normal, BldMaterial::inactive}));
     // Sites keep their tint; finished ones show whether they work.
@@ -171,15 +175,15 @@ CityState stateOf(const ConstructionScript& cs) {
 TEST_F(LifecycleTest, RebuildingFromRecordsGivesTheSameCity) {
     setMap(test::dryRows(40));
     items().treasury = 10000;
-    ASSERT_TRUE(place(4, 5, 5));       // civic center with its paved ring
-    ASSERT_TRUE(place(3, 12, 5));      // market
-    ASSERT_TRUE(place(10, 17, 5, 1));  // warehouse, turned
-    ASSERT_TRUE(place(0, 5, 12));
-    ASSERT_TRUE(place(31, 8, 12));  // road
+    ASSERT_TRUE(place(bld::civicCenter, 5, 5));  // with its paved ring
+    ASSERT_TRUE(place(bld::market, 12, 5));
+    ASSERT_TRUE(place(bld::warehouse, 17, 5, 1));  // turned
+    ASSERT_TRUE(place(bld::hut, 5, 12));
+    ASSERT_TRUE(place(bld::road, 8, 12));
     cs().finishAllConst();
     rollMonth();
-    ASSERT_TRUE(place(0, 12, 12));  // still a site
-    ASSERT_TRUE(place(1, 15, 12));
+    ASSERT_TRUE(place(bld::hut, 12, 12));  // still a site
+    ASSERT_TRUE(place(bld::abode, 15, 12));
     ASSERT_EQ(householdOutputs()[0], 2);
     const CityState before = stateOf(cs());
     ASSERT_FALSE(before.roads.empty());
@@ -207,7 +211,7 @@ TEST_F(LifecycleTest, RebuildingFromRecordsGivesTheSameCity) {
 
     // Loading again into the same scene counts nothing twice.
     setMap(test::dryRows(40));
-    for (const int household : {0, 1, 2, 33}) {
+    for (const int household : bld::households) {
         cs().bldTypes[static_cast<std::size_t>(household)].outputAmount -= 1;
     }
     cs().insertBlds(records);
@@ -216,7 +220,7 @@ TEST_F(LifecycleTest, RebuildingFromRecordsGivesTheSameCity) {
 
 TEST_F(LifecycleTest, AnUnfinishedCivicCenterRaisesOutputsOnlyWhenCompleted) {
     auto hall = std::make_shared<LocalBuilding>();
-    hall->type = 27;
+    hall->type = bld::civicCenterLevel3;
     hall->id = "5 5";
     hall->placed = true;
     hall->xPos = hall->zPos = 5;
@@ -246,7 +250,8 @@ TEST_F(LifecycleTest, LoadingShowsPopUpsAndIdleHouses) {
         lb->active = active;
         return lb;
     };
-    cs().insertBlds({record(23, 1, 1, true), record(6, 5, 4, true), record(33, 10, 0, false)});
+    cs().insertBlds({record(bld::barracks, 1, 1, true), record(bld::grainFarm, 5, 4, true),
+                     record(bld::mansion, 10, 0, false)});
     ASSERT_EQ(UIScript::r->activeBldPops.size(), 1u);
     EXPECT_EQ(UIScript::r->activeBldPops[0].id, "5 5");
     EXPECT_EQ(cs().bldRenderers,

@@ -9,6 +9,7 @@
 #include "city/city_fixture.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -70,10 +71,10 @@ TEST_F(DemolitionTest, PriceAndRefundsFollowTheCatalogue) {
         std::string text;
     };
     const Case cases[] = {
-        {0, 2, 0, 0, 0, head + "2 <sprite=8>" + green},                          // hut
-        {2, 4, 1, 0, 0, head + "4 <sprite=8>" + green + "   +1 <sprite=4>\n"},   // residence
-        {29, 3, 0, 1, 0, head + "3 <sprite=8>" + green + "   +1 <sprite=5>\n"},  // obelisk
-        {22, 11, 6, 8, 1,
+        {bld::hut, 2, 0, 0, 0, head + "2 <sprite=8>" + green},
+        {bld::residence, 4, 1, 0, 0, head + "4 <sprite=8>" + green + "   +1 <sprite=4>\n"},
+        {bld::obelisk, 3, 0, 1, 0, head + "3 <sprite=8>" + green + "   +1 <sprite=5>\n"},
+        {bld::temple, 11, 6, 8, 1,
          head + "11 <sprite=8>" + green + "   +6 <sprite=4>\n   +8 <sprite=5>   +1 <sprite=7>"},
     };
     for (const auto& c : cases) {
@@ -104,7 +105,7 @@ TEST_F(DemolitionTest, DemolishingPaysAndGetsBackWhatFits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        const LbRef residence = finished(2, 3, 3);
+        const LbRef residence = finished(bld::residence, 3, 3);
         ASSERT_TRUE(residence);
         fitStorage(c.room);
         const Items before = items();
@@ -121,7 +122,7 @@ TEST_F(DemolitionTest, DemolishingPaysAndGetsBackWhatFits) {
 }
 
 TEST_F(DemolitionTest, TooLittleGoldChangesNothing) {
-    const LbRef residence = finished(2, 3, 3);
+    const LbRef residence = finished(bld::residence, 3, 3);
     ASSERT_TRUE(residence);
     items().treasury = 3;
     demolish(residence);
@@ -145,7 +146,7 @@ CityState stateOf(const ConstructionScript& cs, const Items& items) {
     CityState s{cs.tileGrid,        cs.roadContainer,   cs.nrOfBlds,
                 cs.nrOfBldsCompl,   items.authority,    items.stockpileCapacity,
                 items.workerSupply, items.workerDemand, {}};
-    for (const int household : {0, 1, 2, 33}) {
+    for (const int household : bld::households) {
         s.householdOutputs.push_back(cs.bldTypes[static_cast<std::size_t>(household)].outputAmount);
     }
     return s;
@@ -158,19 +159,19 @@ TEST_F(DemolitionTest, RemovalGivesBackTheCityAsItWasBeforeTheBuilding) {
         bool finish;
     };
     const Case cases[] = {
-        {"a market with its zone and paving", 3, true},
-        {"a civic center with its ring", 4, true},
-        {"a warehouse's storage", 10, true},
-        {"a workshop's job", 30, true},
-        {"a house's worker", 0, true},
-        {"a building site", 22, false},
+        {"a market with its zone and paving", bld::market, true},
+        {"a civic center with its ring", bld::civicCenter, true},
+        {"a warehouse's storage", bld::warehouse, true},
+        {"a workshop's job", bld::workshop, true},
+        {"a house's worker", bld::hut, true},
+        {"a building site", bld::temple, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         // Neighbours whose roads and zones reach the building's tiles.
-        ASSERT_TRUE(finished(3, 3, 8));
-        ASSERT_TRUE(finished(0, 13, 9));
+        ASSERT_TRUE(finished(bld::market, 3, 8));
+        ASSERT_TRUE(finished(bld::hut, 13, 9));
         const CityState before = stateOf(cs(), items());
 
         const LbRef lb = c.finish ? finished(c.type, 7, 8) : place(c.type, 7, 8);
@@ -183,9 +184,9 @@ TEST_F(DemolitionTest, RemovalGivesBackTheCityAsItWasBeforeTheBuilding) {
 }
 
 TEST_F(DemolitionTest, TheListsObjectsAndRenderersStayInLine) {
-    const LbRef a = finished(0, 3, 3);
-    const LbRef b = finished(10, 8, 3);
-    const LbRef c = finished(0, 14, 3);
+    const LbRef a = finished(bld::hut, 3, 3);
+    const LbRef b = finished(bld::warehouse, 8, 3);
+    const LbRef c = finished(bld::hut, 14, 3);
     ASSERT_TRUE(a && b && c);
     cs().onOffBldVisuals(*c, false);
     UIScript::r->newCollectPop(*b);
@@ -211,7 +212,7 @@ TEST_F(DemolitionTest, TheListsObjectsAndRenderersStayInLine) {
 }
 
 TEST_F(DemolitionTest, ThePanelsOwnReferenceMayBeTheLastOne) {
-    cs().currentLb = finished(0, 3, 3);
+    cs().currentLb = finished(bld::hut, 3, 3);
     ASSERT_TRUE(cs().currentLb);
     UIScript::r->newCollectPop(*cs().currentLb);
     cs().removePlacedBld(cs().currentLb);
@@ -221,8 +222,8 @@ TEST_F(DemolitionTest, ThePanelsOwnReferenceMayBeTheLastOne) {
 }
 
 TEST_F(DemolitionTest, IdleBuildingsGiveBackWhatSwitchingOffLeft) {
-    const LbRef workshop = finished(30, 3, 3);
-    const LbRef hut = finished(0, 8, 3);
+    const LbRef workshop = finished(bld::workshop, 3, 3);
+    const LbRef hut = finished(bld::hut, 8, 3);
     ASSERT_TRUE(workshop && hut);
     const int demand = items().workerDemand;
     const int supply = items().workerSupply;
@@ -249,10 +250,10 @@ TEST_F(DemolitionTest, ABarracksTakesItsSoldierOutOfTheArmy) {
         int armyAfter;
     };
     const Case cases[] = {
-        {"a collected axeman", 23, false, 3, 2},
-        {"a collected archer", 24, false, 2, 1},
-        {"an axeman still on its pop-up never joined", 23, true, 3, 3},
-        {"an army of nobody stays at nobody", 23, false, 0, 0},
+        {"a collected axeman", bld::barracks, false, 3, 2},
+        {"a collected archer", bld::archeryRange, false, 2, 1},
+        {"an axeman still on its pop-up never joined", bld::barracks, true, 3, 3},
+        {"an army of nobody stays at nobody", bld::barracks, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,7 +264,7 @@ TEST_F(DemolitionTest, ABarracksTakesItsSoldierOutOfTheArmy) {
         if (c.awaitingCollection) {
             UIScript::r->newCollectPop(*lb);
         }
-        auto& army = c.type == 23 ? items().axemen : items().archers;
+        auto& army = c.type == bld::barracks ? items().axemen : items().archers;
         army = static_cast<std::int16_t>(c.army);
         demolish(lb);
         EXPECT_EQ(army, c.armyAfter);
@@ -271,7 +272,7 @@ TEST_F(DemolitionTest, ABarracksTakesItsSoldierOutOfTheArmy) {
 }
 
 TEST_F(DemolitionTest, QueuedRunsAreRefunded) {
-    const LbRef yard = finished(15, 3, 3);
+    const LbRef yard = finished(bld::brickyard, 3, 3);
     ASSERT_TRUE(yard);
     cs().currentLb = yard;
     cs().addProdMaterials();
@@ -285,7 +286,7 @@ TEST_F(DemolitionTest, QueuedRunsAreRefunded) {
 TEST_F(DemolitionTest, ATradeStationFreesItsPartner) {
     auto& cities = GlobalScript::r->currentCampaign.cities;
     cities.resize(3);
-    const LbRef station = finished(20, 3, 3);
+    const LbRef station = finished(bld::tradeStation, 3, 3);
     ASSERT_TRUE(station);
     station->tradeCity = 2;
     cities[2].trading = true;
@@ -300,7 +301,7 @@ TEST_F(DemolitionTest, TheCivicCenterDismissesItsAdvisorsUnlessItIsReplaced) {
     for (const bool replacing : {false, true}) {
         SCOPED_TRACE(replacing ? "replaced by its next level" : "demolished");
         SetUp();
-        const LbRef hall = finished(4, 5, 5);
+        const LbRef hall = finished(bld::civicCenter, 5, 5);
         ASSERT_TRUE(hall);
         ASSERT_EQ(cs().palaceId, hall->id);
         cs().hiredAdvisors = {0, 99, 3};
@@ -312,12 +313,12 @@ TEST_F(DemolitionTest, TheCivicCenterDismissesItsAdvisorsUnlessItIsReplaced) {
         EXPECT_EQ(cs().hiredAdvisors, replacing ? (Slots{0, 99, 3}) : (Slots{99, 99, 99}));
         EXPECT_EQ(cs().palaceId.empty(), !replacing);
         EXPECT_EQ(cs().cityHallPanel.shown, replacing);
-        EXPECT_EQ(bldType(0).outputAmount, 1);
+        EXPECT_EQ(bldType(bld::hut).outputAmount, 1);
     }
 }
 
 TEST_F(DemolitionTest, UpgradingAHutPaysTheExtraBricksForAnAbodeSite) {
-    const LbRef hut = finished(0, 6, 6, 1);
+    const LbRef hut = finished(bld::hut, 6, 6, 1);
     ASSERT_TRUE(hut);
     const Items before = items();
     cs().currentLb = hut;
@@ -327,7 +328,7 @@ TEST_F(DemolitionTest, UpgradingAHutPaysTheExtraBricksForAnAbodeSite) {
 
     ASSERT_EQ(cs().placedLbs.size(), 1u);
     const LbRef abode = cs().placedLbs[0];
-    EXPECT_EQ(abode->type, 1);
+    EXPECT_EQ(abode->type, bld::abode);
     EXPECT_EQ(abode->id, hut->id);
     EXPECT_EQ(abode->rotation, 1);
     EXPECT_EQ(cs().buildingContainer[0].quarterTurns, 1);
@@ -338,9 +339,9 @@ TEST_F(DemolitionTest, UpgradingAHutPaysTheExtraBricksForAnAbodeSite) {
     EXPECT_EQ(items().clayStockpile, before.clayStockpile);
     EXPECT_EQ(items().treasury, before.treasury);
     EXPECT_EQ(items().workerSupply, before.workerSupply - 1);  // nobody lives on a site
-    EXPECT_EQ(cs().nrOfBlds[0], 0);
-    EXPECT_EQ(cs().nrOfBlds[1], 1);
-    EXPECT_EQ(cs().nrOfBldsCompl[0], 0);
+    EXPECT_EQ(cs().nrOfBlds[bld::hut], 0);
+    EXPECT_EQ(cs().nrOfBlds[bld::abode], 1);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::hut], 0);
     EXPECT_FALSE(cs().upDownGrading);
     EXPECT_TRUE(played("playBldConstr"));
     for (int x = 6; x < 8; ++x) {
@@ -364,14 +365,97 @@ TEST_F(DemolitionTest, AnUpgradeCountsForTheGoalsBeforeItIsSaved) {
 }
 
 TEST_F(DemolitionTest, DowngradingIsFreeButStillABuildingSite) {
-    const LbRef abode = finished(1, 6, 6);
+    const LbRef abode = finished(bld::abode, 6, 6);
     ASSERT_TRUE(abode);
     items().clayStockpile = items().brickStockpile = items().stoneStockpile = 0;
     cs().currentLb = abode;
     cs().upDownGradeBld(-1);
     ASSERT_EQ(cs().placedLbs.size(), 1u);
-    EXPECT_EQ(cs().placedLbs[0]->type, 0);
+    EXPECT_EQ(cs().placedLbs[0]->type, bld::hut);
     EXPECT_FALSE(cs().placedLbs[0]->constCompleted);
+}
+
+// A clay pit beside a farm once became a palace over the farm: a step is taken only where the
+// panel offers it, and any other is logged and leaves the city as it was.
+TEST_F(DemolitionTest, AStepThePanelDoesNotOfferChangesNothing) {
+    auto rows = test::dryRows(30);
+    for (int z = 2; z < 16; ++z) {
+        rows[z].replace(2, 14, 14, 'w');
+    }
+    setMap(rows);
+    struct Case {
+        const char* what;
+        int type;
+        int upDown;
+        bool site;  // still a building site
+        bool abandoned;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a clay pit down to a palace", bld::clayPit, -1, false, false, "offers no step of -1"},
+        {"a residence up to a market", bld::residence, 1, false, false, "offers no step of 1"},
+        {"a hut down to no type", bld::hut, -1, false, false, "there is no building type -1"},
+        {"an abandoned hut up", bld::hut, 1, false, true, "offers no step of 1"},
+        {"a hut still being built up", bld::hut, 1, true, false, "offers no step of 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        setMap(rows);
+        const LbRef farm = finished(bld::grainFarm, 4 + bldType(c.type).width, 4);
+        const LbRef lb = c.site ? place(c.type, 4, 4) : finished(c.type, 4, 4);
+        ASSERT_TRUE(lb && farm);
+        if (c.abandoned) {
+            cs().reverseImmidiateBldEffects(*lb, false);
+        }
+        const Items before = items();
+        const auto counts = cs().nrOfBlds;
+        const int boxes = UIScript::r->infoBoxView.count;
+        cs().currentLb = lb;
+
+        const Verdict verdict = cs().upDownGradeRefusal(c.upDown);
+        ASSERT_TRUE(verdict);
+        EXPECT_NE(verdict->log.find(c.logged), std::string::npos) << verdict->log;
+        cs().upDownGradeBld(c.upDown);
+
+        EXPECT_EQ(scene->log().lines().back(), verdict->log);
+        EXPECT_EQ(UIScript::r->infoBoxView.count, boxes);
+        EXPECT_EQ(cs().placedLbs, (std::vector<LbRef>{farm, lb}));
+        EXPECT_EQ(lb->type, c.type);
+        EXPECT_EQ(cs().nrOfBlds, counts);
+        EXPECT_EQ(items().brickStockpile, before.brickStockpile);
+        EXPECT_TRUE(tile(4 + bldType(c.type).width, 4).building);
+    }
+}
+
+TEST_F(DemolitionTest, TheStepButtonsShowExactlyTheStepsThatWouldBeTaken) {
+    struct Case {
+        const char* what;
+        int type;
+        bool abandoned;
+    };
+    const Case cases[] = {
+        {"a hut", bld::hut, false},
+        {"an abode", bld::abode, false},
+        {"a residence", bld::residence, false},
+        {"a mansion", bld::mansion, false},
+        {"an abandoned abode", bld::abode, true},
+        {"an abandoned hut", bld::hut, true},
+        {"a warehouse", bld::warehouse, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const LbRef lb = finished(c.type, 4, 4);
+        ASSERT_TRUE(lb);
+        if (c.abandoned) {
+            cs().reverseImmidiateBldEffects(*lb, false);
+        }
+        cs().currentLb = lb;
+        cs().displayBldPanel();
+        EXPECT_EQ(cs().bldPanel.upgradeButton.shown, !cs().upDownGradeRefusal(1));
+        EXPECT_EQ(cs().bldPanel.downgradeButton.shown, !cs().upDownGradeRefusal(-1));
+    }
 }
 
 TEST_F(DemolitionTest, UpgradeRefusalsChangeNothing) {
@@ -388,7 +472,7 @@ TEST_F(DemolitionTest, UpgradeRefusalsChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        const LbRef hut = finished(0, 6, 6);
+        const LbRef hut = finished(bld::hut, 6, 6);
         ASSERT_TRUE(hut);
         TutorialScript::r->tutorialActive = c.tutorial;
         items().brickStockpile = static_cast<std::int16_t>(c.bricks);

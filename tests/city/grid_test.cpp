@@ -6,6 +6,7 @@
 #include "city/city_scene.hpp"
 #include "city/construction_script.hpp"
 #include "city/grid.hpp"
+#include "records/zone_codes.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {
@@ -113,8 +114,9 @@ TEST_F(GridTest, RedChannelDecidesEachTile) {
         int x;
         std::uint8_t resource;
         bool blocked;
-    } cases[] = {{0, 99, false}, {1, 11, false}, {2, 11, false}, {3, 12, false},
-                 {4, 4, true},   {5, 99, true},  {6, 2, false},  {7, 3, false}};
+    } cases[] = {{0, ground::none, false},  {1, ground::moist, false}, {2, ground::moist, false},
+                 {3, ground::wet, false},   {4, ground::water, true},  {5, ground::none, true},
+                 {6, ground::stone, false}, {7, ground::copper, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(tile(c.x, 0).resource, c.resource) << c.x;
         EXPECT_EQ(tile(c.x, 0).alwaysBlocked, c.blocked) << c.x;
@@ -162,9 +164,9 @@ TEST_F(GridTest, HeightsComeFromTheTerrainJustBelowTheSurface) {
     EXPECT_FLOAT_EQ(tile(2, 0).height, 1.225f);
     EXPECT_FLOAT_EQ(tile(3, 3).height, 1.225f);
     EXPECT_EQ(tile(2, 2).height, 0);  // water
-    EXPECT_EQ(tile(2, 2).resource, 4);
+    EXPECT_EQ(tile(2, 2).resource, ground::water);
     EXPECT_EQ(tile(3, 1).height, 0);  // blocked
-    EXPECT_EQ(tile(3, 1).resource, 99);
+    EXPECT_EQ(tile(3, 1).resource, ground::none);
     EXPECT_EQ(tile(4, 0).height, 0);  // beyond the terrain: the ray misses
     EXPECT_EQ(tile(0, 5).height, 0);
 }

@@ -6,6 +6,7 @@
 #include "campaign/global_script.hpp"
 #include "city/city_fixture.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 
 namespace nc {
@@ -40,7 +41,7 @@ TEST_F(PlacementTest, BuildRefusesWhatCannotBePaid) {
         items().treasury = c.gold;
         items().clayStockpile = static_cast<std::int16_t>(c.clay);
         GlobalScript::r->freeMode = c.freeMode;
-        cs().selectedBld = 0;
+        cs().selectedBld = bld::hut;
         cs().build();
         EXPECT_EQ(cs().constructing, c.refusal == nullptr);
         EXPECT_EQ(infoText(), c.refusal ? c.refusal : "");
@@ -50,19 +51,19 @@ TEST_F(PlacementTest, BuildRefusesWhatCannotBePaid) {
 TEST_F(PlacementTest, TheFirstWarehouseIsFreeTheSecondIsNot) {
     items().treasury = 0;
     items().clayStockpile = 0;
-    const auto first = place(10, 3, 3);
+    const auto first = place(bld::warehouse, 3, 3);
     ASSERT_TRUE(first);
     EXPECT_TRUE(cs().hasBuiltWarehouse);
     EXPECT_EQ(items().treasury, 0);
 
-    cs().selectedBld = 10;
+    cs().selectedBld = bld::warehouse;
     cs().build();
     EXPECT_FALSE(cs().constructing);
     EXPECT_EQ(infoText(), "Not enough gold!");
 
     items().treasury = 100;
     items().clayStockpile = 50;
-    ASSERT_TRUE(place(10, 10, 10));
+    ASSERT_TRUE(place(bld::warehouse, 10, 10));
     EXPECT_EQ(items().treasury, 90);
     EXPECT_EQ(items().clayStockpile, 44);
     EXPECT_EQ(items().brickStockpile, 97);
@@ -70,7 +71,7 @@ TEST_F(PlacementTest, TheFirstWarehouseIsFreeTheSecondIsNot) {
 
 TEST_F(PlacementTest, PlacementInterfaceIsShownAndRestored) {
     cs().bldCatPanel.shown = true;
-    cs().selectedBld = 0;
+    cs().selectedBld = bld::hut;
     cs().build();
     ASSERT_TRUE(cs().constructing);
     EXPECT_FALSE(cs().bldCatPanel.shown);
@@ -105,7 +106,7 @@ TEST_F(PlacementTest, PlacementInterfaceIsShownAndRestored) {
 
 TEST_F(PlacementTest, TheGhostFollowsTheCentreOfTheView) {
     setMap(test::dryRows(20), test::terrain(20, 0.1f, 12, 1.0f));
-    cs().selectedBld = 0;  // a 2 x 2 hut: offsets 1, 1
+    cs().selectedBld = bld::hut;  // 2 x 2: offsets 1, 1
     cs().build();
     auto& ghost = *cs().instBld;
 
@@ -140,7 +141,7 @@ TEST_F(PlacementTest, GroundCheckKeepsTheEdgesAndOccupiedLandFree) {
     rows[10][10] = '#';
     rows[10][12] = '~';
     setMap(rows);
-    ASSERT_TRUE(place(0, 5, 5));
+    ASSERT_TRUE(place(bld::hut, 5, 5));
     struct Case {
         int x, z;
         bool valid;
@@ -149,7 +150,7 @@ TEST_F(PlacementTest, GroundCheckKeepsTheEdgesAndOccupiedLandFree) {
     const Case cases[] = {{1, 1, true},   {0, 5, false},  {5, 0, false}, {17, 17, true},
                           {18, 3, false}, {3, 18, false}, {9, 9, false}, {11, 9, false},
                           {10, 11, true}, {6, 6, false},  {4, 4, false}, {7, 5, true}};
-    cs().selectedBld = 0;
+    cs().selectedBld = bld::hut;
     cs().build();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.z));
@@ -184,15 +185,15 @@ TEST_F(PlacementTest, ResourceChecksAndTheirRefusals) {
         const char* refusal;  // null: placed
     };
     const Case cases[] = {
-        {"farm on moist land only", 6, 2, 2, "Needs more ground water"},
-        {"farm touching the wet tile", 6, 4, 4, nullptr},
-        {"well on moist land", 21, 2, 2, nullptr},
-        {"clay pit on dry land", 13, 10, 10, "Needs more ground water"},
-        {"quarry beside its stone", 14, 11, 2, "Needs stone deposit"},
-        {"quarry over its stone", 14, 10, 2, nullptr},
-        {"copper mine on stone", 19, 2, 14, "Needs copper deposit"},
-        {"copper mine over copper", 19, 13, 1, nullptr},
-        {"park on dry land", 8, 8, 10, "Needs more ground water"},
+        {"farm on moist land only", bld::grainFarm, 2, 2, "Needs more ground water"},
+        {"farm touching the wet tile", bld::grainFarm, 4, 4, nullptr},
+        {"well on moist land", bld::well, 2, 2, nullptr},
+        {"clay pit on dry land", bld::clayPit, 10, 10, "Needs more ground water"},
+        {"quarry beside its stone", bld::stoneQuarry, 11, 2, "Needs stone deposit"},
+        {"quarry over its stone", bld::stoneQuarry, 10, 2, nullptr},
+        {"copper mine on stone", bld::copperMine, 2, 14, "Needs copper deposit"},
+        {"copper mine over copper", bld::copperMine, 13, 1, nullptr},
+        {"park on dry land", bld::park, 8, 10, "Needs more ground water"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +209,7 @@ TEST_F(PlacementTest, FisheryNeedsWaterInFrontAndRotationTurnsTheFront) {
     auto rows = test::dryRows(20);
     rows[4][6] = '~';  // in front (-z) of a fishery at (6, 5)
     setMap(rows);
-    cs().selectedBld = 16;
+    cs().selectedBld = bld::fishery;
     cs().build();
     moveGhost(6, 5);
     EXPECT_TRUE(cs().canConfirm);
@@ -227,7 +228,7 @@ TEST_F(PlacementTest, FisheryNeedsWaterInFrontAndRotationTurnsTheFront) {
 }
 
 TEST_F(PlacementTest, RotationSwapsTheFootprintOfANonSquareType) {
-    cs().selectedBld = 10;  // warehouse, 3 x 2
+    cs().selectedBld = bld::warehouse;  // 3 x 2
     cs().build();
     const auto& ghost = *cs().instBld;
     EXPECT_EQ(ghost.tapBox, (TapBox{{1.5f, 0.4f, 1}, {2.9f, 0.8f, 1.9f}}));
@@ -259,7 +260,7 @@ TEST_F(PlacementTest, CitiesTurnTheirGhostsToTheirDefaultFacing) {
         SCOPED_TRACE(c.city);
         cs().cancelBld();
         GlobalScript::r->currentEpisode().cityName = c.city;
-        cs().selectedBld = 10;
+        cs().selectedBld = bld::warehouse;
         cs().build();
         EXPECT_EQ(cs().instLb->rotation, c.rotation);
         EXPECT_EQ(cs().instLb->width, c.rotation % 2 ? 2 : 3);
@@ -269,8 +270,8 @@ TEST_F(PlacementTest, CitiesTurnTheirGhostsToTheirDefaultFacing) {
 TEST_F(PlacementTest, ConfirmingPaysMarksRegistersAndSelectsAgain) {
     items().treasury = 20;
     TimeScript::r->totalMonths = 7;
-    cs().selectedBld = 2;  // residence: 15 gold, 4 brick, 2 stone
-    ASSERT_TRUE(place(2, 5, 6));
+    cs().selectedBld = bld::residence;  // 15 gold, 4 brick, 2 stone
+    ASSERT_TRUE(place(bld::residence, 5, 6));
     const auto& lb = *cs().placedLbs.back();
     EXPECT_EQ(items().treasury, 5);
     EXPECT_EQ(items().brickStockpile, 96);
@@ -291,8 +292,8 @@ TEST_F(PlacementTest, ConfirmingPaysMarksRegistersAndSelectsAgain) {
         }
     }
     EXPECT_EQ(cs().workerPrioList.back(), cs().placedLbs.back());
-    EXPECT_EQ(cs().nrOfBlds[2], 1);
-    EXPECT_EQ(cs().nrOfBldsCompl[2], 0);
+    EXPECT_EQ(cs().nrOfBlds[bld::residence], 1);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::residence], 0);
     EXPECT_EQ(items().workerSupply, 0);  // a building site houses nobody
 
     ASSERT_EQ(cs().buildingContainer.size(), 1u);
@@ -310,7 +311,7 @@ TEST_F(PlacementTest, ConfirmingPaysMarksRegistersAndSelectsAgain) {
     EXPECT_FALSE(cs().constructing);
     EXPECT_FALSE(cs().instBld);
     EXPECT_TRUE(played("playBldPlacement"));
-    EXPECT_EQ(cs().selectedBld, 2);
+    EXPECT_EQ(cs().selectedBld, bld::residence);
     items().treasury = 100;
     cs().build();
     EXPECT_TRUE(cs().constructing);
@@ -319,18 +320,18 @@ TEST_F(PlacementTest, ConfirmingPaysMarksRegistersAndSelectsAgain) {
 TEST_F(PlacementTest, OneOfAKindBuildingsAreRefusedWhateverTheGround) {
     items().treasury = 10000;
     setMap(test::dryRows(40));
-    ASSERT_TRUE(place(12, 5, 5));
-    EXPECT_FALSE(place(12, 20, 20));
+    ASSERT_TRUE(place(bld::palace, 5, 5));
+    EXPECT_FALSE(place(bld::palace, 20, 20));
     EXPECT_EQ(infoText(), "Can only have one palace!");
     EXPECT_TRUE(cs().constructing);  // the ghost stays for another try
     cs().cancelBld();
 
-    cs().nrOfBlds[27] = 1;  // a city hall of the third level
-    EXPECT_FALSE(place(4, 20, 20));
+    cs().nrOfBlds[bld::civicCenterLevel3] = 1;  // a city hall of the third level
+    EXPECT_FALSE(place(bld::civicCenter, 20, 20));
     EXPECT_EQ(infoText(), "Can only have one city hall!");
     cs().cancelBld();
-    cs().nrOfBlds[27] = 0;
-    const auto hall = place(4, 20, 20);
+    cs().nrOfBlds[bld::civicCenterLevel3] = 0;
+    const auto hall = place(bld::civicCenter, 20, 20);
     ASSERT_TRUE(hall);
     EXPECT_EQ(cs().palaceId, "20 20");
     EXPECT_EQ(cs().palaceLb, hall);
@@ -339,18 +340,18 @@ TEST_F(PlacementTest, OneOfAKindBuildingsAreRefusedWhateverTheGround) {
 TEST_F(PlacementTest, TutorialHutsMustStandInAMarketZone) {
     TutorialScript::r->tutorialActive = true;
     TutorialScript::r->currentStep = 3;
-    EXPECT_FALSE(place(0, 5, 5));
+    EXPECT_FALSE(place(bld::hut, 5, 5));
     EXPECT_EQ(infoText(), "Build in market zone!");
     EXPECT_EQ(items().treasury, 1000);
     cs().cancelBld();
     TutorialScript::r->currentStep = 4;
-    EXPECT_TRUE(place(0, 5, 5));
+    EXPECT_TRUE(place(bld::hut, 5, 5));
 }
 
 TEST_F(PlacementTest, TwoHutsAlternateTheirLooks) {
-    const auto first = place(0, 3, 3);
-    const auto second = place(0, 7, 3);
-    const auto third = place(0, 11, 3);
+    const auto first = place(bld::hut, 3, 3);
+    const auto second = place(bld::hut, 7, 3);
+    const auto third = place(bld::hut, 11, 3);
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(first->variant, 0);
     EXPECT_EQ(second->variant, 1);
@@ -359,25 +360,25 @@ TEST_F(PlacementTest, TwoHutsAlternateTheirLooks) {
 }
 
 TEST_F(PlacementTest, ATypeWithoutConstructionTimeWorksAtOnce) {
-    const auto palm = place(5, 4, 4);
+    const auto palm = place(bld::palm, 4, 4);
     ASSERT_TRUE(palm);
     EXPECT_TRUE(palm->constCompleted);
     EXPECT_TRUE(palm->active);
     EXPECT_EQ(palm->nextProduction, 0);
-    EXPECT_EQ(cs().nrOfBldsCompl[5], 1);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::palm], 1);
     const auto& obj = cs().buildingContainer.back();
     EXPECT_TRUE(obj.finishedShown);
     EXPECT_TRUE(obj.rising);
     EXPECT_EQ(obj.tapBox, (TapBox{{0.5f, 0.8f, 0.5f}, {0.9f, 0.8f, 0.9f}}));
 
-    const auto road = place(31, 8, 8);
+    const auto road = place(bld::road, 8, 8);
     ASSERT_TRUE(road);
     EXPECT_TRUE(road->constCompleted);
     EXPECT_TRUE(tile(8, 8).hasRoad);  // a road paves its own tile
 }
 
 TEST_F(PlacementTest, MarketsPaveTheirGroundOnlyWhenFinished) {
-    const auto market = place(3, 5, 5);
+    const auto market = place(bld::market, 5, 5);
     ASSERT_TRUE(market);
     // Its markers lie on the middle tile and the one in front of it.
     EXPECT_FALSE(tile(6, 6).hasRoad);
@@ -389,12 +390,64 @@ TEST_F(PlacementTest, MarketsPaveTheirGroundOnlyWhenFinished) {
     EXPECT_TRUE(tile(6, 5).hasRoad);
 }
 
+TEST_F(PlacementTest, AskingWhetherAGhostWouldBePlacedChangesNothingAndConfirmAgrees) {
+    auto rows = test::dryRows(30);
+    rows[5][5] = '#';
+    setMap(rows);
+    items().treasury = 10000;
+    struct Case {
+        const char* what;
+        int type, x, z;
+        bool tutorialHut;
+        const char* refusal;  // null: confirm places it
+    };
+    const Case cases[] = {
+        {"on blocked land", bld::hut, 4, 4, false, "Needs clear land"},
+        {"a farm on dry land", bld::grainFarm, 10, 10, false, "Needs more ground water"},
+        {"a second palace", bld::palace, 20, 20, false, "Can only have one palace!"},
+        {"the tutorial's hut outside a market", bld::hut, 10, 10, true, "Build in market zone!"},
+        {"a hut on clear land", bld::hut, 10, 10, false, nullptr},
+    };
+    cs().nrOfBlds[bld::palace] = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cs().cancelBld();
+        TutorialScript::r->tutorialActive = c.tutorialHut;
+        TutorialScript::r->currentStep = c.tutorialHut ? 3 : 0;
+        cs().selectedBld = c.type;
+        cs().build();
+        moveGhost(c.x, c.z);
+        const Items before = items();
+        const int boxes = UIScript::r->infoBoxView.count;
+        const auto placed = cs().placedLbs.size();
+
+        const Verdict verdict = cs().confirmRefusal();
+        EXPECT_EQ(verdict == std::nullopt, c.refusal == nullptr);
+        EXPECT_EQ(verdict ? verdict->infoBox : "", c.refusal ? c.refusal : "");
+        EXPECT_EQ(UIScript::r->infoBoxView.count, boxes);
+        EXPECT_EQ(items().treasury, before.treasury);
+        EXPECT_EQ(cs().placedLbs.size(), placed);
+        EXPECT_TRUE(cs().constructing);
+
+        cs().confirmBld();
+        EXPECT_EQ(cs().placedLbs.size(), placed + (c.refusal ? 0 : 1));
+        if (c.refusal) {
+            EXPECT_EQ(infoText(), c.refusal);
+        }
+    }
+    TutorialScript::r->tutorialActive = false;
+    // Without a ghost there is nothing to confirm and nothing to tell.
+    const Verdict noGhost = cs().confirmRefusal();
+    ASSERT_TRUE(noGhost);
+    EXPECT_EQ(noGhost->infoBox, "");
+}
+
 TEST_F(PlacementTest, ReplacementsSkipCostsAndChecks) {
     cs().upDownGrading = true;
     auto rows = test::dryRows(20);
     rows[5][5] = '#';
     setMap(rows);
-    cs().instantiateBld(6);  // a farm on blocked dry land
+    cs().instantiateBld(bld::grainFarm);  // a farm on blocked dry land
     moveGhost(5, 5);
     EXPECT_FALSE(cs().canConfirm);
     cs().confirmBld();

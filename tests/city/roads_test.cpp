@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/city_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -21,7 +22,7 @@ std::vector<int> roadVals(int x0, int z0, int x1, int z1) {
 }
 
 TEST_F(RoadsTest, OneHutLaysASimplePathAroundItself) {
-    ASSERT_TRUE(place(0, 5, 5));
+    ASSERT_TRUE(place(bld::hut, 5, 5));
     EXPECT_EQ(roadVals(4, 4, 7, 7),
               (std::vector<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
     EXPECT_EQ(tile(8, 5).roadVal, 0);
@@ -39,12 +40,12 @@ TEST_F(RoadsTest, OneHutLaysASimplePathAroundItself) {
 }
 
 TEST_F(RoadsTest, NeighboursAndPavedBuildingsMakeProperRoads) {
-    ASSERT_TRUE(place(0, 5, 5));
-    ASSERT_TRUE(place(0, 8, 5));  // one tile apart: column 7 lies between
+    ASSERT_TRUE(place(bld::hut, 5, 5));
+    ASSERT_TRUE(place(bld::hut, 8, 5));  // one tile apart: column 7 lies between
     for (int z = 4; z <= 7; ++z) {
         EXPECT_EQ(tile(7, z).roadVal, 20);
     }
-    ASSERT_TRUE(place(5, 5, 8));  // a palm just beyond the first hut's ring
+    ASSERT_TRUE(place(bld::palm, 5, 8));  // a palm just beyond the first hut's ring
     EXPECT_EQ(tile(5, 7).roadVal, 11);
     int proper = 0;
     for (const auto& piece : cs().roadContainer) {
@@ -55,7 +56,7 @@ TEST_F(RoadsTest, NeighboursAndPavedBuildingsMakeProperRoads) {
 
 TEST_F(RoadsTest, PavedAndQuarryingBuildingsShowNoRoadOfTheirOwn) {
     setMap(test::dryRows(30));
-    ASSERT_TRUE(place(4, 5, 5));  // civic center, 5 x 5 with its paved ring
+    ASSERT_TRUE(place(bld::civicCenter, 5, 5));  // 5 x 5 with its paved ring
     EXPECT_EQ(tile(4, 4).roadVal, 1);
     EXPECT_EQ(tile(7, 10).roadVal, 1);
     EXPECT_TRUE(cs().roadContainer.empty());
@@ -65,14 +66,14 @@ TEST_F(RoadsTest, PavedAndQuarryingBuildingsShowNoRoadOfTheirOwn) {
     auto rows = test::dryRows(30);
     rows[20][20] = 's';
     setMap(rows);
-    ASSERT_TRUE(place(14, 20, 20));
+    ASSERT_TRUE(place(bld::stoneQuarry, 20, 20));
     EXPECT_EQ(roadVals(19, 19, 22, 22), std::vector<int>(16, 0));
 }
 
 TEST_F(RoadsTest, ATerraceStopsTheRoad) {
     // Corners from column 9 on are 0.1 higher: tile column 8 stands 0.05 above the hut's level.
     setMap(test::dryRows(20), test::terrain(20, 1.0f, 9, 0.1f));
-    ASSERT_TRUE(place(0, 6, 6));  // a hut at x 6..7; its ring reaches column 8
+    ASSERT_TRUE(place(bld::hut, 6, 6));  // a hut at x 6..7; its ring reaches column 8
     EXPECT_FLOAT_EQ(tile(8, 6).height, 1.04f);
     EXPECT_EQ(tile(5, 6).roadVal, 10);
     for (int z = 5; z <= 8; ++z) {
@@ -87,7 +88,7 @@ TEST_F(RoadsTest, WaterAndBlockedTilesNeverGetARoad) {
     rows[4][6] = '#';
     setMap(rows, test::terrain(20, 0.01f));
     // Water and blocked tiles stand at height 0, level with a building on the lowest ground.
-    ASSERT_TRUE(place(0, 5, 5));
+    ASSERT_TRUE(place(bld::hut, 5, 5));
     auto& lb = *cs().placedLbs.back();
     cs().changeRoadVals(lb, false);
     lb.yPos = 0;
@@ -100,7 +101,7 @@ TEST_F(RoadsTest, WaterAndBlockedTilesNeverGetARoad) {
 }
 
 TEST_F(RoadsTest, SumsWrapAroundAsBytes) {
-    ASSERT_TRUE(place(0, 5, 5));
+    ASSERT_TRUE(place(bld::hut, 5, 5));
     const auto& lb = *cs().placedLbs.back();
     for (int i = 1; i < 26; ++i) {
         cs().changeRoadVals(lb, true);
@@ -113,12 +114,12 @@ TEST_F(RoadsTest, SumsWrapAroundAsBytes) {
 }
 
 TEST_F(RoadsTest, RemovingABuildingRestoresTheRoadsExactly) {
-    ASSERT_TRUE(place(0, 5, 5));
-    ASSERT_TRUE(place(5, 1, 1));  // a palm at the map's corner: its ring is cut at 0
+    ASSERT_TRUE(place(bld::hut, 5, 5));
+    ASSERT_TRUE(place(bld::palm, 1, 1));  // a palm at the map's corner: its ring is cut at 0
     const auto grid = cs().tileGrid;
     const auto roads = cs().roadContainer;
 
-    const auto second = place(0, 8, 5);
+    const auto second = place(bld::hut, 8, 5);
     ASSERT_TRUE(second);
     ASSERT_NE(cs().roadContainer, roads);
     cs().changeRoadVals(*second, false);

@@ -5,11 +5,11 @@
 
 #include "city/zone_fixture.hpp"
 #include "platform/scheduler.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 namespace {
-
-constexpr int hut = 0, market = 3, well = 21, obelisk = 29;
 
 using M = ZoneModel;
 
@@ -45,8 +45,8 @@ TEST_F(ZoneDisplayTest, EachCodeShowsItsKindsWithTheirOwnModels) {
     set(9, 9, true, false, true);
     set(11, 11, false, true, true);
     set(13, 13, true, true, true);
-    tile(2, 17).resource = 2;
-    tile(4, 17).resource = 3;
+    tile(2, 17).resource = ground::stone;
+    tile(4, 17).resource = ground::copper;
     tile(9, 9).height = 0.5f;
     tile(13, 13).marketAccess = 3;  // a count above 1 shows the same
     const Color32 before{1, 2, 3, 4};
@@ -55,30 +55,30 @@ TEST_F(ZoneDisplayTest, EachCodeShowsItsKindsWithTheirOwnModels) {
         std::vector<ZoneTile> shown;
         Color32 tint;
     } cases[] = {
-        {6,
+        {zoneDisplay::market,
          {piece(1, 1, 1, M::marketZone), piece(7, 7, 1, M::marketZone),
           piece(9, 9, 1, M::marketZone, 0.56f), piece(13, 13, 1, M::marketZone)},
          cs().marketZoneCol},
-        {7,
+        {zoneDisplay::well,
          {piece(3, 3, 1, M::wellZone), piece(7, 7, 1, M::wellZone), piece(11, 11, 1, M::wellZone),
           piece(13, 13, 1, M::wellZone)},
          cs().fireStationZoneCol},
-        {8,
+        {zoneDisplay::fancy,
          {piece(5, 5, 1, M::fancyZone), piece(9, 9, 1, M::fancyZone, 0.56f),
           piece(11, 11, 1, M::fancyZone), piece(13, 13, 1, M::fancyZone)},
          cs().fancyZoneCol},
-        {9,
+        {zoneDisplay::marketAndWell,
          {piece(1, 1, 1, M::marketZone), piece(3, 3, 1, M::wellZone),
           piece(7, 7, 1, M::marketWellZone), piece(9, 9, 1, M::marketZone, 0.56f),
           piece(11, 11, 1, M::wellZone), piece(13, 13, 1, M::marketWellZone)},
          cs().redColor},
-        {10,
+        {zoneDisplay::allKinds,
          {piece(1, 1, 1, M::marketZone), piece(3, 3, 1, M::wellZone), piece(5, 5, 1, M::fancyZone),
           piece(7, 7, 1, M::marketWellZone), piece(9, 9, 1, M::marketFancyZone, 0.56f),
           piece(11, 11, 1, M::wellFancyZone), piece(13, 13, 1, M::marketWellFancyZone)},
          cs().redColor},
-        {2, {piece(2, 17, 1, M::resourceZone)}, before},
-        {3, {piece(4, 17, 1, M::resourceZone)}, before},
+        {ground::stone, {piece(2, 17, 1, M::resourceZone)}, before},
+        {ground::copper, {piece(4, 17, 1, M::resourceZone)}, before},
     };
     for (const auto& c : cases) {
         cs().tintedBldMaterial = before;
@@ -92,8 +92,8 @@ TEST_F(ZoneDisplayTest, EachCodeShowsItsKindsWithTheirOwnModels) {
 
 TEST_F(ZoneDisplayTest, RunsAlongZBecomeOnePieceUntilTheTerrainSteps) {
     makeMap(30);
-    finished(market, 10, 10, 2, 2);  // zone 5..16 both ways
-    cs().displayZone(6, false, false);
+    finished(bld::market, 10, 10, 2, 2);  // zone 5..16 both ways
+    cs().displayZone(zoneDisplay::market, false, false);
     ASSERT_EQ(pieces().size(), 12u) << "one piece per column on flat ground";
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(pieces()[i], piece(5 + i, 5, 12, M::marketZone));
@@ -103,7 +103,7 @@ TEST_F(ZoneDisplayTest, RunsAlongZBecomeOnePieceUntilTheTerrainSteps) {
     for (int z = 9; z < 30; ++z) {
         tile(7, z).height = 0.25f;
     }
-    cs().displayZone(6, false, false);
+    cs().displayZone(zoneDisplay::market, false, false);
     ASSERT_EQ(pieces().size(), 13u);
     EXPECT_EQ(pieces()[2], piece(7, 5, 4, M::marketZone));
     EXPECT_EQ(pieces()[3], piece(7, 9, 8, M::marketZone, 0.31f));
@@ -111,9 +111,9 @@ TEST_F(ZoneDisplayTest, RunsAlongZBecomeOnePieceUntilTheTerrainSteps) {
 
 TEST_F(ZoneDisplayTest, ADifferentCombinationStartsANewPiece) {
     makeMap(30);
-    finished(market, 10, 10, 2, 2);  // market 5..16
-    finished(well, 8, 14);           // well x 5..11, z 11..17
-    cs().displayZone(9, false, false);
+    finished(bld::market, 10, 10, 2, 2);  // market 5..16
+    finished(bld::well, 8, 14);           // well x 5..11, z 11..17
+    cs().displayZone(zoneDisplay::marketAndWell, false, false);
     // Column 5: market 5..10, market and well 11..16, well 17.
     EXPECT_EQ(pieces()[0], piece(5, 5, 6, M::marketZone));
     EXPECT_EQ(pieces()[1], piece(5, 11, 6, M::marketWellZone));
@@ -123,30 +123,30 @@ TEST_F(ZoneDisplayTest, ADifferentCombinationStartsANewPiece) {
 
 TEST_F(ZoneDisplayTest, TheLastRowAndColumnAreNeverShown) {
     makeMap(20);
-    finished(market, 16, 16, 2, 2);  // counts reach 19
-    cs().displayZone(6, false, false);
+    finished(bld::market, 16, 16, 2, 2);  // counts reach 19
+    cs().displayZone(zoneDisplay::market, false, false);
     ASSERT_EQ(pieces().size(), 8u);  // columns 11..18
     EXPECT_EQ(pieces().back(), piece(18, 11, 8, M::marketZone));
 }
 
 TEST_F(ZoneDisplayTest, ServedFinishedBuildingsAreTinted) {
     makeMap(30);
-    finished(market, 10, 10, 2, 2);
-    finished(well, 25, 25);
-    const auto served = finished(hut, 6, 6);
-    auto site = finished(hut, 8, 6);
+    finished(bld::market, 10, 10, 2, 2);
+    finished(bld::well, 25, 25);
+    const auto served = finished(bld::hut, 6, 6);
+    auto site = finished(bld::hut, 8, 6);
     site->constCompleted = false;
-    finished(hut, 2, 2);
-    cs().displayZone(6, false, true);
+    finished(bld::hut, 2, 2);
+    cs().displayZone(zoneDisplay::market, false, true);
     EXPECT_EQ(cs().zoneTintedBlds, (std::vector<std::string>{"10 10", "6 6"}));
-    cs().displayZone(7, false, true);
+    cs().displayZone(zoneDisplay::well, false, true);
     EXPECT_EQ(cs().zoneTintedBlds, (std::vector<std::string>{"25 25"}));
     EXPECT_EQ(cs().tintedBldMaterial, cs().fireStationZoneCol);
-    cs().displayZone(6, false, false);
+    cs().displayZone(zoneDisplay::market, false, false);
     EXPECT_TRUE(cs().zoneTintedBlds.empty()) << "only when asked to";
-    cs().displayZone(9, false, true);
+    cs().displayZone(zoneDisplay::marketAndWell, false, true);
     EXPECT_TRUE(cs().zoneTintedBlds.empty()) << "house displays tint nothing";
-    cs().displayZone(6, false, true);
+    cs().displayZone(zoneDisplay::market, false, true);
     cs().clearZone();
     EXPECT_TRUE(cs().zoneTintedBlds.empty());
 }
@@ -154,8 +154,8 @@ TEST_F(ZoneDisplayTest, ServedFinishedBuildingsAreTinted) {
 TEST_F(ZoneDisplayTest, TheGhostsOwnZoneFollowsItAboveTheDisplay) {
     makeMap(20, {{3, 3}});
     tile(4, 4).height = 0.5f;
-    cs().displayZone(7, false, false);
-    const auto ghost = building(well, 2, 2, 1, 1);  // band x and z 1..5
+    cs().displayZone(zoneDisplay::well, false, false);
+    const auto ghost = building(bld::well, 2, 2, 1, 1);  // band x and z 1..5
     cs().displayZoneLiveUpdate(*ghost);
     const float up = 0.1f;
     const std::vector<ZoneTile> expected = {
@@ -178,21 +178,21 @@ TEST_F(ZoneDisplayTest, TheGhostsOwnZoneFollowsItAboveTheDisplay) {
     const struct {
         int type;
         M model;
-    } models[] = {{market, M::marketZone}, {obelisk, M::fancyZone}};
+    } models[] = {{bld::market, M::marketZone}, {bld::obelisk, M::fancyZone}};
     for (const auto& m : models) {
         cs().displayZoneLiveUpdate(*building(m.type, 8, 8, 1, 1));
         ASSERT_FALSE(livePieces().empty());
         EXPECT_EQ(livePieces().front().model, m.model);
     }
-    cs().displayZoneLiveUpdate(*building(hut, 8, 8, 1, 1));
+    cs().displayZoneLiveUpdate(*building(bld::hut, 8, 8, 1, 1));
     EXPECT_TRUE(livePieces().empty()) << "a type without a zone shows none";
 }
 
 TEST_F(ZoneDisplayTest, ABlinkingDisplayTogglesEveryTwentyFixedSteps) {
     makeMap(20);
-    tile(5, 5).resource = 2;
+    tile(5, 5).resource = ground::stone;
     fixedSteps(0);
-    cs().displayZone(2, true, false);
+    cs().displayZone(ground::stone, true, false);
     EXPECT_EQ(cs().zoneFlash, 30);
     EXPECT_TRUE(cs().zoneFlashOn);
     const bool expected[] = {false, true, false, true};
@@ -211,10 +211,10 @@ TEST_F(ZoneDisplayTest, ABlinkingDisplayTogglesEveryTwentyFixedSteps) {
     fixedSteps(100);
     EXPECT_EQ(cs().zoneContainer.shown, left) << "a cleared display no longer blinks";
 
-    cs().displayZone(2, true, false);
+    cs().displayZone(ground::stone, true, false);
     fixedSteps(20);
     EXPECT_FALSE(cs().zoneContainer.shown);
-    cs().displayZone(6, false, false);
+    cs().displayZone(zoneDisplay::market, false, false);
     EXPECT_TRUE(cs().zoneContainer.shown) << "a new display is shown";
     fixedSteps(100);
     EXPECT_TRUE(cs().zoneContainer.shown) << "and does not blink unless asked";
@@ -223,9 +223,9 @@ TEST_F(ZoneDisplayTest, ABlinkingDisplayTogglesEveryTwentyFixedSteps) {
 
 TEST_F(ZoneDisplayTest, ClearingEmptiesBothContainers) {
     makeMap(20);
-    finished(market, 8, 8, 2, 2);
-    cs().displayZone(6, true, true);
-    cs().displayZoneLiveUpdate(*building(well, 3, 3, 1, 1));
+    finished(bld::market, 8, 8, 2, 2);
+    cs().displayZone(zoneDisplay::market, true, true);
+    cs().displayZoneLiveUpdate(*building(bld::well, 3, 3, 1, 1));
     ASSERT_FALSE(pieces().empty());
     ASSERT_FALSE(livePieces().empty());
     ASSERT_FALSE(cs().zoneTintedBlds.empty());

@@ -4,12 +4,11 @@
 
 #include "city/zone_fixture.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/building_types.hpp"
+#include "records/zone_codes.hpp"
 
 namespace nc {
 namespace {
-
-constexpr int hut = 0, abode = 1, residence = 2, market = 3, farm = 6, warehouse = 10, well = 21,
-              obelisk = 29, mansion = 33;
 
 class ZonesTest : public test::ZoneTest {
   protected:
@@ -28,7 +27,7 @@ class ZonesTest : public test::ZoneTest {
 
 TEST_F(ZonesTest, AMarketCoversItsFootprintAndABandFiveWide) {
     makeMap(30);
-    finished(market, 10, 10, 2, 2);
+    finished(bld::market, 10, 10, 2, 2);
     expectBand(&Tile::marketAccess, 5, 16, 5, 16);
     expectNoZone(&Tile::wellAccess);
     expectNoZone(&Tile::fancyAccess);
@@ -36,16 +35,16 @@ TEST_F(ZonesTest, AMarketCoversItsFootprintAndABandFiveWide) {
 
 TEST_F(ZonesTest, BandsStopAtRowZeroAndAtTheFarEdge) {
     makeMap(20);
-    finished(well, 2, 3);  // from x = 1, not from -1 or 0
+    finished(bld::well, 2, 3);  // from x = 1, not from -1 or 0
     expectBand(&Tile::wellAccess, 1, 5, 1, 6);
-    finished(market, 16, 17, 2, 2);  // reaches gridSize - 1 and no further
+    finished(bld::market, 16, 17, 2, 2);  // reaches gridSize - 1 and no further
     expectBand(&Tile::marketAccess, 11, 19, 12, 19);
 }
 
 TEST_F(ZonesTest, KindsGoToTheirOwnCountsAndZonelessTypesAddNothing) {
     makeMap(20);
-    finished(obelisk, 8, 8);
-    finished(warehouse, 3, 3, 2, 2);
+    finished(bld::obelisk, 8, 8);
+    finished(bld::warehouse, 3, 3, 2, 2);
     expectBand(&Tile::fancyAccess, 6, 10, 6, 10);
     expectNoZone(&Tile::marketAccess);
     expectNoZone(&Tile::wellAccess);
@@ -53,7 +52,7 @@ TEST_F(ZonesTest, KindsGoToTheirOwnCountsAndZonelessTypesAddNothing) {
 
 TEST_F(ZonesTest, BlockedTilesInAZoneAreNeverCounted) {
     makeMap(20, {{6, 6}, {7, 8}});
-    finished(well, 7, 7);
+    finished(bld::well, 7, 7);
     EXPECT_EQ(tile(6, 6).wellAccess, 0);
     EXPECT_EQ(tile(7, 8).wellAccess, 0);
     EXPECT_EQ(tile(7, 9).wellAccess, 1);
@@ -63,35 +62,36 @@ TEST_F(ZonesTest, BlockedTilesInAZoneAreNeverCounted) {
 
 TEST_F(ZonesTest, OverlappingZonesAddAndRemovingOneLeavesTheOther) {
     makeMap(20);
-    const auto a = finished(well, 5, 5);
-    const auto b = finished(well, 9, 5);
-    const auto house = building(hut, 7, 5, 1, 1);
+    const auto a = finished(bld::well, 5, 5);
+    const auto b = finished(bld::well, 9, 5);
+    const auto house = building(bld::hut, 7, 5, 1, 1);
     EXPECT_EQ(tile(7, 5).wellAccess, 2);
     EXPECT_EQ(tile(3, 5).wellAccess, 1);
     cs().changeAccess(*a, -1);
     EXPECT_EQ(tile(7, 5).wellAccess, 1);
     EXPECT_EQ(tile(3, 5).wellAccess, 0);
-    EXPECT_TRUE(cs().checkAccess(*house, "well"));
+    EXPECT_TRUE(cs().checkAccess(*house, zone::well));
     cs().changeAccess(*b, -1);
     expectNoZone(&Tile::wellAccess);
-    EXPECT_FALSE(cs().checkAccess(*house, "well"));
+    EXPECT_FALSE(cs().checkAccess(*house, zone::well));
 }
 
 TEST_F(ZonesTest, AccessNeedsOneFootprintTileInTheZone) {
     makeMap(30);
-    const auto m = finished(market, 10, 10, 2, 2);  // market zone 5..16
+    const auto m = finished(bld::market, 10, 10, 2, 2);  // market zone 5..16
     const struct {
         LbRef lb;
         std::string kind;
         bool access;
         const char* why;
     } cases[] = {
-        {m, "market", true, "a market covers its own footprint"},
-        {building(residence, 16, 16, 2, 2), "market", true, "one corner tile in the zone"},
-        {building(residence, 3, 10, 2, 2), "market", false, "ends one tile short of the zone"},
-        {building(residence, 17, 4, 2, 2), "market", false, "diagonally outside"},
-        {building(hut, 12, 12, 1, 1), "well", false, "in a market zone only"},
-        {building(hut, 12, 12, 1, 1), "fancy", false, "in a market zone only"},
+        {m, zone::market, true, "a market covers its own footprint"},
+        {building(bld::residence, 16, 16, 2, 2), zone::market, true, "one corner tile in the zone"},
+        {building(bld::residence, 3, 10, 2, 2), zone::market, false,
+         "ends one tile short of the zone"},
+        {building(bld::residence, 17, 4, 2, 2), zone::market, false, "diagonally outside"},
+        {building(bld::hut, 12, 12, 1, 1), zone::well, false, "in a market zone only"},
+        {building(bld::hut, 12, 12, 1, 1), zone::fancy, false, "in a market zone only"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cs().checkAccess(*c.lb, c.kind), c.access) << c.why;
@@ -100,7 +100,7 @@ TEST_F(ZonesTest, AccessNeedsOneFootprintTileInTheZone) {
 
 TEST_F(ZonesTest, AnUnknownKindIsLoggedAndGivesNoAccess) {
     makeMap(20);
-    const auto m = finished(market, 5, 5, 2, 2);
+    const auto m = finished(bld::market, 5, 5, 2, 2);
     for (const std::string kind : {"water", "", "Market"}) {
         scene->log().clear();
         EXPECT_FALSE(cs().checkAccess(*m, kind)) << kind;
@@ -111,8 +111,8 @@ TEST_F(ZonesTest, AnUnknownKindIsLoggedAndGivesNoAccess) {
 
 TEST_F(ZonesTest, AccessTextOfTheGhost) {
     makeMap(30);
-    finished(market, 10, 10, 2, 2);
-    finished(obelisk, 19, 19);  // fancy zone 17..21
+    finished(bld::market, 10, 10, 2, 2);
+    finished(bld::obelisk, 19, 19);  // fancy zone 17..21
     const std::string yes = std::string(StandardColors::r->goodGreenTxt) + "Yes</color>";
     const std::string no = std::string(StandardColors::r->badRedTxt) + "No</color>";
     const struct {
@@ -120,12 +120,12 @@ TEST_F(ZonesTest, AccessTextOfTheGhost) {
         int x, z;
         std::string text;
     } cases[] = {
-        {hut, 12, 12, "Market   " + yes + "\nWell    " + no},
-        {abode, 25, 25, "Market   " + no + "\nWell    " + no},
-        {residence, 16, 16, "Market   " + yes + "\nWell    " + no + "\nFancy    " + yes},
-        {mansion, 3, 3, "Market   " + no + "\nWell    " + no + "\nFancy    " + no},
-        {farm, 12, 12, ""},
-        {market, 12, 12, ""},
+        {bld::hut, 12, 12, "Market   " + yes + "\nWell    " + no},
+        {bld::abode, 25, 25, "Market   " + no + "\nWell    " + no},
+        {bld::residence, 16, 16, "Market   " + yes + "\nWell    " + no + "\nFancy    " + yes},
+        {bld::mansion, 3, 3, "Market   " + no + "\nWell    " + no + "\nFancy    " + no},
+        {bld::grainFarm, 12, 12, ""},
+        {bld::market, 12, 12, ""},
     };
     for (const auto& c : cases) {
         cs().constructing = true;

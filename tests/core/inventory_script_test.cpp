@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "core/inventory_script.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
@@ -85,6 +88,68 @@ TEST_F(InventoryTest, LimitsOfAuthorityWorkersAndCapacity) {
     EXPECT_EQ(items().stockpileCapacity, 999);
 }
 
+// Scripts and saves may bring any amount: the store's numbers stop at their limits instead of
+// wrapping round.
+TEST_F(InventoryTest, AmountsFromOutsideStopAtTheStoresLimits) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<int()> value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"treasury up", [&] { store().changeTreasury(most, false); },
+         [&] { return items().treasury; }, most},
+        {"treasury down", [&] { store().changeTreasury(least, false); },
+         [&] { return items().treasury; }, least},
+        {"capacity up", [&] { store().changeStockpileCap(most, false); },
+         [&] { return items().stockpileCapacity; }, 999},
+        {"capacity down", [&] { store().changeStockpileCap(least, false); },
+         [&] { return items().stockpileCapacity; }, 0},
+        {"a good beyond 16 bits", [&] { store().changeStockpile("food", 70000, false); },
+         [&] { return items().foodStockpile; }, Items::mostStored - 4},
+        {"a good below nothing", [&] { store().changeStockpile("clay", least, false); },
+         [&] { return items().clayStockpile; }, 0},
+        {"gold beyond 16 bits", [&] { store().changeStockpile("gold", 70000, false); },
+         [&] { return items().treasury; }, 70010},
+        {"axemen up", [&] { store().changeAxemen(most); }, [&] { return items().axemen; }, 32767},
+        {"axemen down", [&] { store().changeAxemen(-40000); }, [&] { return items().axemen; }, 0},
+        {"archers down", [&] { store().changeArchers(least); }, [&] { return items().archers; }, 0},
+        {"workers up", [&] { store().changeWorkerSupply(most); },
+         [&] { return items().workerSupply; }, 10000},
+        {"workers down", [&] { store().changeWorkerSupply(least); },
+         [&] { return items().workerSupply; }, 0},
+        {"jobs up", [&] { store().changeWorkerDemand(most); }, [&] { return items().workerDemand; },
+         10000},
+    };
+    for (const auto& c : cases) {
+        items() = Items{};
+        items().treasury = c.expected > 0 ? 10 : -10;
+        items().clayStockpile = 4;
+        items().currentStockpile = 4;
+        items().axemen = 3;
+        items().archers = 3;
+        c.change();
+        EXPECT_EQ(c.value(), c.expected) << c.what;
+        EXPECT_EQ(items().currentStockpile, items().stockpileSum()) << c.what;
+    }
+}
+
+TEST_F(InventoryTest, AFullStoreTakesNoMoreOfAnyGood) {
+    store().changeStockpile("clay", 7, false);
+    store().changeStockpile("food", Items::mostStored, false);
+    EXPECT_EQ(items().foodStockpile, Items::mostStored - 7);
+    store().changeStockpile("stone", 1, false);
+    EXPECT_EQ(items().stoneStockpile, 0);
+    EXPECT_EQ(items().currentStockpile, Items::mostStored);
+    store().changeStockpile("clay", -2, false);
+    store().changeStockpile("stone", 5, false);
+    EXPECT_EQ(items().stoneStockpile, 2);
+    EXPECT_EQ(items().currentStockpile, Items::mostStored);
+}
+
 TEST_F(InventoryTest, LargestPossibleFitsWhatStorageAllows) {
     items().stockpileCapacity = 100;
     for (const auto& [stored, fits] : {std::pair{95, 5}, {100, 0}, {120, 0}, {90, 10}}) {
@@ -110,8 +175,31 @@ TEST_F(InventoryTest, CheckItemReadsTheTypesAndLogsWhatIsNoType) {
     EXPECT_EQ(store().available(20, "gold"), 12);
 }
 
+TEST_F(InventoryTest, EachGoodKeepsItsOwnNamedStockpileInDisplayOrder) {
+    const char* names[] = {"food",  "linnen", "pottery", "clay",
+                           "brick", "stone",  "copper",  "sculpture"};
+    for (int i = 0; i < 8; ++i) {
+        store().changeStockpile(names[i], i + 1, false);
+    }
+    const Items& x = items();
+    EXPECT_EQ((std::vector<int>{x.foodStockpile, x.linnenStockpile, x.potteryStockpile,
+                                x.clayStockpile, x.brickStockpile, x.stoneStockpile,
+                                x.copperStockpile, x.sculptureStockpile}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(items().currentStockpile, 36);
+    store().updateStorageUI();
+    EXPECT_EQ(store().resourceList.text, "1\n2\n3\n4\n5\n6\n7\n8");
+}
+
 TEST_F(InventoryTest, UnitValuesAndTheirErrorLine) {
-    EXPECT_EQ(items().getResourceVal("copper"), 10);
+    const std::pair<const char*, int> values[] = {
+        {"food", 4},  {"linnen", 4}, {"pottery", 7}, {"clay", 3},
+        {"brick", 6}, {"stone", 8},  {"copper", 10}, {"sculpture", 30},
+    };
+    for (const auto& [name, value] : values) {
+        EXPECT_EQ(items().getResourceVal(name), value) << name;
+    }
+    EXPECT_TRUE(log().empty());
     EXPECT_EQ(items().getResourceVal("gold"), 0);
     EXPECT_EQ(log().back(), "ERROR: gold");
 }
@@ -126,6 +214,11 @@ TEST_F(InventoryTest, Unemployment) {
     EXPECT_EQ(store().getUnemployment(0), 12);  // 12.5 rounds to the even neighbour
     items().workerSupply = 0;
     EXPECT_EQ(store().getUnemployment(0), 0);
+    // A hypothetical count from outside: never beyond all of the workers or below none.
+    items().workerSupply = 1;
+    items().workerDemand = 0;
+    EXPECT_EQ(store().getUnemployment(std::numeric_limits<int>::min()), 100);
+    EXPECT_EQ(store().getUnemployment(std::numeric_limits<int>::max()), 0);
 }
 
 TEST_F(InventoryTest, MonthlyCountersGrowUpToAHundredAndReset) {

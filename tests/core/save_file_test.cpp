@@ -13,8 +13,12 @@
 
 #include "campaign/campaign_maker.hpp"
 #include "platform/atomic_file.hpp"
+#include "records/building_types.hpp"
+#include "records/calendar.hpp"
 #include "save/save_file.hpp"
+#include "save/save_file_check.hpp"
 #include "save/save_file_document.hpp"
+#include "save_document_edit.hpp"
 #include "scene_fixture.hpp"
 
 namespace nc {
@@ -30,6 +34,8 @@ LbRef building(const std::string& id, std::uint8_t type, std::uint8_t x, std::ui
     lb->type = type;
     lb->xPos = x;
     lb->zPos = z;
+    lb->width = 1;
+    lb->depth = 1;
     lb->placed = true;
     lb->constCompleted = true;
     lb->constructionCompletionMonth = 14;
@@ -42,7 +48,7 @@ LbRef building(const std::string& id, std::uint8_t type, std::uint8_t x, std::ui
 SaveData richSave() {
     SaveData save;
     save.totalDays = 1234;
-    auto hut = building("10 12", 0, 10, 12);
+    auto hut = building("10 12", bld::hut, 10, 12);
     hut->variant = 1;
     hut->foodStock = 3;
     hut->linnenStock = 2;
@@ -51,7 +57,7 @@ SaveData richSave() {
     hut->financeUnhappy = true;
     hut->unhappyTime = 10;
     hut->abandon = 4;
-    auto farm = building("20 30", 6, 20, 30);
+    auto farm = building("20 30", bld::grainFarm, 20, 30);
     farm->rotation = 3;
     farm->width = 3;
     farm->depth = 2;
@@ -60,12 +66,12 @@ SaveData richSave() {
     farm->storedProduce = 12;
     farm->nextProduction = 44;
     farm->active = false;
-    auto station = building("40 41", 20, 40, 41);
+    auto station = building("40 41", bld::tradeStation, 40, 41);
     station->tradeCity = 1;
     station->lastTradePartnerSelection = 30;
-    auto potter = building("55 2", 17, 55, 2);
+    auto potter = building("55 2", bld::potter, 55, 2);
     potter->productionQue = 5;
-    auto site = building("70 70", 22, 70, 70);
+    auto site = building("70 70", bld::temple, 70, 70);
     site->constCompleted = false;
     site->constructionCompletionMonth = 50;
     site->yPos = -0.25f;
@@ -265,28 +271,8 @@ TEST_F(SaveDocument, EveryCampaignAndSandboxRoundTrips) {
     expectSameSave(empty, loaded);
 }
 
-// Rewrites the document's content and gives it a matching checksum, as an intact file of
-// unreadable content would have.
-std::string resealed(const std::string& document,
-                     const std::function<void(rapidjson::Value&, rapidjson::Document&)>& edit) {
-    rapidjson::Document doc;
-    doc.Parse(document.data(), document.size());
-    edit(doc["content"], doc);
-    rapidjson::StringBuffer content;
-    rapidjson::Writer<rapidjson::StringBuffer> contentOut(content);
-    doc["content"].Accept(contentOut);
-    const std::string checksum = saveContentChecksum({content.GetString(), content.GetSize()});
-    doc["checksum"].SetString(checksum.c_str(), static_cast<rapidjson::SizeType>(checksum.size()),
-                              doc.GetAllocator());
-    rapidjson::StringBuffer whole;
-    rapidjson::Writer<rapidjson::StringBuffer> out(whole);
-    doc.Accept(out);
-    return whole.GetString();
-}
-
-rapidjson::Value& row(rapidjson::Value& table, rapidjson::SizeType i) {
-    return table["rows"][i];
-}
+using test::resealed;
+using test::row;
 
 TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     using Edit = std::function<void(rapidjson::Value&, rapidjson::Document&)>;
@@ -307,7 +293,7 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
     struct Case {
         const char* what;
         std::string document;
-        const char* reason;
+        std::string reason;
     };
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "not a JSON document"},
@@ -319,16 +305,18 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
              d["format"].SetString("other-game", doc.GetAllocator());
          }),
          "not a save file of this game"},
-        {"newer version", header([](auto& d, auto&) { d["version"].SetInt(2); }),
-         "newer version of the game (format 2"},
+        {"newer version",
+         header([](auto& d, auto&) { d["version"].SetInt(saveFormatVersion + 1); }),
+         "newer version of the game (format " + std::to_string(saveFormatVersion + 1)},
         {"unknown version", header([](auto& d, auto&) { d["version"].SetInt(0); }),
          "unknown format version 0"},
         {"checksum mismatch", tampered, "checksum does not match"},
         {"missing field", edited([](auto& c, auto&) { c["items"].RemoveMember("authority"); }),
          "items.authority: missing"},
-        {"unknown field",
-         edited([](auto& c, auto& doc) { c["items"].AddMember("gems", 3, doc.GetAllocator()); }),
-         "items: an unknown field \"gems\""},
+        {"field given twice", edited([](auto& c, auto& doc) {
+             c["items"].AddMember("authority", 3, doc.GetAllocator());
+         }),
+         "items: the field \"authority\" is given twice"},
         {"wrong type",
          edited([](auto& c, auto& doc) { c["freeMode"].SetString("yes", doc.GetAllocator()); }),
          "freeMode: not true or false"},
@@ -349,10 +337,14 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         {"unknown goal type",
          edited([](auto& c, auto&) { row(row(c["campaign"]["episodes"], 0)[3], 0)[0].SetInt(40); }),
          "campaign.episodes[0].goals[0].type: 40 is outside 0..39"},
-        {"table fields out of order", edited([](auto& c, auto& doc) {
+        {"table field given twice", edited([](auto& c, auto& doc) {
              c["placedLbs"]["fields"][1].SetString("variant", doc.GetAllocator());
          }),
-         "placedLbs: the table's fields are not those"},
+         "placedLbs: the field \"variant\" is given twice"},
+        {"table without a field", edited([](auto& c, auto& doc) {
+             c["placedLbs"]["fields"][1].SetString("kind", doc.GetAllocator());
+         }),
+         "placedLbs: the table has no field \"type\""},
         {"short row", edited([](auto& c, auto&) { row(c["placedLbs"], 3).PopBack(); }),
          "placedLbs[3]: not a row of 28 values"},
         {"worker list names no building", edited([](auto& c, auto& doc) {
@@ -379,12 +371,57 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         {"interaction with no city",
          edited([](auto& c, auto&) { row(c["waitingInterractions"], 1)[2].SetInt(60); }),
          "waitingInterractions[1].city: 60 names no city"},
+        {"a calendar before its start",
+         edited([](auto& c, auto&) { c["totalDays"].SetInt(-100000); }),
+         "totalDays: -100000 is outside 0..36000000"},
+        {"a production timer at the end of the numbers", edited([](auto& c, auto&) {
+             row(c["placedLbs"], 1)[16].SetInt(std::numeric_limits<int>::max());
+         }),
+         "placedLbs[1].nextProduction: 2147483647 is outside 0..36000000"},
+        {"a month stamp far before the calendar",
+         edited([](auto& c, auto&) { c["lastImpAction"].SetInt(std::numeric_limits<int>::min()); }),
+         "lastImpAction: -2147483648 is outside -36000000..36000000"},
+        {"a building of no width",
+         edited([](auto& c, auto&) { row(c["placedLbs"], 0)[10].SetInt(0); }),
+         "placedLbs[0].width: 0 is outside 1..255"},
+        {"two buildings on one tile", edited([](auto& c, auto&) {
+             row(c["placedLbs"], 3)[6].SetInt(21);
+             row(c["placedLbs"], 3)[7].SetInt(31);
+         }),
+         "placedLbs[3]: stands on tile (21, 31) of placedLbs[1]"},
+        {"a negative stockpile", edited([](auto& c, auto&) {
+             c["items"]["clayStockpile"].SetInt(-3);
+             c["items"]["currentStockpile"].SetInt(17);
+         }),
+         "items.clayStockpile: -3 is outside 0..32767"},
+        {"a negative army", edited([](auto& c, auto&) { c["items"]["axemen"].SetInt(-1); }),
+         "items.axemen: -1 is outside 0..32767"},
+        {"a store whose total wraps round", edited([](auto& c, auto&) {
+             c["items"]["foodStockpile"].SetInt(32767);
+             c["items"]["currentStockpile"].SetInt(-32762);
+         }),
+         "items.currentStockpile: -32762 is outside 0..32767"},
+        {"a store total beyond what it counts",
+         edited([](auto& c, auto&) { c["items"]["foodStockpile"].SetInt(32767); }),
+         "items.currentStockpile: 27 is not the sum of the stockpiles, 32774"},
+        {"a text cut inside a character", edited([](auto& c, auto& doc) {
+             row(c["campaign"]["episodes"], 1)[1].SetString("Abdju \xc3", doc.GetAllocator());
+         }),
+         "campaign.episodes[1].epName: not UTF-8 text"},
+        {"a text with an overlong slash", edited([](auto& c, auto& doc) {
+             row(c["campaign"]["cities"], 0)[1].SetString("Abu\xc0\xaf", doc.GetAllocator());
+         }),
+         "campaign.cities[0].name: not UTF-8 text"},
+        {"a text with an encoded surrogate", edited([](auto& c, auto& doc) {
+             c["campaign"]["campName"].SetString("\xed\xa0\x80", doc.GetAllocator());
+         }),
+         "campaign.campName: not UTF-8 text"},
     };
 
     for (const auto& c : cases) {
         SaveData target;
         target.totalDays = 4242;
-        target.placedLbs = {building("1 1", 0, 1, 1)};
+        target.placedLbs = {building("1 1", bld::hut, 1, 1)};
         const LbRef kept = target.placedLbs[0];
         std::string error;
         EXPECT_FALSE(readSaveDocument(c.document, target, error)) << c.what;
@@ -394,6 +431,33 @@ TEST_F(SaveDocument, DamagedDocumentsAreRefusedWithAReasonAndChangeNothing) {
         EXPECT_EQ(target.placedLbs[0], kept) << c.what;
         EXPECT_TRUE(target.campaign.episodes.empty()) << c.what;
     }
+}
+
+// A file of our version with fields this game does not know, and a table whose columns stand in
+// another order, reads as the file without them, and writes back as this game writes it.
+TEST_F(SaveDocument, FieldsThisGameDoesNotKnowArePassedOver) {
+    const SaveData original = richSave();
+    const std::string good = documentOf(original);
+    const std::string extended = resealed(good, [](auto& c, auto& doc) {
+        auto& a = doc.GetAllocator();
+        c.AddMember("weather", "dry", a);
+        c["items"].AddMember("gems", 3, a);
+        auto& fields = c["placedLbs"]["fields"];
+        fields.PushBack("colour", a);
+        fields[0].Swap(fields[fields.Size() - 1]);
+        for (auto& row : c["placedLbs"]["rows"].GetArray()) {
+            row.PushBack("ochre", a);
+            row[0].Swap(row[row.Size() - 1]);
+        }
+    });
+    ASSERT_NE(extended, good);
+
+    SaveData loaded;
+    std::string error;
+    ASSERT_TRUE(readSaveDocument(extended, loaded, error)) << error;
+    expectSameSave(original, loaded);
+    expectShared(loaded);
+    EXPECT_EQ(documentOf(loaded), good);
 }
 
 TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
@@ -409,7 +473,7 @@ TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
          },
          "workerPrioList[1]: a building that is not in placedLbs (\"20 30\")"},
         {"a station that is not placed",
-         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", 20, 3, 3); },
+         [](SaveData& s) { s.campaign.cities[1].lb = building("3 3", bld::tradeStation, 3, 3); },
          "campaign.cities[1].lb: a building that is not in placedLbs"},
         {"a building placed twice", [](SaveData& s) { s.placedLbs.push_back(s.placedLbs[0]); },
          "placedLbs[5]: the same building as an earlier element"},
@@ -422,6 +486,15 @@ TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
          "placedLbs[0].yPos: not a finite number"},
         {"a trade partner that is no city", [](SaveData& s) { s.placedLbs[2]->tradeCity = 40; },
          "placedLbs[2].tradeCity: 40 names no city"},
+        {"a building on another's tiles",
+         [](SaveData& s) {
+             s.placedLbs[0]->xPos = 22;
+             s.placedLbs[0]->zPos = 30;
+         },
+         "placedLbs[1]: stands on tile (22, 30) of placedLbs[0]"},
+        {"a store total out of step with its goods",
+         [](SaveData& s) { s.items.currentStockpile = 5; },
+         "items.currentStockpile: 5 is not the sum of the stockpiles, 27"},
     };
     for (const auto& c : cases) {
         SaveData save = richSave();
@@ -434,14 +507,44 @@ TEST_F(SaveDocument, StateThatWouldNotReadBackIsNotWritten) {
     }
 }
 
+TEST_F(SaveDocument, BuildingsMustStandWithinTheCitysTiles) {
+    struct Case {
+        std::uint8_t x, z, width, depth;
+        int side;
+        bool fits;
+    };
+    const Case cases[] = {
+        {95, 95, 5, 5, 100, true}, {99, 99, 5, 5, 100, false}, {95, 0, 6, 1, 100, false},
+        {0, 95, 1, 6, 100, false}, {0, 0, 1, 1, 0, false},     {250, 250, 6, 6, 256, true},
+    };
+    for (const auto& c : cases) {
+        auto lb = building("b", 0, c.x, c.z);
+        lb->width = c.width;
+        lb->depth = c.depth;
+        const std::string fault = checkBuildingsOnGrid({building("a", 0, 0, 0), lb}, c.side);
+        EXPECT_EQ(fault.empty(), c.fits)
+            << +c.x << " " << +c.z << " on " << c.side << ": " << fault;
+    }
+    auto lb = building("b", 0, 99, 99);
+    lb->width = lb->depth = 5;
+    EXPECT_EQ(checkBuildingsOnGrid({lb}, 100),
+              "placedLbs[0]: 5 by 5 tiles at (99, 99) run off the city's 100 by 100 tiles");
+}
+
 TEST_F(SaveFile, NamedByCityAndVersion) {
     EXPECT_EQ(saveFileName("/data", "Abdju", 0), std::filesystem::path("/data/Abdju_0.sav"));
     EXPECT_EQ(saveFileName("/data", "Abu sandbox", 1),
               std::filesystem::path("/data/Abu sandbox_1.sav"));
 }
 
+TEST_F(SaveFile, ACityNameThatWouldLeadOutOfTheFolderNamesNoFile) {
+    for (const char* city : {"../victim", "/tmp/victim", "a/b", "..\\victim"}) {
+        EXPECT_EQ(saveFileName("/data", city, 0), std::nullopt) << city;
+    }
+}
+
 TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
-    const auto file = saveFileName(folder.path(), "Abdju", 0);
+    const auto file = saveFileName(folder.path(), "Abdju", 0).value();
     SaveData target;
     target.totalDays = 7;
     EXPECT_EQ(readSaveFile(file, target).status, SaveReadResult::Status::missing);
@@ -458,7 +561,7 @@ TEST_F(SaveFile, WrittenFileReadsBackAndAMissingOneIsSaidSo) {
 }
 
 TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
-    const auto file = saveFileName(folder.path(), "Lahun", 0);
+    const auto file = saveFileName(folder.path(), "Lahun", 0).value();
     std::string error;
     ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
     std::string whole;
@@ -484,8 +587,47 @@ TEST_F(SaveFile, DamagedFileIsKeptAsideAndNothingIsLoaded) {
     EXPECT_EQ(readSaveFile(file, target).keptAside, std::filesystem::path(file.string() + ".bad2"));
 }
 
+// The read limit must stay far above any city: here a building on every tile of the map, every
+// number as wide as a save allows.
+TEST_F(SaveFile, EvenAFullMapSavesFarBelowTheReadLimit) {
+    SaveData save;
+    save.totalDays = lastCalendarDay;
+    save.campaign = *CampaignMaker{}.make("Abdju campaign");
+    for (int x = 0; x < 100; ++x) {
+        for (int z = 0; z < 100; ++z) {
+            auto lb = std::make_shared<LocalBuilding>();
+            lb->type = bld::mansion;
+            lb->variant = 1;
+            lb->xPos = static_cast<std::uint8_t>(x);
+            lb->zPos = static_cast<std::uint8_t>(z);
+            lb->id = std::to_string(x) + " " + std::to_string(z);
+            lb->yPos = -1234.5678f;
+            lb->width = 1;
+            lb->depth = 1;
+            lb->accessX = 99;
+            lb->accessZ = 99;
+            lb->placed = true;
+            lb->constructionCompletionMonth = -lastCalendarDay;
+            lb->nextProduction = lastCalendarDay;
+            lb->storedProduce = 255;
+            lb->foodStock = 255;
+            lb->linnenStock = 255;
+            lb->unhappyTime = 10;
+            save.placedLbs.push_back(lb);
+        }
+    }
+    save.workerPrioList.assign(save.placedLbs.rbegin(), save.placedLbs.rend());
+    const auto file = saveFileName(folder.path(), "Abdju", 0).value();
+    std::string error;
+    ASSERT_TRUE(writeSaveFile(file, save, error)) << error;
+    EXPECT_LT(std::filesystem::file_size(file) * 8, platform::dataFileLimit);
+    SaveData read;
+    EXPECT_EQ(readSaveFile(file, read).status, SaveReadResult::Status::loaded);
+    EXPECT_EQ(read.placedLbs.size(), 10000u);
+}
+
 TEST_F(SaveFile, FailedWriteLeavesTheOldFileWhole) {
-    const auto file = saveFileName(folder.path(), "Abu", 1);
+    const auto file = saveFileName(folder.path(), "Abu", 1).value();
     std::string error;
     ASSERT_TRUE(writeSaveFile(file, richSave(), error)) << error;
     std::string before;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/city_hall_fixture.hpp"
+#include "records/building_types.hpp"
 #include "records/rounding.hpp"
 
 namespace nc {
@@ -75,13 +76,13 @@ TEST_F(AdvisorsTest, DismissingTheArchitectRestoresEveryPrice) {
     for (const Building& b : cs().bldTypes) {
         base.push_back(b.constMoney);
     }
-    ASSERT_EQ(bldType(1).constMoney, 10);
+    ASSERT_EQ(bldType(bld::abode).constMoney, 10);
     cs().applyAdvisorEffect(5, false);
-    EXPECT_EQ(bldType(1).constMoney, 8);   // 7.5 to the even 8
-    EXPECT_EQ(bldType(0).constMoney, 4);   // 3.75
-    EXPECT_EQ(bldType(3).constMoney, 12);  // 16 x 0.75
-    EXPECT_EQ(bldType(5).constMoney, 2);   // 2.25
-    EXPECT_EQ(bldType(25).constMoney, 4);  // 4.5 to the even 4
+    EXPECT_EQ(bldType(bld::abode).constMoney, 8);    // 7.5 to the even 8
+    EXPECT_EQ(bldType(bld::hut).constMoney, 4);      // 3.75
+    EXPECT_EQ(bldType(bld::market).constMoney, 12);  // 16 x 0.75
+    EXPECT_EQ(bldType(bld::palm).constMoney, 2);     // 2.25
+    EXPECT_EQ(bldType(bld::square).constMoney, 4);   // 4.5 to the even 4
     cs().reverseAdvisorEffect(5);
     for (std::size_t i = 0; i < base.size(); ++i) {
         EXPECT_EQ(cs().bldTypes[i].constMoney, base[i]) << cs().bldTypes[i].bldName;
@@ -203,7 +204,7 @@ TEST_F(AdvisorsTest, ReplacingTheAgronomistByTheManager) {
     cs().openAdvisorPanel(0);
     cs().selectAdvisor(3);
     cs().confirmAdvisor();
-    ASSERT_EQ(bldType(6).outputAmount, 8);
+    ASSERT_EQ(bldType(bld::grainFarm).outputAmount, 8);
     cs().openCityHallPanel();
     const int gold = items().treasury;
 
@@ -212,10 +213,10 @@ TEST_F(AdvisorsTest, ReplacingTheAgronomistByTheManager) {
     cs().selectAdvisor(7);
     cs().confirmAdvisor();
     EXPECT_EQ(items().treasury, gold - 10);
-    EXPECT_EQ(bldType(6).outputAmount, 6);
-    EXPECT_EQ(bldType(7).outputAmount, 4);
-    EXPECT_EQ(bldType(15).outputAmount, 6);
-    EXPECT_EQ(bldType(17).outputAmount, 4);
+    EXPECT_EQ(bldType(bld::grainFarm).outputAmount, 6);
+    EXPECT_EQ(bldType(bld::flaxFarm).outputAmount, 4);
+    EXPECT_EQ(bldType(bld::brickyard).outputAmount, 6);
+    EXPECT_EQ(bldType(bld::potter).outputAmount, 4);
     EXPECT_EQ(cs().cityHallPanel.slots[0].name, "Manager");
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/global_script.hpp"
 #include "economy_fixture.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -32,39 +33,39 @@ TEST_F(BuildingMenuTest, TypeInformationNamesEffectsOutputAndTime) {
         std::string time;
     };
     const Case cases[] = {
-        {0, "<b>Hut</b><size=29>\n+1  worker      " + red + "-2 <sprite=9>",
+        {bld::hut, "<b>Hut</b><size=29>\n+1  worker      " + red + "-2 <sprite=9>",
          "+1 <sprite=8> / 12 m\n<size=29>Consumes  1 <sprite=0>", "2\nmonths"},
-        {1, "<b>Abode</b><size=29>\n+1  worker",
+        {bld::abode, "<b>Abode</b><size=29>\n+1  worker",
          "+3 <sprite=8> / 12 m\n<size=29>Consumes  1 <sprite=0>   1 <sprite=1>", "3\nmonths"},
-        {33,
+        {bld::mansion,
          "<b>Mansion</b><size=29>\n+1  worker      " + green + "+8 <sprite=9>" + grey +
              "\nNeeds fancy area",
          "+7 <sprite=8> / 12 m\n<size=29>Consumes  1 <sprite=0>   1 <sprite=1>   1 <sprite=2>",
          "5\nmonths"},
-        {22,
+        {bld::temple,
          "<b>Temple</b><size=29>" + green + "\nCreates a fancy area" + green + "\n+8 <sprite=9>",
          "Allows temple events to happen", "10\nmonths"},
-        {10, "<b>Warehouse</b><size=29>" + green + "\n+20  storage space",
+        {bld::warehouse, "<b>Warehouse</b><size=29>" + green + "\n+20  storage space",
          "Makes it possible to throw away resources", "3\nmonths"},
-        {21, "<b>Well</b><size=29>" + grey + "\nCan't be in desert", "Distributes water",
+        {bld::well, "<b>Well</b><size=29>" + grey + "\nCan't be in desert", "Distributes water",
          "3\nmonths"},
-        {14, "<b>Stone quarry</b><size=29>" + grey + "\nMust be at stone deposit",
+        {bld::stoneQuarry, "<b>Stone quarry</b><size=29>" + grey + "\nMust be at stone deposit",
          "+4 <sprite=5> / 12 m\nNeeds  1  worker", "3\nmonths"},
-        {16, "<b>Fishery</b><size=29>" + grey + "\nMust be next to water",
+        {bld::fishery, "<b>Fishery</b><size=29>" + grey + "\nMust be next to water",
          "+4 <sprite=0> / 12 m\nNeeds  1  worker", "2\nmonths"},
-        {18, "<b>Sculptor</b><size=29>",
+        {bld::sculptor, "<b>Sculptor</b><size=29>",
          "2 <sprite=5>  1 <sprite=6>   >>    1 <sprite=7> / 10 m\nNeeds  1  worker", "4\nmonths"},
-        {23, "<b>Barracks</b><size=29>",
+        {bld::barracks, "<b>Barracks</b><size=29>",
          "2 <sprite=6>  10 <sprite=8>   >>    1 <sprite=10> / 12 m\nNeeds  0  workers",
          "4\nmonths"},
-        {32, "<b>Construction camp</b><size=29>",
+        {bld::constructionCamp, "<b>Construction camp</b><size=29>",
          "<size=29>1 <sprite=4>  1 <sprite=5>   >>    1  <sprite=13> / 8 m\nNeeds  1  worker",
          "5\nmonths"},
-        {3, "<b>Market</b><size=29>",
+        {bld::market, "<b>Market</b><size=29>",
          "Distributes food <sprite=0>\n linnen <sprite=1> and pottery <sprite=2>", "2\nmonths"},
-        {5, "<b>Palm</b><size=29>", "Decoration", "0\nmonths"},
-        {34, "<b>Expedition base</b><size=29>", "Enables expeditions to faraway places",
-         "6\nmonths"},
+        {bld::palm, "<b>Palm</b><size=29>", "Decoration", "0\nmonths"},
+        {bld::expeditionBase, "<b>Expedition base</b><size=29>",
+         "Enables expeditions to faraway places", "6\nmonths"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -79,28 +80,28 @@ TEST_F(BuildingMenuTest, TypeInformationNamesEffectsOutputAndTime) {
 
 TEST_F(BuildingMenuTest, ConstructionCostMarksWhatTheCityLacks) {
     items().stoneStockpile = 24;
-    cs().selectBld(22);  // temple: 40 gold, 20 brick, 25 stone, 3 sculptures
+    cs().selectBld(bld::temple);  // 40 gold, 20 brick, 25 stone, 3 sculptures
     EXPECT_EQ(info().cost.text, "Construction" + green + "\n•  </color>40  <sprite=8>" + green +
                                     "\n•  </color>20  <sprite=4>" + red +
                                     "\nx  </color>25  <sprite=5>" + green +
                                     "\n•  </color>3  <sprite=7>");
 
-    cs().selectBld(10);
+    cs().selectBld(bld::warehouse);
     EXPECT_EQ(info().cost.text, "Construction\n<size=28>First one is free");
     cs().hasBuiltWarehouse = true;
-    cs().selectBld(10);
+    cs().selectBld(bld::warehouse);
     EXPECT_EQ(info().cost.text, "Construction" + green + "\n•  </color>10  <sprite=8>" + green +
                                     "\n•  </color>6  <sprite=3>" + green +
                                     "\n•  </color>3  <sprite=4>");
 
     GlobalScript::r->freeMode = true;
-    cs().selectBld(22);
+    cs().selectBld(bld::temple);
     EXPECT_EQ(info().cost.text, "Construction\n<size=28>" + green + "Free mode!");
 }
 
 TEST_F(BuildingMenuTest, TheStoreRedrawsTheCostOfTheTypeChosenInTheOpenMenu) {
     cs().openBldCatPanel();
-    cs().selectBld(0);  // hut: 5 gold, 4 clay
+    cs().selectBld(bld::hut);  // 5 gold, 4 clay
     InventoryScript::r->changeTreasury(-items().treasury + 4, true);
     EXPECT_EQ(info().cost.text, "Construction" + red + "\nx  </color>5  <sprite=8>" + green +
                                     "\n•  </color>4  <sprite=3>");
@@ -119,17 +120,19 @@ TEST_F(BuildingMenuTest, TheBlockerCoversTypesThatMayNotBeBuilt) {
         const char* blocker;  // empty: none
     };
     const Case cases[] = {
-        {"a quarry on a map without stone", 14, 0, 0, 0, false, "No quarry locations!"},
-        {"a quarry with a free site", 14, 2, 0, 1, false, ""},
-        {"a quarry on every site", 14, 1, 0, 1, false, "No quarry locations left!"},
-        {"a mine without copper", 19, 0, 0, 0, false, "No copper deposits!"},
-        {"a mine on every deposit", 19, 0, 2, 2, false, "No copper deposits left!"},
-        {"a mine with a free deposit", 19, 0, 1, 0, false, ""},
-        {"a second palace", 12, 0, 0, 1, false, "Only  1  allowed"},
-        {"a second expedition base", 34, 0, 0, 1, false, "Only  1  allowed"},
-        {"the first expedition base", 34, 0, 0, 0, false, ""},
-        {"a camp without a project", 32, 0, 0, 0, false, "No great projects to build!"},
-        {"a camp while a project rises", 32, 0, 0, 0, true, ""},
+        {"a quarry on a map without stone", bld::stoneQuarry, 0, 0, 0, false,
+         "No quarry locations!"},
+        {"a quarry with a free site", bld::stoneQuarry, 2, 0, 1, false, ""},
+        {"a quarry on every site", bld::stoneQuarry, 1, 0, 1, false, "No quarry locations left!"},
+        {"a mine without copper", bld::copperMine, 0, 0, 0, false, "No copper deposits!"},
+        {"a mine on every deposit", bld::copperMine, 0, 2, 2, false, "No copper deposits left!"},
+        {"a mine with a free deposit", bld::copperMine, 0, 1, 0, false, ""},
+        {"a second palace", bld::palace, 0, 0, 1, false, "Only  1  allowed"},
+        {"a second expedition base", bld::expeditionBase, 0, 0, 1, false, "Only  1  allowed"},
+        {"the first expedition base", bld::expeditionBase, 0, 0, 0, false, ""},
+        {"a camp without a project", bld::constructionCamp, 0, 0, 0, false,
+         "No great projects to build!"},
+        {"a camp while a project rises", bld::constructionCamp, 0, 0, 0, true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +143,7 @@ TEST_F(BuildingMenuTest, TheBlockerCoversTypesThatMayNotBeBuilt) {
             site(c.type, 2 + 4 * i, 2, 3);
         }
         GlobalScript::r->canBuildGreatProject = c.greatProject;
+        EXPECT_EQ(cs().buildButtonBlocker(c.type), c.blocker);
         cs().setBuildButtonBlocker("left over");
         cs().selectBld(c.type);
         EXPECT_EQ(cs().buildBlocker.shown, *c.blocker != '\0');
@@ -150,10 +154,10 @@ TEST_F(BuildingMenuTest, TheBlockerCoversTypesThatMayNotBeBuilt) {
 }
 
 TEST_F(BuildingMenuTest, ASecondCivicCenterIsBlockedWhileTheFirstIsStillASite) {
-    cs().selectBld(4);
+    cs().selectBld(bld::civicCenter);
     EXPECT_FALSE(cs().buildBlocker.shown);
-    site(4, 5, 5, 6);
-    cs().selectBld(4);
+    site(bld::civicCenter, 5, 5, 6);
+    cs().selectBld(bld::civicCenter);
     EXPECT_TRUE(cs().buildBlocker.shown);
     EXPECT_EQ(cs().buildBlocker.text, "Only  1  allowed");
 }
@@ -181,27 +185,27 @@ TEST_F(BuildingMenuTest, CategoryTabsTintAndTitleTheMenu) {
 
 TEST_F(BuildingMenuTest, ChangingCategoryDropsTheChosenTypesInformation) {
     cs().openCat(0);
-    cs().bldIconPop(0);
-    cs().selectBld(0);
+    cs().bldIconPop(bld::hut);
+    cs().selectBld(bld::hut);
     cs().setBuildButtonBlocker("x");
     cs().openCat(0);  // the same tab keeps it
     EXPECT_TRUE(info().title.shown);
-    EXPECT_EQ(cs().selectedBldImage, 0);
+    EXPECT_EQ(cs().selectedBldImage, bld::hut);
 
     cs().openCat(1);
     EXPECT_FALSE(info().title.shown || info().cost.shown || info().description.shown ||
                  info().constTime.shown || info().buildButton.shown);
     EXPECT_FALSE(cs().buildBlocker.shown);
-    EXPECT_EQ(cs().selectedBldImage, 99);
+    EXPECT_EQ(cs().selectedBldImage, noSelection);
     const auto& hut = cs().bldCatPanel.categories[0].buttons[0];
-    EXPECT_EQ(hut.type, 0);
+    EXPECT_EQ(hut.type, bld::hut);
     EXPECT_FLOAT_EQ(hut.scale, 1);
     EXPECT_EQ(hut.alpha, 120);
 }
 
 TEST_F(BuildingMenuTest, TheHighlightMovesToThePressedButton) {
-    cs().bldIconPop(3);
-    cs().bldIconPop(21);
+    cs().bldIconPop(bld::market);
+    cs().bldIconPop(bld::well);
     const auto& housing = cs().bldCatPanel.categories[0].buttons;
     EXPECT_FLOAT_EQ(housing[5].scale, 1);  // market
     EXPECT_EQ(housing[5].alpha, 120);
@@ -226,11 +230,11 @@ TEST_F(BuildingMenuTest, TheTutorialKeepsLaterCategoriesShutAtFirst) {
 
 TEST_F(BuildingMenuTest, OpeningAndClosingTheMenuSwapsTheCornerButtons) {
     auto& corner = WorldScript::r->cornerUI;
-    const LbRef hut = stand(0, 5, 5);
+    const LbRef hut = stand(bld::hut, 5, 5);
     cs().currentLb = hut;
     cs().displayBldPanel();
     cs().resourcePanel.shown = true;
-    cs().selectBld(0);
+    cs().selectBld(bld::hut);
     cs().bldInfo.cost.text.clear();
 
     cs().openBldCatPanel();

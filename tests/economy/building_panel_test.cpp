@@ -4,6 +4,7 @@
 
 #include "economy/building_script_local.hpp"
 #include "economy_fixture.hpp"
+#include "records/building_types.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -26,8 +27,8 @@ class BuildingPanelTest : public test::EconomyTest {
     void SetUp() override {
         EconomyTest::SetUp();
         items().workerSupply = 10;
-        stand(3, 4, 8);
-        stand(21, 8, 5);
+        stand(bld::market, 4, 8);
+        stand(bld::well, 8, 5);
     }
 
     const BldPanelView& open(const LbRef& lb) {
@@ -45,7 +46,7 @@ class BuildingPanelTest : public test::EconomyTest {
 };
 
 TEST_F(BuildingPanelTest, AHappyHutListsItsNeedsAndItsUpgrade) {
-    const LbRef hut = settled(0, 8, 8);
+    const LbRef hut = settled(bld::hut, 8, 8);
     hut->employed = true;
     hut->unhappy = 0;
     hut->foodStock = 12;
@@ -65,7 +66,7 @@ TEST_F(BuildingPanelTest, AHappyHutListsItsNeedsAndItsUpgrade) {
 }
 
 TEST_F(BuildingPanelTest, AnUnhappyResidenceShowsEveryUnmetNeed) {
-    const LbRef residence = settled(2, 14, 14);
+    const LbRef residence = settled(bld::residence, 14, 14);
     residence->employed = false;
     residence->unhappy = 6;
     residence->financeUnhappy = true;
@@ -88,7 +89,7 @@ TEST_F(BuildingPanelTest, AnUnhappyResidenceShowsEveryUnmetNeed) {
 }
 
 TEST_F(BuildingPanelTest, NewcomersShowOnlyTheirTaxLine) {
-    const LbRef hut = stand(0, 8, 8);
+    const LbRef hut = stand(bld::hut, 8, 8);
     EXPECT_EQ(open(hut).text,
               "<b>Hut</b>\n<size=30>1 worker      -2 <sprite=9>"
               "\n\n<size=34><b>1</size></b>  <sprite=8> in  <b>next January</b>"
@@ -96,14 +97,14 @@ TEST_F(BuildingPanelTest, NewcomersShowOnlyTheirTaxLine) {
 }
 
 TEST_F(BuildingPanelTest, AnAbodeOffersItsUpgradeAndDowngrade) {
-    const auto& panel = open(settled(1, 8, 8));
+    const auto& panel = open(settled(bld::abode, 8, 8));
     EXPECT_EQ(panel.upgradeButton.text,
               "Upgrade\nto residence\n" + red + "-1 <sprite=4>    -2 <sprite=5>");
     EXPECT_EQ(panel.downgradeButton.text, "Downgrade\nto shack");
 }
 
 TEST_F(BuildingPanelTest, AnAbandonedHouseTellsWhetherItWouldBeLivedInAgain) {
-    const LbRef abode = settled(1, 8, 8);
+    const LbRef abode = settled(bld::abode, 8, 8);
     abode->active = false;
     abode->abandon = 1;
     items().workerSupply = 0;
@@ -133,7 +134,7 @@ TEST_F(BuildingPanelTest, AnAbandonedHouseTellsWhetherItWouldBeLivedInAgain) {
 }
 
 TEST_F(BuildingPanelTest, AnAutomaticProducerShowsItsHarvestAndStaffing) {
-    const LbRef farm = stand(6, 2, 14);
+    const LbRef farm = stand(bld::grainFarm, 2, 14);
     const auto& panel = open(farm);
     EXPECT_EQ(panel.text,
               "<b>Grain farm</b>\n<size=30>\n\n<size=34><b>6</size></b> <sprite=0> "
@@ -151,7 +152,7 @@ TEST_F(BuildingPanelTest, AnAutomaticProducerShowsItsHarvestAndStaffing) {
 }
 
 TEST_F(BuildingPanelTest, AProducerOnDemandShowsItsQueueAndWhatARunTakes) {
-    const LbRef yard = stand(15, 2, 14);
+    const LbRef yard = stand(bld::brickyard, 2, 14);
     yard->productionQue = 2;
     yard->nextProduction = TimeScript::r->totalMonths + 3;
     const auto& panel = open(yard);
@@ -176,14 +177,14 @@ TEST_F(BuildingPanelTest, AProducerOnDemandShowsItsQueueAndWhatARunTakes) {
 
 TEST_F(BuildingPanelTest, TheSecondInputIsMarkedOnItsOwn) {
     items().copperStockpile = 0;
-    const auto& panel = open(stand(18, 2, 14));
+    const auto& panel = open(stand(bld::sculptor, 2, 14));
     EXPECT_EQ(panel.queuePrice.text, "-2 <sprite=5>    -1 <sprite=6>" + red + "x</color>");
     EXPECT_TRUE(cs().enoughMaterialsA);
     EXPECT_FALSE(cs().enoughMaterialsB);
 }
 
 TEST_F(BuildingPanelTest, TheCivicCenterListsItsAdvisorPosts) {
-    const LbRef hall = stand(4, 10, 12);
+    const LbRef hall = stand(bld::civicCenter, 10, 12);
     cs().hiredAdvisors = {0, 99, 99};
     const auto& panel = open(hall);
     EXPECT_EQ(panel.text,
@@ -201,7 +202,7 @@ TEST_F(BuildingPanelTest, TheCivicCenterListsItsAdvisorPosts) {
 
 TEST_F(BuildingPanelTest, MilitaryBuildingsShowTheirSoldiers) {
     items().copperStockpile = 5;
-    const LbRef barracks = stand(23, 2, 2);
+    const LbRef barracks = stand(bld::barracks, 2, 2);
     barracks->storedProduce = 1;
     const auto& panel = open(barracks);
     EXPECT_EQ(panel.text,
@@ -213,7 +214,7 @@ TEST_F(BuildingPanelTest, MilitaryBuildingsShowTheirSoldiers) {
     EXPECT_EQ(cs().militaryText(true).substr(cs().militaryText(true).find("Attack")),
               "Attack   9 -16\nHealth   40");
 
-    const auto& range = open(stand(24, 14, 2));
+    const auto& range = open(stand(bld::archeryRange, 14, 2));
     EXPECT_EQ(range.text,
               "<b>Archery range</b>\n<size=30>\n\n<size=34><b>1</size></b> "
               "<sprite=11> in ???\nNothing in queue\n\nProduction queue :  0"
@@ -227,19 +228,19 @@ TEST_F(BuildingPanelTest, OtherBuildingsDescribeThemselves) {
         bool throwAway;
     };
     const Case cases[] = {
-        {10,
+        {bld::warehouse,
          "<b>Warehouse</b>\n<size=30>20 storage space   " + grey +
              "\n\nGoods from far and wide\ncan safely be stored here",
          true},
-        {5,
+        {bld::palm,
          "<b>Palm</b>\n<size=30>" + grey +
              "\n\nThis palm provides some much\nappriciated shade during\nthe hot summer months",
          false},
-        {29,
+        {bld::obelisk,
          "<b>Obelisk</b>\n<size=30>" + grey +
              "\n\nAn impressive structure\neasily seen from most of\nthe city",
          false},
-        {8,
+        {bld::park,
          "<b>Park</b>\n<size=30>3 <sprite=9>   " + grey +
              "\n\nOur citizens love spending\nsome quality time in this park",
          false},
@@ -254,7 +255,7 @@ TEST_F(BuildingPanelTest, OtherBuildingsDescribeThemselves) {
 }
 
 TEST_F(BuildingPanelTest, ASiteCountsDownItsMonthsAndPricesItsDemolition) {
-    const LbRef temple = site(22, 12, 12, 3);
+    const LbRef temple = site(bld::temple, 12, 12, 3);
     const auto& panel = open(temple);
     EXPECT_EQ(panel.text, "<b>Temple</b>\n<size=30>8 <sprite=9>   " + grey +
                               "\n\nUnder construction\n<b><color=#877D73>3  months remaining");
@@ -266,7 +267,7 @@ TEST_F(BuildingPanelTest, ASiteCountsDownItsMonthsAndPricesItsDemolition) {
 }
 
 TEST_F(BuildingPanelTest, TheTradeStationNamesItsPartner) {
-    const LbRef station = stand(20, 2, 14);
+    const LbRef station = stand(bld::tradeStation, 2, 14);
     const auto& panel = open(station);
     EXPECT_EQ(panel.text, "<b>Trade station</b>\n<size=30>\n\nNo trade partner\nselected!");
     EXPECT_EQ(panel.tradePartnerButton.text, "Select\ntrade partner");
@@ -287,16 +288,16 @@ TEST_F(BuildingPanelTest, TheTradeStationNamesItsPartner) {
 }
 
 TEST_F(BuildingPanelTest, NoPanelOpensWhileABuildingIsBeingPlaced) {
-    const LbRef hut = settled(0, 8, 8);
-    cs().selectedBld = 0;
+    const LbRef hut = settled(bld::hut, 8, 8);
+    cs().selectedBld = bld::hut;
     cs().build();
     ASSERT_TRUE(cs().constructing);
     EXPECT_FALSE(open(hut).shown);
 }
 
 TEST_F(BuildingPanelTest, AnotherBuildingClosesTheSpecialPanels) {
-    const LbRef hall = stand(4, 10, 12);
-    const LbRef hut = settled(0, 8, 8);
+    const LbRef hall = stand(bld::civicCenter, 10, 12);
+    const LbRef hut = settled(bld::hut, 8, 8);
     open(hall);
     cs().cityHallPanel.shown = true;
     cs().takeWorkerPanel.shown = true;
@@ -309,18 +310,18 @@ TEST_F(BuildingPanelTest, AnotherBuildingClosesTheSpecialPanels) {
 }
 
 TEST_F(BuildingPanelTest, TheFrameSurroundsTheBuilding) {
-    const LbRef temple = stand(22, 10, 10);
+    const LbRef temple = stand(bld::temple, 10, 10);
     temple->yPos = 1;
     open(temple);
     const auto& frame = cs().bldInd;
-    const Building& type = bldType(22);
+    const Building& type = bldType(bld::temple);
     EXPECT_TRUE(frame.shown);
     EXPECT_EQ(frame.position, (Vec3{11, 1.15f, 11}));
     const auto across = static_cast<float>((type.width - 2) * 100);
     const auto along = static_cast<float>((type.depth - 2) * 100);
     EXPECT_EQ(frame.sides, (std::array<float, 4>{across, along, across, along + 30}));
 
-    const LbRef fishery = stand(16, 4, 14);
+    const LbRef fishery = stand(bld::fishery, 4, 14);
     open(fishery);
     EXPECT_EQ(frame.position, (Vec3{4, 0.15f, 13}));
     EXPECT_EQ(frame.sides, (std::array<float, 4>{200, 200, 200, 230}));
@@ -340,7 +341,7 @@ TEST_F(BuildingPanelTest, ClosingThePanelTakesItsFrameZoneAndSubPanels) {
 }
 
 TEST_F(BuildingPanelTest, TheMonthlyRedrawKeepsTheOpenPanelsCurrent) {
-    const LbRef farm = stand(6, 2, 14);
+    const LbRef farm = stand(bld::grainFarm, 2, 14);
     const auto& panel = open(farm);
     cs().takeWorkerPanel.shown = true;
     farm->nextProduction = TimeScript::r->totalMonths + 3;
@@ -350,7 +351,7 @@ TEST_F(BuildingPanelTest, TheMonthlyRedrawKeepsTheOpenPanelsCurrent) {
 }
 
 TEST_F(BuildingPanelTest, ATapOpensTheBuildingsPanel) {
-    const LbRef hut = settled(0, 8, 8);
+    const LbRef hut = settled(bld::hut, 8, 8);
     BuildingScriptLocal handler(hut);
     handler.press();
     handler.release();

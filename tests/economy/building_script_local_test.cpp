@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "economy/building_script_local.hpp"
 #include "collection_fixture.hpp"
+#include "economy/building_script_local.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(BuildingTapTest, OnlyAShortTapOutsideThePanelsOpensTheBuilding) {
         {"over a panel", 0.0, true, false, false},
         {"while a new building is being placed", 0.0, false, true, false},
     };
-    const LbRef hut = place(0, 3, 3);
+    const LbRef hut = place(bld::hut, 3, 3);
     ASSERT_TRUE(hut);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -32,7 +33,7 @@ TEST_F(BuildingTapTest, OnlyAShortTapOutsideThePanelsOpensTheBuilding) {
         forgetFeedback();
         UIScript::r->mainUiHitTest = [&](Vec2) { return c.overPanel; };
         if (c.ghostOut) {
-            cs().selectedBld = 0;
+            cs().selectedBld = bld::hut;
             cs().build();
         }
         BuildingScriptLocal handler(hut);
@@ -45,7 +46,7 @@ TEST_F(BuildingTapTest, OnlyAShortTapOutsideThePanelsOpensTheBuilding) {
 }
 
 TEST_F(BuildingTapTest, TheGhostIsNoBuildingToTap) {
-    cs().selectedBld = 0;
+    cs().selectedBld = bld::hut;
     cs().build();
     ASSERT_TRUE(cs().instLb);
     BuildingScriptLocal handler(cs().instLb);

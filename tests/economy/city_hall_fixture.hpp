@@ -8,6 +8,7 @@
 #include "city/city_fixture.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
+#include "records/building_types.hpp"
 
 namespace nc::test {
 
@@ -38,7 +39,7 @@ class CityHallTest : public CityTest {
 
     // A finished civic center of the first level.
     LbRef finishedHall() {
-        const LbRef hall = place(4, 5, 5);
+        const LbRef hall = place(bld::civicCenter, 5, 5);
         if (hall) {
             cs().finishAllConst();
             rollMonth();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/city_hall_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -12,7 +13,7 @@ using CityHallTest = test::CityHallTest;
 
 std::vector<int> householdOutputs() {
     std::vector<int> out;
-    for (const int type : {0, 1, 2, 33}) {
+    for (const int type : bld::households) {
         out.push_back(ConstructionScript::r->bldTypes[static_cast<std::size_t>(type)].outputAmount);
     }
     return out;
@@ -96,7 +97,7 @@ TEST_F(CityHallTest, OpeningTheHallClosesTheOtherPanelsAndTogglesWithSounds) {
 
 TEST_F(CityHallTest, ExpandingReplacesTheHallInPlaceAndKeepsItsAdvisors) {
     const auto base = householdOutputs();
-    const LbRef hall = place(4, 5, 5, 1);
+    const LbRef hall = place(bld::civicCenter, 5, 5, 1);
     ASSERT_TRUE(hall);
     cs().finishAllConst();
     rollMonth();
@@ -115,7 +116,7 @@ TEST_F(CityHallTest, ExpandingReplacesTheHallInPlaceAndKeepsItsAdvisors) {
     ASSERT_EQ(cs().placedLbs.size(), 1u);
     const LbRef site = cs().placedLbs[0];
     EXPECT_NE(site, hall);
-    EXPECT_EQ(site->type, 26);
+    EXPECT_EQ(site->type, bld::civicCenterLevel2);
     EXPECT_EQ(site->id, "5 5");
     EXPECT_EQ(site->rotation, 1);
     EXPECT_FALSE(site->constCompleted);
@@ -125,9 +126,9 @@ TEST_F(CityHallTest, ExpandingReplacesTheHallInPlaceAndKeepsItsAdvisors) {
     EXPECT_EQ(cs().workerPrioList, (std::vector<LbRef>{site}));
     EXPECT_EQ(cs().buildingContainer.size(), 1u);
     EXPECT_EQ(cs().bldRenderers.size(), 1u);
-    EXPECT_EQ(cs().nrOfBlds[4], 0);
-    EXPECT_EQ(cs().nrOfBlds[26], 1);
-    EXPECT_EQ(cs().nrOfBldsCompl[4], 0);
+    EXPECT_EQ(cs().nrOfBlds[bld::civicCenter], 0);
+    EXPECT_EQ(cs().nrOfBlds[bld::civicCenterLevel2], 1);
+    EXPECT_EQ(cs().nrOfBldsCompl[bld::civicCenter], 0);
     EXPECT_EQ(cs().hiredAdvisors, (std::vector<std::uint8_t>{0, 99, 99}));
     // The first level's effects are gone while the second is built.
     EXPECT_EQ(items().authority, authority - 12);
@@ -145,9 +146,9 @@ TEST_F(CityHallTest, ExpandingReplacesTheHallInPlaceAndKeepsItsAdvisors) {
 
     cs().upgradePalace();
     EXPECT_EQ(cs().palaceLevel, 2);
-    EXPECT_EQ(cs().placedLbs[0]->type, 27);
-    EXPECT_EQ(cs().nrOfBlds[26], 0);
-    EXPECT_EQ(cs().nrOfBlds[27], 1);
+    EXPECT_EQ(cs().placedLbs[0]->type, bld::civicCenterLevel3);
+    EXPECT_EQ(cs().nrOfBlds[bld::civicCenterLevel2], 0);
+    EXPECT_EQ(cs().nrOfBlds[bld::civicCenterLevel3], 1);
     EXPECT_EQ(items().treasury, gold - 30);
 
     // At the last level the expansion does nothing.
@@ -171,17 +172,22 @@ TEST_F(CityHallTest, ExpandingNeedsGoldAndStoneOutsideTheSandbox) {
         SCOPED_TRACE(c.refusal);
         items().treasury = c.gold;
         items().stoneStockpile = static_cast<std::int16_t>(c.stone);
+        const Verdict asked = cs().palaceUpgradeRefusal();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->infoBox, c.refusal);
+        EXPECT_EQ(items().treasury, c.gold);
         cs().upgradePalace();
         EXPECT_EQ(infoText(), c.refusal);
         EXPECT_EQ(items().treasury, c.gold);
         EXPECT_EQ(items().stoneStockpile, c.stone);
         EXPECT_EQ(cs().palaceLevel, 0);
-        EXPECT_EQ(cs().placedLbs[0]->type, 4);
+        EXPECT_EQ(cs().placedLbs[0]->type, bld::civicCenter);
     }
 
     GlobalScript::r->freeMode = true;
     items().treasury = 0;
     items().stoneStockpile = 0;
+    EXPECT_FALSE(cs().palaceUpgradeRefusal());
     cs().upgradePalace();
     EXPECT_EQ(cs().palaceLevel, 1);
     EXPECT_EQ(items().treasury, 0);
@@ -189,17 +195,17 @@ TEST_F(CityHallTest, ExpandingNeedsGoldAndStoneOutsideTheSandbox) {
 }
 
 TEST_F(CityHallTest, ExtraTaxCountsEveryFinishedHouseholdAtItsCurrentOutput) {
-    cs().nrOfBldsCompl[0] = 2;
-    cs().nrOfBldsCompl[1] = 1;
-    cs().nrOfBldsCompl[33] = 1;
+    cs().nrOfBldsCompl[bld::hut] = 2;
+    cs().nrOfBldsCompl[bld::abode] = 1;
+    cs().nrOfBldsCompl[bld::mansion] = 1;
     cs().updateExtraTaxAmount();
     EXPECT_EQ(cs().extraTaxAmount, 2 * 1 + 3 + 7);
 
     // Placed and finished houses, one of them abandoned, under a civic center.
     cs().nrOfBldsCompl.assign(cs().nrOfBldsCompl.size(), 0);
     ASSERT_TRUE(finishedHall());
-    const LbRef hut = place(0, 12, 12);
-    const LbRef abode = place(1, 14, 12);
+    const LbRef hut = place(bld::hut, 12, 12);
+    const LbRef abode = place(bld::abode, 14, 12);
     ASSERT_TRUE(hut && abode);
     cs().finishAllConst();
     rollMonth();
@@ -340,7 +346,7 @@ TEST_F(CityHallTest, ANewCityStartsWithoutBuildingsAdvisorsOrCooldowns) {
     cs().hasBuiltWarehouse = true;
     cs().cityHallPanel.shown = true;
     cs().bldPanel.shown = true;
-    cs().selectedBld = 0;
+    cs().selectedBld = bld::hut;
     cs().build();
     ASSERT_TRUE(cs().constructing);
 
@@ -364,9 +370,9 @@ TEST_F(CityHallTest, ANewCityStartsWithoutBuildingsAdvisorsOrCooldowns) {
     EXPECT_FALSE(cs().cityHallPanel.shown || cs().bldPanel.shown || cs().bldCatPanel.shown);
     EXPECT_EQ(cs().extraTaxAmount, 0);
     // The catalogue is back to its own values.
-    EXPECT_EQ(bldType(6).outputAmount, 6);
-    EXPECT_EQ(bldType(1).constMoney, 10);
-    EXPECT_EQ(bldType(0).outputAmount, 1);
+    EXPECT_EQ(bldType(bld::grainFarm).outputAmount, 6);
+    EXPECT_EQ(bldType(bld::abode).constMoney, 10);
+    EXPECT_EQ(bldType(bld::hut).outputAmount, 1);
 }
 
 TEST_F(CityHallTest, PaidCityHallActionsAreInTheGoalsBeforeTheSave) {

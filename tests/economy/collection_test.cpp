@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "economy/bld_pop_local.hpp"
 #include "collection_fixture.hpp"
+#include "economy/bld_pop_local.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using CollectionTest = test::CollectionTest;
 
 TEST_F(CollectionTest, GoodsFillTheStorageAsFarAsItAllows) {
-    const LbRef pit = finished(13, 3, 3);  // clay pit
+    const LbRef pit = finished(bld::clayPit, 3, 3);
     ASSERT_TRUE(pit);
     holdOutput(*pit, 20);
     leaveRoom(7);
@@ -32,7 +33,7 @@ TEST_F(CollectionTest, GoodsFillTheStorageAsFarAsItAllows) {
 }
 
 TEST_F(CollectionTest, AFullStorageRefusesAndKeepsTheProduce) {
-    const LbRef pit = finished(13, 3, 3);
+    const LbRef pit = finished(bld::clayPit, 3, 3);
     ASSERT_TRUE(pit);
     holdOutput(*pit, 20);
     leaveRoom(0);
@@ -59,8 +60,8 @@ TEST_F(CollectionTest, TaxesAndGreatProjectProgressIgnoreTheStorage) {
         const char* sound;
     };
     const Case cases[] = {
-        {"taxes", 0, 5, [](const Items& i) { return i.treasury; }, "playCollectTax"},
-        {"great-project progress", 32, 3,
+        {"taxes", bld::hut, 5, [](const Items& i) { return i.treasury; }, "playCollectTax"},
+        {"great-project progress", bld::constructionCamp, 3,
          [](const Items& i) { return static_cast<int>(i.greatProjProgress); },
          "playGreatProjCollect"},
     };
@@ -86,8 +87,8 @@ TEST_F(CollectionTest, TaxesAndGreatProjectProgressIgnoreTheStorage) {
 }
 
 TEST_F(CollectionTest, ASoldierJoinsTheArmyButStaysBoundToItsBuilding) {
-    const LbRef barracks = finished(23, 3, 10);
-    const LbRef range = finished(24, 10, 10);
+    const LbRef barracks = finished(bld::barracks, 3, 10);
+    const LbRef range = finished(bld::archeryRange, 10, 10);
     ASSERT_TRUE(barracks && range);
     holdOutput(*barracks, 1);
     holdOutput(*range, 1);
@@ -113,7 +114,7 @@ TEST_F(CollectionTest, ASoldierJoinsTheArmyButStaysBoundToItsBuilding) {
 }
 
 TEST_F(CollectionTest, CollectingEverythingKeepsTheAlertPart) {
-    const LbRef hut = finished(0, 3, 3);
+    const LbRef hut = finished(bld::hut, 3, 3);
     ASSERT_TRUE(hut);
     UIScript::r->newAlertPop(*hut);
     holdOutput(*hut, 2);

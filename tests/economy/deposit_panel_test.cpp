@@ -5,6 +5,7 @@
 #include "economy/resource_local_script.hpp"
 #include "economy_fixture.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(DepositPanelTest, ItTakesThePlaceOfTheMenuAndTheDetailsPanel) {
     EXPECT_FALSE(cs().bldCatPanel.shown);
     EXPECT_EQ(SoundScript::r->played, (std::vector<std::string>{"playClosePanel", "playOcean"}));
 
-    cs().currentLb = stand(0, 5, 5);
+    cs().currentLb = stand(bld::hut, 5, 5);
     cs().displayBldPanel();
     show("stone");
     EXPECT_FALSE(cs().bldPanel.shown || cs().bldInd.shown);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
 #include "economy/economy_fixture.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -14,9 +16,9 @@ namespace {
 class MonthlyUpdateTest : public test::EconomyTest {
   protected:
     void serviced() {
-        stand(3, 2, 2);
-        stand(21, 5, 5);
-        stand(21, 12, 5);
+        stand(bld::market, 2, 2);
+        stand(bld::well, 5, 5);
+        stand(bld::well, 12, 5);
     }
     // A household whose people have just left.
     LbRef abandoned(int type, int x, int z) {
@@ -39,8 +41,8 @@ class MonthlyUpdateTest : public test::EconomyTest {
 TEST_F(MonthlyUpdateTest, AHouseholdRestocksOnlyWithMarketAccess) {
     serviced();
     items().foodStockpile = 10;
-    const auto served = stand(0, 6, 6);
-    const auto unserved = stand(0, 12, 2);  // a well, but no market
+    const auto served = stand(bld::hut, 6, 6);
+    const auto unserved = stand(bld::hut, 12, 2);  // a well, but no market
     served->foodStock = unserved->foodStock = 1;
     months(1);
     EXPECT_EQ(served->foodStock, 12);
@@ -54,7 +56,10 @@ TEST_F(MonthlyUpdateTest, EachHouseholdTypeUsesItsOwnGoods) {
     const struct {
         int type;
         std::vector<int> stocks;  // food, linen, pottery
-    } cases[] = {{0, {12, 0, 0}}, {1, {12, 12, 0}}, {2, {12, 12, 12}}, {33, {12, 12, 12}}};
+    } cases[] = {{bld::hut, {12, 0, 0}},
+                 {bld::abode, {12, 12, 0}},
+                 {bld::residence, {12, 12, 12}},
+                 {bld::mansion, {12, 12, 12}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         SetUp();
@@ -71,7 +76,7 @@ TEST_F(MonthlyUpdateTest, EachHouseholdTypeUsesItsOwnGoods) {
 
 TEST_F(MonthlyUpdateTest, StocksRunOutWhenTheCityHasNone) {
     serviced();
-    const auto hut = stand(0, 6, 6);
+    const auto hut = stand(bld::hut, 6, 6);
     hut->foodStock = 1;
     months(1);
     EXPECT_EQ(hut->foodStock, 0);
@@ -80,11 +85,11 @@ TEST_F(MonthlyUpdateTest, StocksRunOutWhenTheCityHasNone) {
 }
 
 TEST_F(MonthlyUpdateTest, ANewMarketServesHouseholdsOnBothSidesOfItInTheList) {
-    stand(21, 5, 5);
+    stand(bld::well, 5, 5);
     items().foodStockpile = 10;
-    const auto before = stand(0, 2, 6);
-    site(3, 2, 2, 1);
-    const auto after = stand(0, 6, 6);
+    const auto before = stand(bld::hut, 2, 6);
+    site(bld::market, 2, 2, 1);
+    const auto after = stand(bld::hut, 6, 6);
     months(1);
     EXPECT_EQ(before->foodStock, 12);
     EXPECT_EQ(after->foodStock, 12);
@@ -93,7 +98,7 @@ TEST_F(MonthlyUpdateTest, ANewMarketServesHouseholdsOnBothSidesOfItInTheList) {
 
 TEST_F(MonthlyUpdateTest, AProducerWithoutWorkersKeepsItsRemainingTime) {
     items().workerSupply = 1;
-    const auto farm = stand(6, 10, 10);
+    const auto farm = stand(bld::grainFarm, 10, 10);
     ASSERT_TRUE(farm->active);
     farm->nextProduction = month() + 4;
     items().workerSupply = 0;
@@ -113,10 +118,19 @@ TEST_F(MonthlyUpdateTest, AProducerWithoutWorkersKeepsItsRemainingTime) {
     EXPECT_TRUE(collectOn(*farm));
 }
 
+TEST_F(MonthlyUpdateTest, AHeldTimerAtTheEndOfTheNumbersStaysThere) {
+    const auto farm = stand(bld::grainFarm, 10, 10);
+    cs().onOffBld(*farm, false);
+    farm->nextProduction = std::numeric_limits<int>::max();
+    months(2);
+    EXPECT_EQ(farm->nextProduction, std::numeric_limits<int>::max());
+    EXPECT_EQ(farm->storedProduce, 0);
+}
+
 TEST_F(MonthlyUpdateTest, AFullStoreDiscardsAutomaticOutputButHoldsAQueuedRun) {
     items().workerSupply = 2;
-    const auto clayPit = stand(13, 10, 10);
-    const auto brickyard = stand(15, 13, 10);
+    const auto clayPit = stand(bld::clayPit, 10, 10);
+    const auto brickyard = stand(bld::brickyard, 13, 10);
     clayPit->storedProduce = 20;
     clayPit->nextProduction = month() + 1;
     brickyard->storedProduce = 10;
@@ -140,7 +154,7 @@ TEST_F(MonthlyUpdateTest, AFullStoreDiscardsAutomaticOutputButHoldsAQueuedRun) {
 
 TEST_F(MonthlyUpdateTest, TheLastQueuedRunLeavesTheProducerIdle) {
     items().workerSupply = 1;
-    const auto brickyard = stand(15, 10, 10);
+    const auto brickyard = stand(bld::brickyard, 10, 10);
     brickyard->productionQue = 1;
     brickyard->nextProduction = month() + 1;
     months(1);
@@ -155,7 +169,7 @@ TEST_F(MonthlyUpdateTest, TheTaxCollectorSometimesAddsTwoWithinTheStore) {
     cs().hiredAdvisors[1] = 4;
     std::vector<LbRef> huts;
     for (int i = 0; i < 12; ++i) {
-        huts.push_back(stand(0, 1 + (i % 6) * 3, 1 + (i / 6) * 3));
+        huts.push_back(stand(bld::hut, 1 + (i % 6) * 3, 1 + (i / 6) * 3));
         huts.back()->nextProduction = month() + 1;
     }
     huts[0]->storedProduce = 4;
@@ -172,7 +186,7 @@ TEST_F(MonthlyUpdateTest, ATradeStationRenewsItsPartnersTradeVolume) {
     auto& cities = GlobalScript::r->currentCampaign.cities;
     cities.resize(3);
     items().workerSupply = 1;
-    const auto station = stand(20, 10, 10);
+    const auto station = stand(bld::tradeStation, 10, 10);
     station->tradeCity = 2;
     station->nextProduction = month() + 1;
     months(1);
@@ -185,7 +199,7 @@ TEST_F(MonthlyUpdateTest, ATradeStationRenewsItsPartnersTradeVolume) {
 TEST_F(MonthlyUpdateTest, AnUnemployedHouseholdLeavesAfterSixMonths) {
     serviced();
     supplyEverything();
-    const auto abode = stand(1, 6, 6);
+    const auto abode = stand(bld::abode, 6, 6);
     for (int i = 1; i <= 5; ++i) {
         months(1);
         ASSERT_EQ(abode->unhappyTime, i);
@@ -229,7 +243,7 @@ TEST_F(MonthlyUpdateTest, NoHouseholdIsAbandonedInAYoungEpisodeOrTheTutorial) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const auto hut = stand(0, 6, 6);  // no well, no food
+        const auto hut = stand(bld::hut, 6, 6);  // no well, no food
         c.hold();
         months(11);
         EXPECT_TRUE(hut->active);
@@ -249,12 +263,12 @@ TEST_F(MonthlyUpdateTest, AnAbandonedHouseIsReoccupiedOnlyWhenItsNeedsCanBeMet) 
         int linen;
         bool reoccupied;
     } cases[] = {
-        {"all met", 1, true, false, 5, true},
-        {"as many workers as jobs", 1, false, false, 5, false},
-        {"no linen for an abode", 1, true, false, 0, false},
-        {"a hut needs no linen", 0, true, false, 0, true},
-        {"a mansion without fancy access", 33, true, false, 5, false},
-        {"a mansion with fancy access", 33, true, true, 5, true},
+        {"all met", bld::abode, true, false, 5, true},
+        {"as many workers as jobs", bld::abode, false, false, 5, false},
+        {"no linen for an abode", bld::abode, true, false, 0, false},
+        {"a hut needs no linen", bld::hut, true, false, 0, true},
+        {"a mansion without fancy access", bld::mansion, true, false, 5, false},
+        {"a mansion with fancy access", bld::mansion, true, true, 5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,9 +277,9 @@ TEST_F(MonthlyUpdateTest, AnAbandonedHouseIsReoccupiedOnlyWhenItsNeedsCanBeMet) 
         supplyEverything();
         items().linnenStockpile = static_cast<std::int16_t>(c.linen);
         if (c.fancy) {
-            stand(9, 9, 9);  // a monument
+            stand(bld::monument, 9, 9);
         }
-        const auto job = c.job ? stand(15, 15, 15) : nullptr;
+        const auto job = c.job ? stand(bld::brickyard, 15, 15) : nullptr;
         const auto house = abandoned(c.type, 6, 6);
         const int authority = items().authority;
         const int food = items().foodStockpile;
@@ -286,9 +300,9 @@ TEST_F(MonthlyUpdateTest, AnAbandonedHouseIsReoccupiedOnlyWhenItsNeedsCanBeMet) 
 TEST_F(MonthlyUpdateTest, EachReoccupationTakesUpAJob) {
     serviced();
     supplyEverything();
-    stand(15, 15, 15);
-    const auto first = abandoned(1, 6, 6);
-    const auto second = abandoned(1, 2, 6);
+    stand(bld::brickyard, 15, 15);
+    const auto first = abandoned(bld::abode, 6, 6);
+    const auto second = abandoned(bld::abode, 2, 6);
     months(1);
     EXPECT_TRUE(first->active);
     EXPECT_FALSE(second->active);
@@ -305,12 +319,12 @@ TEST_F(MonthlyUpdateTest, HappinessCountsEveryUnmetNeed) {
         bool finance;
         int unhappy;
     } cases[] = {
-        {"a content hut", 0, true, false, {1, 0, 0}, false, 0},
-        {"no well, no food", 0, false, false, {0, 0, 0}, false, 5},
-        {"an abode without linen", 1, true, false, {1, 0, 0}, false, 1},
-        {"a residence without pottery", 2, true, true, {1, 1, 0}, false, 1},
-        {"a residence out of fancy reach", 2, true, false, {1, 1, 1}, false, 1},
-        {"a mansion lacking all", 33, false, false, {0, 0, 0}, true, 9},
+        {"a content hut", bld::hut, true, false, {1, 0, 0}, false, 0},
+        {"no well, no food", bld::hut, false, false, {0, 0, 0}, false, 5},
+        {"an abode without linen", bld::abode, true, false, {1, 0, 0}, false, 1},
+        {"a residence without pottery", bld::residence, true, true, {1, 1, 0}, false, 1},
+        {"a residence out of fancy reach", bld::residence, true, false, {1, 1, 1}, false, 1},
+        {"a mansion lacking all", bld::mansion, false, false, {0, 0, 0}, true, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,11 +368,11 @@ TEST_F(MonthlyUpdateTest, UnhappyTimeCountsWantAndIdlenessUpToTen) {
 
 TEST_F(MonthlyUpdateTest, GoodsArrivingInAnEmptyStoreServeTheHouseholdsThatLackThem) {
     serviced();
-    const auto hut = stand(0, 2, 6);  // lives without linen
-    const auto a = stand(1, 6, 6);
-    const auto outside = stand(1, 15, 15);
-    const auto b = stand(1, 6, 2);
-    const auto c = stand(1, 4, 7);
+    const auto hut = stand(bld::hut, 2, 6);  // lives without linen
+    const auto a = stand(bld::abode, 6, 6);
+    const auto outside = stand(bld::abode, 15, 15);
+    const auto b = stand(bld::abode, 6, 2);
+    const auto c = stand(bld::abode, 4, 7);
     for (const auto& lb : {a, outside, b, c}) {
         lb->foodStock = 12;
     }
@@ -390,25 +404,26 @@ TEST_F(MonthlyUpdateTest, AlertsMarkHouseholdsInTroubleAndIdleBarracks) {
         std::function<void(LocalBuilding&)> set;
         bool alert;
     } cases[] = {
-        {"content and employed", 1, [](LocalBuilding&) {}, false},
-        {"unhappy", 1, [](LocalBuilding& lb) { lb.unhappy = 2; }, true},
-        {"unemployed", 1, [](LocalBuilding& lb) { lb.employed = false; }, true},
-        {"abandoned", 1,
+        {"content and employed", bld::abode, [](LocalBuilding&) {}, false},
+        {"unhappy", bld::abode, [](LocalBuilding& lb) { lb.unhappy = 2; }, true},
+        {"unemployed", bld::abode, [](LocalBuilding& lb) { lb.employed = false; }, true},
+        {"abandoned", bld::abode,
          [](LocalBuilding& lb) {
              lb.unhappy = 2;
              lb.abandon = 3;
          },
          false},
-        {"moving in", 1,
+        {"moving in", bld::abode,
          [](LocalBuilding& lb) {
              lb.unhappy = 2;
              lb.constructionCompletionMonth = TimeScript::r->totalMonths;
          },
          false},
-        {"an idle barracks", 23, [](LocalBuilding&) {}, true},
-        {"training", 23, [](LocalBuilding& lb) { lb.productionQue = 1; }, false},
-        {"a soldier waiting", 24, [](LocalBuilding& lb) { lb.storedProduce = 1; }, false},
-        {"a workshop never alerts", 30,
+        {"an idle barracks", bld::barracks, [](LocalBuilding&) {}, true},
+        {"training", bld::barracks, [](LocalBuilding& lb) { lb.productionQue = 1; }, false},
+        {"a soldier waiting", bld::archeryRange, [](LocalBuilding& lb) { lb.storedProduce = 1; },
+         false},
+        {"a workshop never alerts", bld::workshop,
          [](LocalBuilding& lb) {
              lb.unhappy = 2;
              lb.employed = false;

@@ -5,6 +5,7 @@
 
 #include "campaign/global_script.hpp"
 #include "collection_fixture.hpp"
+#include "records/building_types.hpp"
 #include "save/save_file.hpp"
 
 namespace nc {
@@ -30,27 +31,31 @@ TEST_F(ProductionQueueTest, RefusalsComeInTheirOrderAndTakeNothing) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"idle", 15, [](auto&, auto& lb) { lb.active = false; }, "Building not staffed!"},
-        {"idle and short of clay", 15,
+        {"idle", bld::brickyard, [](auto&, auto& lb) { lb.active = false; },
+         "Building not staffed!"},
+        {"idle and short of clay", bld::brickyard,
          [](auto& i, auto& lb) {
              lb.active = false;
              i.clayStockpile = 0;
          },
          "Building not staffed!"},
-        {"short of clay", 15, [](auto& i, auto&) { i.clayStockpile = 5; }, "Not enough clay!"},
-        {"the panel found too little clay", 15,
+        {"short of clay", bld::brickyard, [](auto& i, auto&) { i.clayStockpile = 5; },
+         "Not enough clay!"},
+        {"the panel found too little clay", bld::brickyard,
          [](auto&, auto&) { ConstructionScript::r->enoughMaterialsA = false; }, "Not enough clay!"},
-        {"copper takes an s", 23, [](auto& i, auto&) { i.copperStockpile = 1; },
+        {"copper takes an s", bld::barracks, [](auto& i, auto&) { i.copperStockpile = 1; },
          "Not enough coppers!"},
-        {"the second input", 23, [](auto& i, auto&) { i.treasury = 9; }, "Not enough gold!"},
-        {"but not on the second input", 18, [](auto& i, auto&) { i.copperStockpile = 0; },
-         "Not enough copper!"},
-        {"ten runs queued", 15, [](auto&, auto& lb) { lb.productionQue = 10; }, "Queue full!"},
-        {"a soldier in training", 23, [](auto&, auto& lb) { lb.productionQue = 1; },
+        {"the second input", bld::barracks, [](auto& i, auto&) { i.treasury = 9; },
+         "Not enough gold!"},
+        {"but not on the second input", bld::sculptor,
+         [](auto& i, auto&) { i.copperStockpile = 0; }, "Not enough copper!"},
+        {"ten runs queued", bld::brickyard, [](auto&, auto& lb) { lb.productionQue = 10; },
+         "Queue full!"},
+        {"a soldier in training", bld::barracks, [](auto&, auto& lb) { lb.productionQue = 1; },
          "Max 1 unit per building"},
-        {"a soldier awaiting orders", 24, [](auto&, auto& lb) { lb.storedProduce = 1; },
-         "Max 1 unit per building"},
-        {"no great project", 32,
+        {"a soldier awaiting orders", bld::archeryRange,
+         [](auto&, auto& lb) { lb.storedProduce = 1; }, "Max 1 unit per building"},
+        {"no great project", bld::constructionCamp,
          [](auto&, auto&) { GlobalScript::r->canBuildGreatProject = false; },
          "No great project under construction!"},
     };
@@ -74,7 +79,7 @@ TEST_F(ProductionQueueTest, RefusalsComeInTheirOrderAndTakeNothing) {
 }
 
 TEST_F(ProductionQueueTest, ABuildingSiteTakesNoOrders) {
-    const LbRef yard = place(15, 3, 3);
+    const LbRef yard = place(bld::brickyard, 3, 3);
     ASSERT_TRUE(yard);
     cs().currentLb = yard;
     const int clay = items().clayStockpile;
@@ -84,7 +89,7 @@ TEST_F(ProductionQueueTest, ABuildingSiteTakesNoOrders) {
 }
 
 TEST_F(ProductionQueueTest, ABarracksRunTakesBothInputsAndStartsTheTimer) {
-    const LbRef barracks = shown(23);
+    const LbRef barracks = shown(bld::barracks);
     ASSERT_TRUE(barracks);
     UIScript::r->newAlertPop(*barracks);
     const Items before = items();
@@ -105,7 +110,7 @@ TEST_F(ProductionQueueTest, ABarracksRunTakesBothInputsAndStartsTheTimer) {
 }
 
 TEST_F(ProductionQueueTest, TheQueueTakesTenRunsAndTheTimerStartsWithTheFirst) {
-    const LbRef yard = shown(15);
+    const LbRef yard = shown(bld::brickyard);
     ASSERT_TRUE(yard);
     items().clayStockpile = 66;
     const int start = month();
@@ -127,7 +132,7 @@ TEST_F(ProductionQueueTest, TheQueueTakesTenRunsAndTheTimerStartsWithTheFirst) {
 }
 
 TEST_F(ProductionQueueTest, ClearingRefundsEveryQueuedRunBeyondTheStorage) {
-    const LbRef sculptor = shown(18);
+    const LbRef sculptor = shown(bld::sculptor);
     ASSERT_TRUE(sculptor);
     cs().addProdMaterials();
     cs().addProdMaterials();
@@ -145,7 +150,7 @@ TEST_F(ProductionQueueTest, ClearingRefundsEveryQueuedRunBeyondTheStorage) {
 }
 
 TEST_F(ProductionQueueTest, ClearingThreeBrickyardRunsGivesBackEighteenClay) {
-    const LbRef yard = shown(15);
+    const LbRef yard = shown(bld::brickyard);
     ASSERT_TRUE(yard);
     for (int i = 0; i < 3; ++i) {
         cs().addProdMaterials();
@@ -159,7 +164,7 @@ TEST_F(ProductionQueueTest, ClearingThreeBrickyardRunsGivesBackEighteenClay) {
 
 TEST_F(ProductionQueueTest, AConstructionCampWorksWhileAProjectCanBeBuilt) {
     GlobalScript::r->canBuildGreatProject = true;
-    const LbRef camp = shown(32);
+    const LbRef camp = shown(bld::constructionCamp);
     ASSERT_TRUE(camp);
     const Items before = items();
     cs().addProdMaterials();
@@ -187,7 +192,7 @@ TEST_F(ProductionQueueTest, QueuePressesAreInTheGoalsAndInTheSave) {
         ASSERT_NE(items().treasury, gold);  // a run of the barracks is paid in gold
         EXPECT_EQ(goals[0].current, items().treasury);
         SaveData saved;
-        ASSERT_EQ(readSaveFile(saveFileName(folder.path(), "Abdju", 0), saved).status,
+        ASSERT_EQ(readSaveFile(*saveFileName(folder.path(), "Abdju", 0), saved).status,
                   SaveReadResult::Status::loaded);
         EXPECT_EQ(saved.items.treasury, items().treasury);
     }

@@ -5,6 +5,7 @@
 
 #include "economy/economy_fixture.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 namespace {
@@ -20,14 +21,14 @@ std::vector<bool> activeFlags(const std::vector<LbRef>& lbs) {
 }
 
 TEST_F(WorkforceTest, WorkplacesAreStaffedInPriorityOrderAndAWorkerCanBeMoved) {
-    const auto brickyard = stand(15, 10, 2);
-    const auto potter = stand(17, 13, 2);
-    const auto clayPit = stand(13, 16, 2);
-    const auto fishery = stand(16, 10, 6);
+    const auto brickyard = stand(bld::brickyard, 10, 2);
+    const auto potter = stand(bld::potter, 13, 2);
+    const auto clayPit = stand(bld::clayPit, 16, 2);
+    const auto fishery = stand(bld::fishery, 10, 6);
     EXPECT_EQ(activeFlags({brickyard, potter, clayPit, fishery}),
               (std::vector{false, false, false, false}));
     for (const int x : {2, 5, 8}) {
-        stand(0, x, 14);
+        stand(bld::hut, x, 14);
     }
     ASSERT_EQ(items().workerSupply, 3);
     ASSERT_EQ(items().workerDemand, 4);
@@ -38,7 +39,7 @@ TEST_F(WorkforceTest, WorkplacesAreStaffedInPriorityOrderAndAWorkerCanBeMoved) {
     cs().currentLb = fishery;
     const int authority = items().authority;
     cs().takeWorkerPanel.shown = true;
-    cs().moveWorker(13);
+    cs().moveWorker(bld::clayPit);
     EXPECT_EQ(cs().workerPrioList[2], fishery);
     EXPECT_EQ(cs().workerPrioList[3], clayPit);
     EXPECT_EQ(activeFlags({brickyard, potter, clayPit, fishery}),
@@ -51,11 +52,11 @@ TEST_F(WorkforceTest, WorkplacesAreStaffedInPriorityOrderAndAWorkerCanBeMoved) {
 }
 
 TEST_F(WorkforceTest, StaffingIsFirstFitAndSkipsBuildingSites) {
-    const auto sitePit = site(13, 16, 2, 3);  // active by default, but no workplace yet
-    const auto brickyard = stand(15, 10, 2);
-    const auto potter = stand(17, 13, 2);
-    const auto fishery = stand(16, 10, 6);
-    cs().bldTypes[15].workerDemand = 3;  // too big for the two workers there are
+    const auto sitePit = site(bld::clayPit, 16, 2, 3);  // active by default, but no workplace yet
+    const auto brickyard = stand(bld::brickyard, 10, 2);
+    const auto potter = stand(bld::potter, 13, 2);
+    const auto fishery = stand(bld::fishery, 10, 6);
+    cs().bldTypes[bld::brickyard].workerDemand = 3;  // too big for the two workers there are
     items().workerSupply = 2;
     cs().assignWorkers();
     EXPECT_TRUE(sitePit->active);
@@ -78,11 +79,11 @@ TEST_F(WorkforceTest, IdleWorkersLeaveAsManyHouseholdsUnemployed) {
         SCOPED_TRACE(c.name);
         SetUp();  // a fresh city per case
         for (int i = 0; i < c.workplaces; ++i) {
-            stand(15, 2 + 3 * i, 2);
+            stand(bld::brickyard, 2 + 3 * i, 2);
         }
         std::vector<LbRef> houses;
         for (int i = 0; i < 5; ++i) {
-            houses.push_back(stand(1, 2 + 3 * i, 10));
+            houses.push_back(stand(bld::abode, 2 + 3 * i, 10));
         }
         for (int i = 0; i < 5; ++i) {
             houses[static_cast<std::size_t>(i)]->employed = !c.unemployedBefore.contains(i);
@@ -99,9 +100,9 @@ TEST_F(WorkforceTest, IdleWorkersLeaveAsManyHouseholdsUnemployed) {
 }
 
 TEST_F(WorkforceTest, AnAbandonedHouseholdSuppliesNoWorkerAndKeepsItsFlag) {
-    stand(15, 2, 2);
-    const auto abandoned = stand(1, 2, 10);
-    const auto occupied = stand(1, 5, 10);
+    stand(bld::brickyard, 2, 2);
+    const auto abandoned = stand(bld::abode, 2, 10);
+    const auto occupied = stand(bld::abode, 5, 10);
     cs().onOffBld(*abandoned, false);
     abandoned->employed = false;
     EXPECT_EQ(items().workerSupply, 1);
@@ -112,10 +113,10 @@ TEST_F(WorkforceTest, AnAbandonedHouseholdSuppliesNoWorkerAndKeepsItsFlag) {
 }
 
 TEST_F(WorkforceTest, TheTakeWorkerPanelOffersTypesWithAWorkingBuilding) {
-    stand(15, 2, 2);
-    stand(13, 5, 2);
-    site(16, 8, 2, 2);  // a site offers nobody
-    stand(1, 2, 10);    // one worker: the brickyard has it
+    stand(bld::brickyard, 2, 2);
+    stand(bld::clayPit, 5, 2);
+    site(bld::fishery, 8, 2, 2);  // a site offers nobody
+    stand(bld::abode, 2, 10);     // one worker: the brickyard has it
     auto& panel = cs().takeWorkerPanel;
 
     items().authority = 0;
@@ -142,17 +143,17 @@ TEST_F(WorkforceTest, TheTakeWorkerPanelOffersTypesWithAWorkingBuilding) {
 }
 
 TEST_F(WorkforceTest, MovingAWorkerWithoutADonorChangesNothing) {
-    const auto brickyard = stand(15, 2, 2);
-    const auto clayPit = stand(13, 5, 2);
-    stand(1, 2, 10);
+    const auto brickyard = stand(bld::brickyard, 2, 2);
+    const auto clayPit = stand(bld::clayPit, 5, 2);
+    stand(bld::abode, 2, 10);
     const int authority = items().authority;
     const auto order = cs().workerPrioList;
 
     cs().currentLb = clayPit;
-    cs().moveWorker(13);  // its own type: it cannot give itself a worker
-    cs().moveWorker(6);   // no grain farm stands
+    cs().moveWorker(bld::clayPit);    // its own type: it cannot give itself a worker
+    cs().moveWorker(bld::grainFarm);  // none stands
     cs().currentLb = nullptr;
-    cs().moveWorker(15);
+    cs().moveWorker(bld::brickyard);
     EXPECT_EQ(cs().workerPrioList, order);
     EXPECT_EQ(items().authority, authority);
     EXPECT_TRUE(brickyard->active);
@@ -160,9 +161,9 @@ TEST_F(WorkforceTest, MovingAWorkerWithoutADonorChangesNothing) {
 }
 
 TEST_F(WorkforceTest, PrioritiesAreSwappedByIdAndReplacedOnLoad) {
-    const auto a = stand(15, 2, 2);
-    const auto b = stand(13, 5, 2);
-    const auto c = stand(17, 8, 2);
+    const auto a = stand(bld::brickyard, 2, 2);
+    const auto b = stand(bld::clayPit, 5, 2);
+    const auto c = stand(bld::potter, 8, 2);
     cs().rePrioritize(*a, *c);
     EXPECT_EQ(cs().workerPrioList, (std::vector<LbRef>{c, b, a}));
     LocalBuilding stranger;
@@ -172,7 +173,7 @@ TEST_F(WorkforceTest, PrioritiesAreSwappedByIdAndReplacedOnLoad) {
 
     cs().insertWorkerPrio({b, a, c});
     EXPECT_EQ(cs().workerPrioList, (std::vector<LbRef>{b, a, c}));
-    stand(1, 2, 10);
+    stand(bld::abode, 2, 10);
     EXPECT_EQ(activeFlags({a, b, c}), (std::vector{false, true, false}));
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <rapidjson/pointer.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "driver.hpp"
 #include "driver_fixture.hpp"
+#include "panel_records.hpp"
 #include "scene_fixture.hpp"
 #include "script_tokens.hpp"
 #include "state_document.hpp"
@@ -102,6 +105,39 @@ TEST_F(DriverTest, SettingsBeforeStartAreFoundByTheGame) {
     EXPECT_EQ(run("start\nexpect /settings/musicOff 1\n"), Driver::finished) << err.str();
 }
 
+TEST_F(DriverTest, AScriptSeesTheDamagedSettingsAndAnswersTheQuestionBeforeARestart) {
+    ASSERT_EQ(run(R"(
+start
+call GlobalScript.openCampSelection
+call GlobalScript.selectCamp "Abdju campaign"
+call GlobalScript.startCampButton
+call GlobalScript.closeEpisodePanel
+tick 40
+call GlobalScript.save 0
+)"),
+              Driver::finished)
+        << err.str();
+    std::ofstream(folder.path() / "settings.json") << "{\"recentSave\": 3";
+    EXPECT_EQ(run(R"(
+start
+expect /save/campaign/campName "Abdju campaign"
+expect /time/totalDays 40
+expect /ui/messages/0/title "Settings damaged"
+call GlobalScript.openCampSelection
+call GlobalScript.selectCamp "Abdju campaign"
+call GlobalScript.startCampButton
+expect /ui/panels/campSelection/confirmPanelShown true
+call GlobalScript.cancelRestart
+expect /ui/panels/campSelection/confirmPanelShown false
+expect /time/totalDays 40
+call GlobalScript.startCampButton
+call GlobalScript.startCamp
+expect /time/totalDays 0
+)"),
+              Driver::finished)
+        << err.str() << out.str();
+}
+
 TEST_F(DriverTest, AFailedExpectStopsWithItsLineAndBothValues) {
     EXPECT_EQ(run("start\nexpect /time/totalDays 3\ntick\n"), Driver::expectFailed);
     EXPECT_EQ(err.str(), "expect failed: line 2: /time/totalDays is 0, expected 3\n");
@@ -155,11 +191,53 @@ TEST(StateDocument, HelpListsEveryPanelRecord) {
     ASSERT_TRUE(panels.IsObject());
     for (auto it = panels.MemberBegin(); it != panels.MemberEnd(); ++it) {
         const std::string name = it->name.GetString();
-        const auto& help = panelDescriptions();
-        const bool listed = std::any_of(help.begin(), help.end(), [&](const std::string& line) {
-            return line.rfind(name + " ", 0) == 0;
-        });
+        const auto help = panelHelp();
+        const bool listed = std::any_of(
+            help.begin(), help.end(), [&](const FieldLister::Panel& p) { return p.name == name; });
         EXPECT_TRUE(listed) << name << " is missing from --help";
+    }
+}
+
+// The names outside parentheses: the fields of a part's own record.
+std::vector<std::string> topLevelNames(const std::string& fields) {
+    std::vector<std::string> names;
+    int depth = 0;
+    std::string word;
+    for (const char c : fields + " ") {
+        if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+        } else if (c == ' ' && depth == 0) {
+            if (!word.empty()) {
+                names.push_back(word);
+            }
+            word.clear();
+        } else if (depth == 0) {
+            word += c;
+        }
+    }
+    return names;
+}
+
+TEST(StateDocument, HelpNamesEveryPartWithTheFieldsTheDocumentHolds) {
+    test::TempFolder folder;
+    Scene scene(test::sceneOptions(folder.path()));
+    rapidjson::Document doc;
+    buildStateDocument(doc);
+    for (const auto& part : stateHelp()) {
+        const auto* value = rapidjson::Pointer(part.pointer.c_str()).Get(doc);
+        ASSERT_NE(value, nullptr) << part.pointer << " is in --help but not in the document";
+        if (part.fields.empty()) {
+            continue;
+        }
+        const auto& record = value->IsArray() && !value->Empty() ? (*value)[0] : *value;
+        if (!record.IsObject()) {
+            continue;  // an empty list: its records' fields cannot be seen here
+        }
+        std::vector<std::string> keys;
+        for (auto it = record.MemberBegin(); it != record.MemberEnd(); ++it) {
+            keys.emplace_back(it->name.GetString());
+        }
+        EXPECT_EQ(topLevelNames(part.fields), keys) << part.pointer;
     }
 }
 

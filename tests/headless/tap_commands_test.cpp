@@ -52,6 +52,28 @@ expect /construction/nrOfBlds/1 0
               "<sprite=4>\\n\"\n");
 }
 
+TEST_F(TapCommandsTest, TheButtonsQuestionsAnswerWithoutActing) {
+    const int status = run(cityWithAHut + R"(
+tap "44 28"
+call ConstructionScript.upDownGradeRefusal -1
+call ConstructionScript.upDownGradeRefusal 1
+call ConstructionScript.demolishRefusal
+call ConstructionScript.confirmRefusal
+call ConstructionScript.buildButtonBlocker 12
+expect /construction/nrOfBlds/0 1
+expect /construction/currentLb "44 28"
+)");
+    EXPECT_EQ(status, Driver::finished) << err.str();
+    EXPECT_EQ(out.str(),
+              "true\n"  // the tap
+              "{\"infoBox\":\"\",\"xAdj\":0,\"yAdj\":0,\"log\":\"upDownGradeBld: there is no "
+              "building type -1\"}\n"
+              "null\n"
+              "null\n"
+              "{\"infoBox\":\"\",\"xAdj\":0,\"yAdj\":0,\"log\":\"\"}\n"
+              "\"\"\n");
+}
+
 TEST_F(TapCommandsTest, CollectOnlyWhereAPopUpShows) {
     EXPECT_EQ(run(cityWithAHut + "collect \"44 28\"\n"), Driver::scriptError);
     EXPECT_EQ(err.str(), "error: line 13: the building \"44 28\" shows no collect pop-up\n");

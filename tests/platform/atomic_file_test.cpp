@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/atomic_file.hpp"
 #include "scene_fixture.hpp"
@@ -11,13 +12,7 @@ namespace nc::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::contentOf;
 
 std::size_t entriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(
@@ -67,6 +62,40 @@ TEST(AtomicFile, ReadingRefusesWhatIsNotAReadableFile) {
     EXPECT_FALSE(readWholeFile(folder.path(), content, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(content, "old");
+}
+
+TEST(AtomicFile, TheGameReadsOnlyRegularFilesOfItsOwnSizeAndNeverWaitsOnOne) {
+    test::TempFolder folder;
+    const auto& f = folder.path();
+    std::ofstream(f / "plain") << "ok";
+    fs::create_symlink(f / "plain", f / "link");
+    ASSERT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+    std::ofstream(f / "huge");
+    fs::resize_file(f / "huge", dataFileLimit + 1);
+    struct Case {
+        fs::path file;
+        ReadRules rules;
+        const char* reason;  // empty: read
+    };
+    const Case cases[] = {
+        {f / "plain", dataFileRules, ""},
+        {f / "link", ReadRules{}, ""},
+        {f / "link", dataFileRules, "is a link"},
+        {f / "fifo", dataFileRules, "is a FIFO"},
+        {f / "fifo", ReadRules{}, "is a FIFO"},
+        {"/dev/zero", ReadRules{}, "is a device"},
+        {f, dataFileRules, "is a folder"},
+        {f / "huge", dataFileRules, "more than 16777216 bytes"},
+        {f / "plain", ReadRules{1, true}, "more than 1 bytes"},
+    };
+    for (const auto& c : cases) {
+        std::string content = "old";
+        std::string error;
+        const bool read = readWholeFile(c.file, content, error, c.rules);
+        EXPECT_EQ(read, *c.reason == '\0') << c.file << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+        EXPECT_EQ(content, read ? "ok" : "old") << c.file;
+    }
 }
 
 TEST(AtomicFile, KeepAsideTakesTheFirstFreeName) {

@@ -152,5 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A folder not made yet, named with a trailing separator.
         InsideCase{"fresh/", "fresh/x", true}, InsideCase{"fresh/", "fresh", false}));
 
+TEST(FileInFolder, TakesOnlyAPlainFileName) {
+    EXPECT_EQ(fileInFolder("/data", "Abdju_0.sav"), fs::path("/data/Abdju_0.sav"));
+    EXPECT_EQ(fileInFolder("/data", "Abu sandbox_1.sav"), fs::path("/data/Abu sandbox_1.sav"));
+    EXPECT_EQ(fileInFolder("/data", "..victim"), fs::path("/data/..victim"));
+    const std::string refused[] = {
+        "",        ".",        "..",      "../victim_0.sav",     "/etc/passwd",
+        "a/b.sav", "a\\b.sav", "mydata/", std::string("a\0b", 3)};
+    for (const auto& name : refused) {
+        EXPECT_EQ(fileInFolder("/data", name), std::nullopt) << name;
+    }
+}
+
 }  // namespace
 }  // namespace nc::platform

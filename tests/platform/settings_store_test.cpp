@@ -3,7 +3,6 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/settings_store.hpp"
 #include "scene_fixture.hpp"
@@ -12,13 +11,7 @@ namespace nc::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::contentOf;
 
 void writeFile(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
@@ -51,6 +44,7 @@ TEST_F(SettingsStoreTest, KeysCanBeSetReadAndDeleted) {
     store.deleteAll();
     EXPECT_TRUE(store.entries().empty());
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(SettingsStore(file(), log).damaged());
 }
 
 TEST_F(SettingsStoreTest, ValuesSurviveANewStoreOnTheSameFile) {
@@ -84,6 +78,8 @@ TEST_P(SettingsStoreBadFile, GivesAnEmptyStoreAndKeepsTheFileAside) {
     {
         SettingsStore store(file(), log);
         EXPECT_TRUE(store.entries().empty());
+        EXPECT_TRUE(store.damaged());
+        EXPECT_EQ(store.keptAside(), folder.path() / "settings.json.bad");
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find("settings.json.bad"), std::string::npos) << log.lines()[0];
         store.setInt("tutorialStep", 4);  // the store goes on with a good file of its own

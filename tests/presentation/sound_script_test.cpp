@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/building_types.hpp"
 #include "records/local_building.hpp"
 #include "scene_fixture.hpp"
 
@@ -149,30 +150,30 @@ TEST_F(SoundScriptTest, EveryEffectPlaysItsClipOnTheEffectsSource) {
 
 TEST_F(SoundScriptTest, TappedBuildingPlaysItsTypeOrTheConstructionClip) {
     const std::pair<int, const char*> clips[] = {
-        {0, "door opening"},
-        {33, "door opening"},
-        {3, "market"},
-        {27, "city hall"},
-        {7, "farm"},
-        {10, "second door opening"},
-        {22, "mystical bells"},
-        {12, "palace"},
-        {13, "clay pit"},
-        {19, "mine"},
-        {15, "brickyard"},
-        {16, "fishery"},
-        {17, "potter"},
-        {18, "sculpting"},
-        {20, "trade station"},
-        {21, "well"},
-        {23, "barracks"},
-        {24, "archery range"},
-        {25, "chatter"},
-        {30, "workshop"},
-        {32, "shovel"},
-        {34, "expedition base"},
-        {5, "birds"},
-        {31, "birds"},
+        {bld::hut, "door opening"},
+        {bld::mansion, "door opening"},
+        {bld::market, "market"},
+        {bld::civicCenterLevel3, "city hall"},
+        {bld::flaxFarm, "farm"},
+        {bld::warehouse, "second door opening"},
+        {bld::temple, "mystical bells"},
+        {bld::palace, "palace"},
+        {bld::clayPit, "clay pit"},
+        {bld::copperMine, "mine"},
+        {bld::brickyard, "brickyard"},
+        {bld::fishery, "fishery"},
+        {bld::potter, "potter"},
+        {bld::sculptor, "sculpting"},
+        {bld::tradeStation, "trade station"},
+        {bld::well, "well"},
+        {bld::barracks, "barracks"},
+        {bld::archeryRange, "archery range"},
+        {bld::square, "chatter"},
+        {bld::workshop, "workshop"},
+        {bld::constructionCamp, "shovel"},
+        {bld::expeditionBase, "expedition base"},
+        {bld::palm, "birds"},
+        {bld::road, "birds"},
         {200, "birds"},
     };
     LocalBuilding lb;
@@ -182,7 +183,7 @@ TEST_F(SoundScriptTest, TappedBuildingPlaysItsTypeOrTheConstructionClip) {
         EXPECT_EQ(SoundScript::bldSelectionClip(lb), clip) << type;
     }
 
-    lb.type = 3;
+    lb.type = bld::market;
     lb.constCompleted = false;
     sound().playBldSelection(lb);
     EXPECT_EQ(audio->effects().calls(), (Calls{"stop", "oneShot:building construction"}));

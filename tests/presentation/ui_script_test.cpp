@@ -11,6 +11,7 @@
 #include "platform/atomic_file.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/sound_script.hpp"
+#include "records/building_types.hpp"
 #include "records/local_building.hpp"
 #include "scene_fixture.hpp"
 
@@ -222,10 +223,10 @@ class BldPopTest : public UIScriptTest {
   protected:
     void SetUp() override {
         UIScriptTest::SetUp();
-        ConstructionScript::r->bldTypes.resize(14);
-        ConstructionScript::r->bldTypes[13].outputType = "clay";
+        ConstructionScript::r->bldTypes.resize(bld::clayPit + 1);
+        ConstructionScript::r->bldTypes[bld::clayPit].outputType = "clay";
         pit.id = "12 40";
-        pit.type = 13;
+        pit.type = bld::clayPit;
         pit.xPos = 12;
         pit.zPos = 40;
         pit.yPos = 1.5f;
@@ -287,8 +288,66 @@ TEST_F(BldPopTest, PopUpsFollowTheCameraAndClearTogether) {
     EXPECT_TRUE(ui().activeBldPops.empty());
 }
 
+TEST_F(BldPopTest, DroppingAPopUpKeepsTheOthersFoundByTheirBuilding) {
+    std::vector<LocalBuilding> pits(4, pit);
+    for (std::size_t i = 0; i < pits.size(); ++i) {
+        pits[i].id = std::to_string(i) + " 0";
+        ui().newCollectPop(pits[i]);
+    }
+    ui().removeCollectPop(pits[1]);
+    ui().newAlertPop(pits[1]);  // back, now at the end
+    ui().removeCollectPop(pits[0]);
+    const std::vector<std::string> order = {"2 0", "3 0", "1 0"};
+    ASSERT_EQ(ui().activeBldPops.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(ui().activeBldPops[i].id, order[i]);
+        EXPECT_EQ(ui().findBldPop(order[i]), &ui().activeBldPops[i]);
+    }
+    EXPECT_EQ(ui().findBldPop("0 0"), nullptr);
+}
+
+// Drops held and released end where the same drops made one by one would.
+TEST_F(BldPopTest, HeldDropsGoTogetherAndAPopUpAddedMeanwhileComesLast) {
+    std::vector<LocalBuilding> pits(3, pit);
+    for (std::size_t i = 0; i < pits.size(); ++i) {
+        pits[i].id = std::to_string(i) + " 0";
+        ui().newCollectPop(pits[i]);
+    }
+    ui().holdPopDrops();
+    ui().removeCollectPop(pits[0]);
+    ui().removeCollectPop(pits[1]);
+    ui().newAlertPop(pits[0]);
+    ui().releasePopDrops();
+    const std::vector<std::string> order = {"2 0", "0 0"};
+    ASSERT_EQ(ui().activeBldPops.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(ui().activeBldPops[i].id, order[i]);
+        EXPECT_EQ(ui().findBldPop(order[i]), &ui().activeBldPops[i]);
+    }
+    EXPECT_TRUE(ui().activeBldPops[1].alertShown);
+    EXPECT_FALSE(ui().activeBldPops[1].collectShown);
+    EXPECT_EQ(ui().findBldPop("1 0"), nullptr);
+}
+
+// A new pop-up is projected alone only while the camera stands where all were last projected.
+TEST_F(BldPopTest, ANewPopUpAfterTheCameraMovedProjectsEveryPopUpAgain) {
+    CameraScript::r->projection = [](Vec3 p) {
+        const float shift = CameraScript::r->viewCentre.x;
+        return ScreenPoint{{p.x - shift, p.z}, true};
+    };
+    ui().newCollectPop(pit);
+    EXPECT_EQ(ui().activeBldPops[0].screenPos, (Vec2{13.5f - 50, 41}));
+
+    CameraScript::r->viewCentre.x = 10;  // a move that projected nothing
+    LocalBuilding house = pit;
+    house.id = "2 2";
+    ui().newAlertPop(house);
+    EXPECT_EQ(ui().activeBldPops[0].screenPos, (Vec2{3.5f, 41}));
+    EXPECT_EQ(ui().activeBldPops[1].screenPos, (Vec2{3.5f, 41}));
+}
+
 TEST_F(BldPopTest, CollectPopOfATypeOutsideTheCatalogueHasNoIcon) {
-    pit.type = 30;
+    pit.type = bld::workshop;
     ui().newCollectPop(pit);
     EXPECT_TRUE(ui().activeBldPops[0].collectShown);
     EXPECT_EQ(ui().activeBldPops[0].collectIcon, "");

@@ -9,6 +9,7 @@
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/goods.hpp"
 #include "save_documents.hpp"
 
 namespace nc::soak {
@@ -54,9 +55,9 @@ std::string n(int value) {
 
 void checkStore(const Baseline& before, const ActionLicence& licence, Findings& f) {
     const Items& items = InventoryScript::r->items;
-    for (const char* good : storedGoods) {
-        f.expect(*items.stockpileOf(good) >= 0,
-                 std::string("the ") + good + " stockpile is " + n(*items.stockpileOf(good)));
+    for (const Good& good : goods) {
+        f.expect(items.*good.stockpile >= 0,
+                 std::string("the ") + good.name + " stockpile is " + n(items.*good.stockpile));
     }
     f.expect(items.currentStockpile == items.stockpileSum(),
              "the stockpile total is " + n(items.currentStockpile) + ", its goods add up to " +

@@ -28,8 +28,8 @@ class InvariantsTest : public test::SceneTest {
         global.selectCamp("Abdju campaign");
         global.startCamp();
         global.closeEpisodePanel();
-        headless::placeBuilding({"place", "Hut", "44", "28"});
-        headless::placeBuilding({"place", "Market", "48", "28"});
+        headless::placeBuilding({"Hut", "44", "28"});
+        headless::placeBuilding({"Market", "48", "28"});
         ASSERT_EQ(ConstructionScript::r->placedLbs.size(), 2u);
     }
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "campaign/save_load.hpp"
-#include "json_builder.hpp"
 #include "save/save_file_document.hpp"
+#include "state_queries.hpp"
 
 namespace nc::soak {
 
 namespace {
 
 std::string shortJson(const rapidjson::Value& value) {
-    std::string text = headless::compactJson(value);
+    std::string text = headless::toJson(value);
     constexpr std::size_t most = 80;
     return text.size() > most ? text.substr(0, most) + "..." : text;
 }

@@ -21,6 +21,7 @@
 #include "platform/random.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/building_types.hpp"
+#include "records/goods.hpp"
 #include "save_documents.hpp"
 
 namespace nc::soak {
@@ -517,9 +518,9 @@ class Player {
         auto& store = *InventoryScript::r;
         store.openCloseThrowPanel();
         std::vector<std::string> held;
-        for (const char* good : storedGoods) {
-            if (*store.items.stockpileOf(good) > 0) {
-                held.emplace_back(good);
+        for (const Good& good : goods) {
+            if (store.items.*good.stockpile > 0) {
+                held.emplace_back(good.name);
             }
         }
         if (store.throwPanel.shown && !held.empty()) {

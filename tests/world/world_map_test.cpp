@@ -11,6 +11,7 @@
 #include "driver.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 #include "scene_fixture.hpp"
 #include "world/world_script.hpp"
 
@@ -291,8 +292,8 @@ TEST_F(WorldMapTest, DefencesAreATenthOfTheCompletedBuildings) {
     auto& completed = ConstructionScript::r->nrOfBldsCompl;
     for (const auto& [perType, defences] : {std::pair{0, 0}, {9, 0}, {10, 1}, {29, 2}}) {
         std::fill(completed.begin(), completed.end(), 0);
-        completed[0] = static_cast<std::int16_t>(perType - perType / 2);
-        completed[23] = static_cast<std::int16_t>(perType / 2);
+        completed[bld::hut] = static_cast<std::int16_t>(perType - perType / 2);
+        completed[bld::barracks] = static_cast<std::int16_t>(perType / 2);
         EXPECT_EQ(world().getPlayerDefenses(), defences) << perType;
     }
 }

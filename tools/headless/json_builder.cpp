@@ -1,26 +1,8 @@
 #include "json_builder.hpp"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <charconv>
 
 namespace nc::headless {
-
-std::string compactJson(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return buffer.GetString();
-}
-
-namespace {
-
-rapidjson::Value keyOf(const char* key, rapidjson::Document::AllocatorType& alloc) {
-    return rapidjson::Value(key, alloc);
-}
-
-}  // namespace
 
 double shortestDouble(float value) {
     char text[32];
@@ -32,66 +14,55 @@ double shortestDouble(float value) {
     return result;
 }
 
-JsonObject& JsonObject::add(const char* key, rapidjson::Value value) {
-    value_.AddMember(keyOf(key, alloc_), value, alloc_);
-    return *this;
+rapidjson::Value jsonValue(int value, JsonAllocator&) {
+    return rapidjson::Value(value);
 }
 
-JsonObject& JsonObject::add(const char* key, int value) {
-    return add(key, rapidjson::Value(value));
+rapidjson::Value jsonValue(bool value, JsonAllocator&) {
+    return rapidjson::Value(value);
 }
 
-JsonObject& JsonObject::add(const char* key, bool value) {
-    return add(key, rapidjson::Value(value));
+rapidjson::Value jsonValue(float value, JsonAllocator&) {
+    return rapidjson::Value(shortestDouble(value));
 }
 
-JsonObject& JsonObject::add(const char* key, float value) {
-    return add(key, rapidjson::Value(shortestDouble(value)));
+rapidjson::Value jsonValue(double value, JsonAllocator&) {
+    return rapidjson::Value(value);
 }
 
-JsonObject& JsonObject::add(const char* key, double value) {
-    return add(key, rapidjson::Value(value));
+rapidjson::Value jsonValue(const std::string& value, JsonAllocator& alloc) {
+    return rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), alloc);
 }
 
-JsonObject& JsonObject::add(const char* key, const std::string& value) {
-    return add(key, rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()),
-                                     alloc_));
+rapidjson::Value jsonValue(const char* value, JsonAllocator& alloc) {
+    return jsonValue(std::string(value), alloc);
 }
 
-JsonObject& JsonObject::add(const char* key, Color32 value) {
+rapidjson::Value jsonValue(Color32 value, JsonAllocator& alloc) {
     rapidjson::Value rgba(rapidjson::kArrayType);
     for (const int channel : {value.r, value.g, value.b, value.a}) {
-        rgba.PushBack(channel, alloc_);
+        rgba.PushBack(channel, alloc);
     }
-    return add(key, std::move(rgba));
+    return rgba;
 }
 
-JsonObject& JsonObject::add(const char* key, Vec2 value) {
+rapidjson::Value jsonValue(Vec2 value, JsonAllocator& alloc) {
     rapidjson::Value xy(rapidjson::kArrayType);
-    xy.PushBack(shortestDouble(value.x), alloc_).PushBack(shortestDouble(value.y), alloc_);
-    return add(key, std::move(xy));
+    xy.PushBack(shortestDouble(value.x), alloc).PushBack(shortestDouble(value.y), alloc);
+    return xy;
 }
 
-JsonObject& JsonObject::add(const char* key, Vec3 value) {
+rapidjson::Value jsonValue(Vec3 value, JsonAllocator& alloc) {
     rapidjson::Value xyz(rapidjson::kArrayType);
-    xyz.PushBack(shortestDouble(value.x), alloc_)
-        .PushBack(shortestDouble(value.y), alloc_)
-        .PushBack(shortestDouble(value.z), alloc_);
-    return add(key, std::move(xyz));
+    xyz.PushBack(shortestDouble(value.x), alloc)
+        .PushBack(shortestDouble(value.y), alloc)
+        .PushBack(shortestDouble(value.z), alloc);
+    return xyz;
 }
 
-JsonObject& JsonObject::add(const char* key, const std::vector<std::string>& values) {
-    rapidjson::Value list(rapidjson::kArrayType);
-    for (const auto& v : values) {
-        list.PushBack(
-            rapidjson::Value(v.c_str(), static_cast<rapidjson::SizeType>(v.size()), alloc_),
-            alloc_);
-    }
-    return add(key, std::move(list));
-}
-
-JsonObject& JsonObject::addNull(const char* key) {
-    return add(key, rapidjson::Value());
+JsonObject& JsonObject::add(const char* key, rapidjson::Value value) {
+    value_.AddMember(rapidjson::Value(key, alloc_), value, alloc_);
+    return *this;
 }
 
 }  // namespace nc::headless

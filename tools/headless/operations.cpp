@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace nc::headless {
@@ -15,6 +16,8 @@ const char* kindName(ArgKind kind) {
     switch (kind) {
         case ArgKind::integer:
             return "int";
+        case ArgKind::byte:
+            return "uint8";
         case ArgKind::real:
             return "float";
         case ArgKind::boolean:
@@ -32,6 +35,8 @@ const char* article(ArgKind kind) {
 ArgKind kindOf(const std::string& name) {
     if (name == "int")
         return ArgKind::integer;
+    if (name == "uint8")
+        return ArgKind::byte;
     if (name == "float")
         return ArgKind::real;
     if (name == "bool")
@@ -41,19 +46,46 @@ ArgKind kindOf(const std::string& name) {
     throw std::logic_error("unknown parameter kind " + name);
 }
 
+// The values a number kind holds, for the error about a number outside them.
+std::string rangeOf(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::integer:
+            return " from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                   std::to_string(std::numeric_limits<int>::max());
+        case ArgKind::byte:
+            return " from 0 to 255";
+        case ArgKind::real:
+            return " of at most 3.4e38 either way";
+        case ArgKind::boolean:
+        case ArgKind::text:
+            break;
+    }
+    return "";
+}
+
+bool isNumber(const std::string& raw) {
+    double value = 0;
+    const auto end = raw.data() + raw.size();
+    const auto [ptr, ec] = std::from_chars(raw.data(), end, value);
+    return ptr == end && (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
 bool parsesAs(ArgKind kind, const std::string& raw) {
     switch (kind) {
-        case ArgKind::integer: {
+        case ArgKind::integer:
+        case ArgKind::byte: {
             int value = 0;
             const auto end = raw.data() + raw.size();
             const auto [ptr, ec] = std::from_chars(raw.data(), end, value);
-            return ec == std::errc() && ptr == end;
+            const bool fits = kind == ArgKind::integer || (value >= 0 && value <= UINT8_MAX);
+            return ec == std::errc() && ptr == end && fits;
         }
         case ArgKind::real: {
             double value = 0;
             const auto end = raw.data() + raw.size();
             const auto [ptr, ec] = std::from_chars(raw.data(), end, value);
-            return ec == std::errc() && ptr == end && std::isfinite(value);
+            return ec == std::errc() && ptr == end &&
+                   std::abs(value) <= std::numeric_limits<float>::max();
         }
         case ArgKind::boolean:
             return raw == "true" || raw == "false";
@@ -107,9 +139,10 @@ std::optional<std::string> OperationRegistry::call(const std::string& name,
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!parsesAs(op.params[i], args[i])) {
+            const std::string range = isNumber(args[i]) ? rangeOf(op.params[i]) : "";
             throw ScriptError("argument " + op.paramNames[i] + " of " + name + " must be " +
-                              article(op.params[i]) + " " + kindName(op.params[i]) + ", not \"" +
-                              args[i] + "\"");
+                              article(op.params[i]) + " " + kindName(op.params[i]) + range +
+                              ", not \"" + args[i] + "\"");
         }
     }
     return op.run(Args(args));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,13 +18,15 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class ArgKind { integer, real, boolean, text };
+// The parameter kinds, each with the values its C++ type holds: an int, a std::uint8_t, a float.
+enum class ArgKind { integer, byte, real, boolean, text };
 
 // The arguments of one call, converted on demand to the parameter kinds the operation declared.
 class Args {
   public:
     explicit Args(std::vector<std::string> raw) : raw_(std::move(raw)) {}
     int integer(std::size_t i) const;
+    std::uint8_t byte(std::size_t i) const { return static_cast<std::uint8_t>(integer(i)); }
     double real(std::size_t i) const;
     bool boolean(std::size_t i) const;
     const std::string& text(std::size_t i) const { return raw_.at(i); }
@@ -82,5 +85,7 @@ void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
+// The questions the buttons ask before they act: printed as null when the action would go ahead.
+void registerRefusalOperations(OperationRegistry& registry);
 
 }  // namespace nc::headless

@@ -57,6 +57,7 @@ void registerMenus(OperationRegistry& reg) {
             act([](const Args& a) { global().selectCamp(a.text(0)); }));
     reg.add("GlobalScript.startCampButton", "",
             act([](const Args&) { global().startCampButton(); }));
+    reg.add("GlobalScript.cancelRestart", "", act([](const Args&) { global().cancelRestart(); }));
     reg.add("GlobalScript.openSandboxMenu", "",
             act([](const Args&) { global().openSandboxMenu(); }));
     reg.add("GlobalScript.selectSandboxCity", "city:string",

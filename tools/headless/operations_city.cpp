@@ -42,11 +42,8 @@ void registerCityOperations(OperationRegistry& reg) {
         return std::optional<std::string>(
             jsonBool(city().checkAccess(buildingById(a.text(0)), a.text(1))));
     });
-    reg.add("ConstructionScript.displayZone", "zoneType:int blink:bool affectBlds:bool",
-            act([](const Args& a) {
-                city().displayZone(static_cast<std::uint8_t>(a.integer(0)), a.boolean(1),
-                                   a.boolean(2));
-            }));
+    reg.add("ConstructionScript.displayZone", "zoneType:uint8 blink:bool affectBlds:bool",
+            act([](const Args& a) { city().displayZone(a.byte(0), a.boolean(1), a.boolean(2)); }));
     reg.add("ConstructionScript.clearZone", "", act([](const Args&) { city().clearZone(); }));
     reg.add("ConstructionScript.updateAccessText", "",
             act([](const Args&) { city().updateAccessText(); }));

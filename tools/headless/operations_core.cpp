@@ -53,9 +53,8 @@ void registerStore(OperationRegistry& reg) {
     reg.add("InventoryScript.available", "amount:int type:string", [](const Args& a) -> R {
         return std::to_string(store().available(a.integer(0), a.text(1)));
     });
-    reg.add("InventoryScript.largestPossible", "amount:int", [](const Args& a) -> R {
-        return std::to_string(store().largestPossible(static_cast<std::uint8_t>(a.integer(0))));
-    });
+    reg.add("InventoryScript.largestPossible", "amount:uint8",
+            [](const Args& a) -> R { return std::to_string(store().largestPossible(a.byte(0))); });
     reg.add("InventoryScript.getUnemployment", "hypothetical:int", [](const Args& a) -> R {
         return std::to_string(store().getUnemployment(a.integer(0)));
     });

@@ -3,6 +3,7 @@
 #include "campaign/global_script.hpp"
 #include "operations.hpp"
 #include "state_document.hpp"
+#include "state_queries.hpp"
 #include "world/world_script.hpp"
 
 namespace nc::headless {
@@ -20,7 +21,7 @@ std::string cityJson(const City* city) {
         return "null";
     }
     rapidjson::Document doc;
-    return compactJson(cityRecord(*city, doc.GetAllocator()));
+    return toJson(cityRecord(*city, doc.GetAllocator()));
 }
 
 // The icon a tap touches; only icons the map shows can be touched.

@@ -16,9 +16,16 @@ int buildingType(const std::string& token) {
             return type.type;
         }
     }
-    const long long number = wholeNumber(token, "the building type");
+    const std::string kinds = "a type's name or its number from 0 to " +
+                              std::to_string(static_cast<int>(types.size()) - 1);
+    long long number = -1;
+    try {
+        number = wholeNumber(token, "the building type");
+    } catch (const ScriptError&) {
+        throw ScriptError("there is no building type named \"" + token + "\": give " + kinds);
+    }
     if (number < 0 || number >= static_cast<long long>(types.size())) {
-        throw ScriptError("there is no building type " + token);
+        throw ScriptError("there is no building type " + token + ": give " + kinds);
     }
     return static_cast<int>(number);
 }
@@ -36,18 +43,12 @@ void moveGhost(long long x, long long z) {
     city.instBps->update();
 }
 
-void placeBuilding(const std::vector<std::string>& tokens) {
-    if (tokens.size() < 4 || tokens.size() > 5) {
-        throw ScriptError("usage: place TYPE X Z [ROTATIONS]");
-    }
+void placeBuilding(const std::vector<std::string>& args) {
     auto& city = *ConstructionScript::r;
-    const int type = buildingType(tokens[1]);
-    const long long x = wholeNumber(tokens[2], "x");
-    const long long z = wholeNumber(tokens[3], "z");
-    const long long turns = tokens.size() == 5 ? wholeNumber(tokens[4], "the rotations") : 0;
-    if (turns < 0) {
-        throw ScriptError("the rotations must not be negative");
-    }
+    const int type = buildingType(args[0]);
+    const long long x = wholeNumber(args[1], "x");
+    const long long z = wholeNumber(args[2], "z");
+    const long long turns = args.size() == 4 ? wholeNumber(args[3], "the rotations", 0) : 0;
     if (city.constructing) {
         throw ScriptError(
             "a ghost is already being placed: move it with ghost X Z and confirm it, or call "
@@ -55,14 +56,15 @@ void placeBuilding(const std::vector<std::string>& tokens) {
     }
     city.selectedBld = type;
     city.selectBld(type);
-    if (city.buildBlocker.shown) {
+    if (!city.buildButtonBlocker(type).empty()) {
         return;  // the blocker covers the build button and says why
     }
     city.build();
     if (!city.constructing) {
         return;  // refused at the build button; the info box says why
     }
-    for (long long i = 0; i < turns; ++i) {
+    // Four turns bring the ghost back to where it started.
+    for (long long i = 0; i < turns % 4; ++i) {
         city.rotateBld();
     }
     moveGhost(x, z);

@@ -11,7 +11,7 @@ void moveGhost(long long x, long long z);
 
 // `place TYPE X Z [ROTATIONS]`: the build menu (whose blocker may cover the build button), the
 // build button, the rotate button, the ghost and the confirm button, each as the game runs them.
-// TYPE is a type number or a name.
-void placeBuilding(const std::vector<std::string>& tokens);
+// The arguments are TYPE (a type number or a name), X, Z and optionally ROTATIONS.
+void placeBuilding(const std::vector<std::string>& args);
 
 }  // namespace nc::headless

@@ -1,70 +1,21 @@
 #include "state_document.hpp"
 
-#include "campaign/global_script.hpp"
+#include <rapidjson/pointer.h>
+
 #include "campaign/save_load.hpp"
-#include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
-#include "core/time_script.hpp"
+#include "panel_records.hpp"
+#include "presentation/sound_script.hpp"
 #include "save/save_file_document.hpp"
+#include "save/save_file_fields.hpp"
 #include "scene/scene.hpp"
-#include "tutorial/tutorial_script.hpp"
+#include "state_parts.hpp"
+#include "state_visitors.hpp"
 
 namespace nc::headless {
 
 namespace {
 
 using Alloc = rapidjson::Document::AllocatorType;
-
-rapidjson::Value buildingType(const Building& b, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("type", b.type)
-        .add("bldName", b.bldName)
-        .add("constTime", b.constTime)
-        .add("constMoney", b.constMoney)
-        .add("constClay", b.constClay)
-        .add("constBrick", b.constBrick)
-        .add("constStone", b.constStone)
-        .add("constSculptures", b.constSculptures)
-        .add("width", b.width)
-        .add("depth", b.depth)
-        .add("height", b.height)
-        .add("roadVal", b.roadVal)
-        .add("coastal", b.coastal)
-        .add("ringRoad", b.ringRoad)
-        .add("outputType", b.outputType)
-        .add("outputAmount", b.outputAmount)
-        .add("outputStorageLimit", b.outputStorageLimit)
-        .add("manualProd", b.manualProd)
-        .add("inputAmountA", b.inputAmountA)
-        .add("inputAmountB", b.inputAmountB)
-        .add("inputTypeA", b.inputTypeA)
-        .add("inputTypeB", b.inputTypeB)
-        .add("outputCooldown", b.outputCooldown)
-        .add("inputCooldown", b.inputCooldown)
-        .add("authorityIncr", b.authorityIncr)
-        .add("workerSupply", b.workerSupply)
-        .add("workerDemand", b.workerDemand)
-        .add("storageIncr", b.storageIncr)
-        .add("zoneType", b.zoneType)
-        .add("zoneSize", b.zoneSize)
-        .add("zoneReq", b.zoneReq);
-    return o.take();
-}
-
-rapidjson::Value timeRecord(Alloc& alloc) {
-    const auto& t = *TimeScript::r;
-    JsonObject o(alloc);
-    o.add("totalDays", t.totalDays)
-        .add("totalMonths", t.totalMonths)
-        .add("totalYears", t.totalYears)
-        .add("currentMonth", t.currentMonth)
-        .add("currentDay", t.currentDay)
-        .add("play", t.play)
-        .add("oldPlay", t.oldPlay)
-        .add("forced", t.forced)
-        .add("timeSpeed", t.timeSpeed);
-    return o.take();
-}
 
 // The content of the save document a save would write now; its reason when none could be.
 rapidjson::Value saveRecord(Alloc& alloc) {
@@ -82,45 +33,10 @@ rapidjson::Value saveRecord(Alloc& alloc) {
     return o.take();
 }
 
-rapidjson::Value constructionRecord(Alloc& alloc) {
-    const auto& c = *ConstructionScript::r;
-    JsonObject o(alloc);
-    const auto counts = [&](const std::vector<std::int16_t>& perType) {
-        rapidjson::Value list(rapidjson::kArrayType);
-        for (const int n : perType) {
-            list.PushBack(n, alloc);
-        }
-        return list;
-    };
-    o.add("nrOfBlds", counts(c.nrOfBlds))
-        .add("nrOfBldsCompl", counts(c.nrOfBldsCompl))
-        .add("selectedBld", c.selectedBld)
-        .add("currentCat", c.currentCat)
-        .add("constructing", c.constructing)
-        .add("canConfirm", c.canConfirm)
-        .add("palaceId", c.palaceId)
-        .add("palaceLevel", c.palaceLevel)
-        .add("hiredAdvisors",
-             counts(std::vector<std::int16_t>(c.hiredAdvisors.begin(), c.hiredAdvisors.end())))
-        .add("extraTaxAmount", c.extraTaxAmount)
-        .add("lastExtraTax", c.lastExtraTax)
-        .add("lastImpAction", c.lastImpAction)
-        .add("gridSize", c.gridSize)
-        .add("roadPieces", static_cast<int>(c.roadContainer.size()));
-    if (c.currentLb) {
-        o.add("currentLb", c.currentLb->id);
-    } else {
-        o.addNull("currentLb");
-    }
-    return o.take();
-}
-
-rapidjson::Value catalogue(Alloc& alloc) {
-    rapidjson::Value list(rapidjson::kArrayType);
-    for (const auto& b : ConstructionScript::r->bldTypes) {
-        list.PushBack(buildingType(b, alloc), alloc);
-    }
-    return list;
+rapidjson::Value panelRecords(Alloc& alloc) {
+    JsonObject panels(alloc);
+    addPanels(panels);
+    return panels.take();
 }
 
 rapidjson::Value settingsRecord(Alloc& alloc) {
@@ -135,61 +51,72 @@ rapidjson::Value settingsRecord(Alloc& alloc) {
     return o.take();
 }
 
+template <class V>
+void tileFields(V& v, const Tile& t) {
+    v("roadVal", [&] { return t.roadVal; });
+    v("hasRoad", [&] { return t.hasRoad; });
+    v("height", [&] { return t.height; });
+    v("clear", [&] { return t.clear; });
+    v("alwaysBlocked", [&] { return t.alwaysBlocked; });
+    v("building", [&] { return t.building; });
+    v("resource", [&] { return t.resource; });
+    v("marketAccess", [&] { return t.marketAccess; });
+    v("wellAccess", [&] { return t.wellAccess; });
+    v("fancyAccess", [&] { return t.fancyAccess; });
+}
+
+std::string saveFieldNames() {
+    std::string names;
+    for (const char* name : savefile::fieldNames<SaveData>()) {
+        names += (names.empty() ? "" : " ") + std::string(name);
+    }
+    return names;
+}
+
+template <class V>
+void describeState(V& v) {
+    v.built("/save", saveRecord, saveFieldNames(), "as a save file of this moment would hold it");
+    timePart(v);
+    cataloguePart(v);
+    constructionPart(v);
+    globalPart(v);
+    worldPart(v);
+    tutorialPart(v);
+    feedbackParts(v);
+    v.built("/ui/panels", panelRecords, "", "a record per panel, by name: see below");
+    v.value(
+        "/audio/played", []() -> const auto& { return SoundScript::r->played; },
+        "the names of the sound operations played so far, in order");
+    v.built("/settings", settingsRecord, "", "every key of the settings store with its value");
+    v.value(
+        "/log", []() -> const auto& { return Scene::r->log().lines(); },
+        "the log lines written so far, in order");
+}
+
 }  // namespace
 
-rapidjson::Value tileRecord(const Tile& t, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("roadVal", t.roadVal)
-        .add("hasRoad", t.hasRoad)
-        .add("height", t.height)
-        .add("clear", t.clear)
-        .add("alwaysBlocked", t.alwaysBlocked)
-        .add("building", t.building)
-        .add("resource", t.resource)
-        .add("marketAccess", t.marketAccess)
-        .add("wellAccess", t.wellAccess)
-        .add("fancyAccess", t.fancyAccess);
-    return o.take();
+void StateWriter::set(const char* pointer, rapidjson::Value value) {
+    rapidjson::Pointer(pointer).Set(doc_, value);
+}
+
+rapidjson::Value tileRecord(const Tile& tile, Alloc& alloc) {
+    return RecordWriter::recordValue(tile, tileFields<RecordWriter>, alloc);
+}
+
+std::string tileFieldNames() {
+    return FieldLister::fieldsOf<Tile>(tileFields<FieldLister>);
 }
 
 void buildStateDocument(rapidjson::Document& doc) {
     doc.SetObject();
-    auto& alloc = doc.GetAllocator();
-    JsonObject root(alloc);
-    JsonObject global(alloc);
-    const auto& g = *GlobalScript::r;
-    global.add("epDone", g.epDone)
-        .add("freeMode", g.freeMode)
-        .add("selectedCamp", g.selectedCamp)
-        .add("greatProjProg", g.greatProjProg)
-        .add("canBuildGreatProject", g.canBuildGreatProject)
-        .add("greatProjectComplete", g.greatProjectComplete)
-        .add("currentEpisodeIndex", g.currentCampaign.currentEpisodeIndex)
-        .add("checkFps", g.checkFps);
-    JsonObject tutorial(alloc);
-    tutorial.add("tutorialActive", TutorialScript::r->tutorialActive)
-        .add("currentStep", TutorialScript::r->currentStep)
-        .add("indStep", TutorialScript::r->indStep);
-    JsonObject ui(alloc);
-    addFeedback(ui);
-    JsonObject panels(alloc);
-    addPanels(panels);
-    ui.add("panels", panels);
-    JsonObject audio(alloc);
-    addAudio(audio);
-    root.add("save", saveRecord(alloc))
-        .add("time", timeRecord(alloc))
-        .add("catalogue", catalogue(alloc))
-        .add("construction", constructionRecord(alloc))
-        .add("global", global)
-        .add("world", worldRecord(alloc))
-        .add("tutorial", tutorial)
-        .add("ui", ui)
-        .add("audio", audio)
-        .add("settings", settingsRecord(alloc))
-        .add("log", Scene::r->log().lines());
-    rapidjson::Value built = root.take();
-    static_cast<rapidjson::Value&>(doc).Swap(built);
+    StateWriter writer(doc);
+    describeState(writer);
+}
+
+std::vector<StateLister::Part> stateHelp() {
+    StateLister lister;
+    describeState(lister);
+    return lister.parts();
 }
 
 }  // namespace nc::headless

@@ -1,101 +1,96 @@
 #include "state_document.hpp"
+#include "state_parts.hpp"
+#include "state_visitors.hpp"
 #include "world/world_script.hpp"
 
 namespace nc::headless {
 
 namespace {
 
-using Alloc = rapidjson::Document::AllocatorType;
+const WorldScript& world() {
+    return *WorldScript::r;
+}
 
-rapidjson::Value iconRecord(const CityIconView& icon, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("index", icon.local.index)
-        .add("picture", icon.picture)
-        .add("label", icon.label)
-        .add("position", icon.position)
-        .add("scale", icon.scale)
-        .add("shown", icon.shown)
-        .add("selectionRingShown", icon.selectionRingShown)
-        .add("kingdomBannerShown", icon.kingdomBannerShown)
-        .add("bannerSecondPartShown", icon.bannerSecondPartShown)
-        .add("rebellionMarkerShown", icon.rebellionMarkerShown)
-        .add("playerMarkerShown", icon.playerMarkerShown);
-    return o.take();
+template <class V>
+void cityIcon(V& v, const CityIconView& icon) {
+    v("index", [&] { return icon.local.index; });
+    v("picture", [&] { return icon.picture; });
+    v("label", [&] { return icon.label; });
+    v("position", [&] { return icon.position; });
+    v("scale", [&] { return icon.scale; });
+    v("shown", [&] { return icon.shown; });
+    v("selectionRingShown", [&] { return icon.selectionRingShown; });
+    v("kingdomBannerShown", [&] { return icon.kingdomBannerShown; });
+    v("bannerSecondPartShown", [&] { return icon.bannerSecondPartShown; });
+    v("rebellionMarkerShown", [&] { return icon.rebellionMarkerShown; });
+    v("playerMarkerShown", [&] { return icon.playerMarkerShown; });
+}
+
+template <class V>
+void worldMap(V& v) {
+    v("currentCityIndex", [] { return world().currentCityIndex; });
+    v("worldOpen", [] { return world().worldOpen; });
+    v("thanksFromEmperor", [] { return world().thanksFromEmperor; });
+    v("lastAiAttack", [] { return world().lastAiAttack; });
+    v("pressTime", [] { return world().pressTime; });
+    v.list(
+        "icons", []() -> const auto& { return world().citiesContainer; }, cityIcon<V>);
+}
+
+template <class V>
+void cityFields(V& v, const City& c) {
+    v("index", [&] { return c.index; });
+    v("name", [&] { return c.name; });
+    v("adjective", [&] { return c.adjective; });
+    v("xPos", [&] { return c.xPos; });
+    v("yPos", [&] { return c.yPos; });
+    v("culture", [&] { return c.culture; });
+    v("trading", [&] { return c.trading; });
+    v("canTrade", [&] { return c.canTrade; });
+    v("lb", [&] { return c.lb ? std::optional<std::string>(c.lb->id) : std::nullopt; });
+    v("sellTypeA", [&] { return c.sellTypeA; });
+    v("sellTypeB", [&] { return c.sellTypeB; });
+    v("buyTypeA", [&] { return c.buyTypeA; });
+    v("buyTypeB", [&] { return c.buyTypeB; });
+    v("buyingA", [&] { return c.buyingA; });
+    v("buyingB", [&] { return c.buyingB; });
+    v("sellingA", [&] { return c.sellingA; });
+    v("sellingB", [&] { return c.sellingB; });
+    v("remainingTradeVol", [&] { return c.remainingTradeVol; });
+    v("requestType", [&] { return c.requestType; });
+    v("requestAmount", [&] { return c.requestAmount; });
+    v("requestDeadline", [&] { return c.requestDeadline; });
+    v("tributeAmount", [&] { return c.tributeAmount; });
+    v("opinion", [&] { return c.opinion; });
+    v("type", [&] { return c.type; });
+    v("defenses", [&] { return c.defenses; });
+    v("maxDefenses", [&] { return c.maxDefenses; });
+    v("axemen", [&] { return c.axemen; });
+    v("maxAxemen", [&] { return c.maxAxemen; });
+    v("archers", [&] { return c.archers; });
+    v("maxArchers", [&] { return c.maxArchers; });
+    v("lastInterraction", [&] { return c.lastInterraction; });
+    v("visable", [&] { return c.visable; });
+    v("imperialCapital", [&] { return c.imperialCapital; });
+    v("undiscovered", [&] { return c.undiscovered; });
 }
 
 }  // namespace
 
-rapidjson::Value cityRecord(const City& c, Alloc& alloc) {
-    JsonObject o(alloc);
-    o.add("index", c.index)
-        .add("name", c.name)
-        .add("adjective", c.adjective)
-        .add("xPos", c.xPos)
-        .add("yPos", c.yPos)
-        .add("culture", c.culture)
-        .add("trading", c.trading)
-        .add("canTrade", c.canTrade);
-    c.lb ? o.add("lb", c.lb->id) : o.addNull("lb");
-    o.add("sellTypeA", c.sellTypeA)
-        .add("sellTypeB", c.sellTypeB)
-        .add("buyTypeA", c.buyTypeA)
-        .add("buyTypeB", c.buyTypeB)
-        .add("buyingA", c.buyingA)
-        .add("buyingB", c.buyingB)
-        .add("sellingA", c.sellingA)
-        .add("sellingB", c.sellingB)
-        .add("remainingTradeVol", c.remainingTradeVol)
-        .add("requestType", c.requestType)
-        .add("requestAmount", c.requestAmount)
-        .add("requestDeadline", c.requestDeadline)
-        .add("tributeAmount", c.tributeAmount)
-        .add("opinion", c.opinion)
-        .add("type", c.type)
-        .add("defenses", c.defenses)
-        .add("maxDefenses", c.maxDefenses)
-        .add("axemen", c.axemen)
-        .add("maxAxemen", c.maxAxemen)
-        .add("archers", c.archers)
-        .add("maxArchers", c.maxArchers)
-        .add("lastInterraction", c.lastInterraction)
-        .add("visable", c.visable)
-        .add("imperialCapital", c.imperialCapital)
-        .add("undiscovered", c.undiscovered);
-    return o.take();
+rapidjson::Value cityRecord(const City& city, JsonAllocator& alloc) {
+    return RecordWriter::recordValue(city, cityFields<RecordWriter>, alloc);
 }
 
-rapidjson::Value worldRecord(Alloc& alloc) {
-    const auto& w = *WorldScript::r;
-    rapidjson::Value icons(rapidjson::kArrayType);
-    for (const auto& icon : w.citiesContainer) {
-        icons.PushBack(iconRecord(icon, alloc), alloc);
-    }
-    JsonObject o(alloc);
-    o.add("currentCityIndex", w.currentCityIndex)
-        .add("worldOpen", w.worldOpen)
-        .add("thanksFromEmperor", w.thanksFromEmperor)
-        .add("lastAiAttack", w.lastAiAttack)
-        .add("pressTime", w.pressTime)
-        .add("icons", std::move(icons));
-    return o.take();
+std::string cityFieldNames() {
+    return FieldLister::fieldsOf<City>(cityFields<FieldLister>);
 }
 
-rapidjson::Value worldMapPanel(Alloc& alloc) {
-    const auto& w = *WorldScript::r;
-    JsonObject o(alloc);
-    o.add("mapPicture", w.world.mapPicture)
-        .add("backdropShown", w.world.backdropShown)
-        .add("mapShown", w.world.mapShown)
-        .add("fadeIn", w.world.fadeIn)
-        .add("fade", w.world.fade)
-        .add("overlaysShown", w.world.overlaysShown)
-        .add("returnToCityShown", w.cornerUI.returnToCityShown)
-        .add("worldButtonShown", w.cornerUI.worldButtonShown)
-        .add("buildButtonShown", w.cornerUI.buildButtonShown)
-        .add("cityPanelShown", w.cityPanel.shown)
-        .add("requestPanelShown", w.requestPanel.shown)
-        .add("interactionFrameShown", w.cityInterFrame.shown);
-    return o.take();
+template <class V>
+void worldPart(V& v) {
+    v.record("/world", worldMap<typename V::Inner>, "the world map and its city icons");
 }
+
+template void worldPart(StateWriter&);
+template void worldPart(StateLister&);
 
 }  // namespace nc::headless

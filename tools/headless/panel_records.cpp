@@ -1,0 +1,33 @@
+#include "panel_records.hpp"
+
+#include "panel_groups.hpp"
+
+namespace nc::headless {
+
+namespace {
+
+template <class V>
+void describePanels(V& v) {
+    clockAndStorePanels(v);
+    interfacePanels(v);
+    worldPanels(v);
+    cityHallPanels(v);
+    goalPanels(v);
+    buildingPanels(v);
+    campaignFlowPanels(v);
+}
+
+}  // namespace
+
+void addPanels(JsonObject& panels) {
+    RecordWriter writer(panels);
+    describePanels(writer);
+}
+
+std::vector<FieldLister::Panel> panelHelp() {
+    FieldLister lister;
+    describePanels(lister);
+    return lister.panels();
+}
+
+}  // namespace nc::headless
