@@ -40,9 +40,10 @@ class Findings {
   public:
     void expect(bool holds, const std::string& what) {
         if (!holds) {
-            found_.push_back(what);
+            fault(what);
         }
     }
+    void fault(const std::string& what) { found_.push_back(what); }
     std::vector<std::string> take() { return std::move(found_); }
 
   private:
@@ -134,26 +135,31 @@ void checkBuildings(Findings& f) {
         }
         for (int x = lb->xPos; x < lb->xPos + lb->width; ++x) {
             for (int z = lb->zPos; z < lb->zPos + lb->depth; ++z) {
+                // The messages are made only for a fault: these checks run for every tile.
                 auto& here = owner[x][z];
-                f.expect(here == nullptr, name + " overlaps building " +
-                                              (here ? here->id : std::string()) + " at " + n(x) +
-                                              " " + n(z));
+                if (here != nullptr) {
+                    f.fault(name + " overlaps building " + here->id + " at " + n(x) + " " + n(z));
+                }
                 here = lb.get();
                 const Tile& tile = city.tileGrid[x][z];
                 // Some buildings pave their own ground: a road under a building is no fault.
-                f.expect(tile.building && !tile.clear, name + " stands on tile " + n(x) + " " +
-                                                           n(z) +
-                                                           ", which is not marked as built on");
+                if (!tile.building || tile.clear) {
+                    f.fault(name + " stands on tile " + n(x) + " " + n(z) +
+                            ", which is not marked as built on");
+                }
             }
         }
     }
     for (int x = 0; x < city.gridSize; ++x) {
         for (int z = 0; z < city.gridSize; ++z) {
             const Tile& tile = city.tileGrid[x][z];
-            f.expect(owner[x][z] || !tile.building || tile.clear,
-                     "tile " + n(x) + " " + n(z) + " is marked as built on with no building there");
-            f.expect(tile.marketAccess >= 0 && tile.wellAccess >= 0 && tile.fancyAccess >= 0,
-                     "tile " + n(x) + " " + n(z) + " counts fewer than no zones");
+            if (!owner[x][z] && tile.building && !tile.clear) {
+                f.fault("tile " + n(x) + " " + n(z) +
+                        " is marked as built on with no building there");
+            }
+            if (tile.marketAccess < 0 || tile.wellAccess < 0 || tile.fancyAccess < 0) {
+                f.fault("tile " + n(x) + " " + n(z) + " counts fewer than no zones");
+            }
         }
     }
     f.expect(city.buildingContainer.size() == city.placedLbs.size() &&
