@@ -48,7 +48,7 @@ headless::DriverOptions driverOptions(const KillRunOptions& options) {
     return driver;
 }
 
-// Runs a body in a child process; its exit status, or -signal when a signal ended it.
+// Runs a body in a child process, whose exit status is what the body returns.
 template <typename Body>
 pid_t spawn(Body body) {
     const pid_t pid = ::fork();
@@ -59,6 +59,7 @@ pid_t spawn(Body body) {
     return pid;
 }
 
+// The child's exit status, or -signal when a signal ended it.
 int waitFor(pid_t pid) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
@@ -166,14 +167,13 @@ int restartFinds(const KillRunOptions& options, std::ostream& report) {
 }
 
 // Files of the folder that a whole write does not leave: temporary files and files kept aside.
-std::vector<std::string> leftovers(const std::filesystem::path& folder, bool withTemporary) {
+std::vector<std::string> leftovers(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const bool temporary = name.ends_with(".tmp");
-        if ((temporary && withTemporary) || name.find(".bad") != std::string::npos) {
+        if (name.ends_with(".tmp") || name.find(".bad") != std::string::npos) {
             names.push_back(name);
         }
     }
@@ -210,7 +210,7 @@ KillRunResult runKills(const KillRunOptions& options, std::ostream& report) {
             return result;
         }
         result.kills = life;
-        if (!leftovers(options.dataFolder, true).empty()) {
+        if (!leftovers(options.dataFolder).empty()) {
             ++result.killsInsideAWrite;
         }
         report.flush();
@@ -219,7 +219,7 @@ KillRunResult runKills(const KillRunOptions& options, std::ostream& report) {
             report << "kill " << life << ": the restart failed (" << status << ")\n";
             return result;
         }
-        if (const auto left = leftovers(options.dataFolder, true); !left.empty()) {
+        if (const auto left = leftovers(options.dataFolder); !left.empty()) {
             report << "kill " << life << ": the restart left " << left.front()
                    << " in the data folder\n";
             return result;

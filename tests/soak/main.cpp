@@ -30,7 +30,7 @@ bool number(const std::string& text, long long& value) {
     }
 }
 
-int kill(const std::map<std::string, long long>& numbers, const std::filesystem::path& folder) {
+int killTest(const std::map<std::string, long long>& numbers, const std::filesystem::path& folder) {
     nc::soak::KillRunOptions options;
     options.dataFolder = folder;
     options.kills = static_cast<int>(numbers.at("--kills"));
@@ -42,7 +42,7 @@ int kill(const std::map<std::string, long long>& numbers, const std::filesystem:
     return result.passed ? 0 : 1;
 }
 
-int play(const std::map<std::string, long long>& numbers, const std::filesystem::path& folder) {
+int soakPlay(const std::map<std::string, long long>& numbers, const std::filesystem::path& folder) {
     nc::soak::SoakOptions options;
     options.dataFolder = folder;
     options.years = static_cast<int>(numbers.at("--years"));
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     if (mode != "kill" && mode != "play") {
         return usage();
     }
-    const int status = mode == "kill" ? kill(numbers, folder) : play(numbers, folder);
+    const int status = mode == "kill" ? killTest(numbers, folder) : soakPlay(numbers, folder);
     if (ownFolder && status == 0) {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
