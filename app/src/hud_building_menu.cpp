@@ -170,7 +170,7 @@ void Hud::typeButtonFace(int type, ImVec2 min, ImVec2 max, TypeLook look) {
     const ImVec2 t = layoutRichText(fonts_, text, name);
     const float nameTop = max.y - pad - t.y;
     layoutRichText(fonts_, text, name, d, {min.x + (max.x - min.x - t.x) / 2, nameTop});
-    const auto picture = pictures_ ? pictures_->of(type) : std::nullopt;
+    const auto picture = buildingPictures_ ? buildingPictures_->of(type) : std::nullopt;
     const float side = std::min(max.x - min.x - pad * 2, nameTop - min.y - pad);
     if (!picture || side <= 0) {
         return;

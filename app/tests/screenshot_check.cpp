@@ -14,6 +14,12 @@
 //   screenshot_check --fainter A B X0 Y0 X1 Y1
 //                                   the rectangle stands out from its top-left pixel in B by less
 //                                   than 60% of what it does in A
+//   screenshot_check --world FILE X Y
+//                                   the world map over the city, the city at (X, Y) ringed
+//   screenshot_check --city FILE    the city again, with no world map over it
+//   screenshot_check --menu FILE X0 Y0 X1 Y1
+//                                   the menu screen's sand page over the window; a city's map,
+//                                   its river, in the rectangle (an empty one asks for none)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +44,23 @@ bool brick(Color32 c) {
 }
 bool ground(Color32 c) {
     return c.r + c.g + c.b > 200 && !papyrus(c);
+}
+bool near(Color32 c, Color32 to, int by) {
+    return std::abs(c.r - to.r) <= by && std::abs(c.g - to.g) <= by && std::abs(c.b - to.b) <= by;
+}
+// The dark backdrop the world map stands on, showing beside the picture.
+bool backdrop(Color32 c) {
+    return near(c, {36, 28, 20, 255}, 6);
+}
+// The selection ring's gold.
+bool ringGold(Color32 c) {
+    return near(c, {250, 206, 64, 255}, 24);
+}
+bool menuSand(Color32 c) {
+    return near(c, {214, 190, 146, 255}, 8);
+}
+bool river(Color32 c) {
+    return c.b > c.r + 20 && c.b > c.g + 20;
 }
 // Red gains on green by this much: a red tint, not a change of light.
 bool redder(Color32 before, Color32 after) {
@@ -89,7 +112,20 @@ std::string where(Rect r) {
            ", " + std::to_string(r.y1) + ")";
 }
 
-int cityScreen(const Image& img, int bx, int by) {
+// The share of the picture, in thousandths, that is the world map's backdrop.
+int backdropShare(const Image& img) {
+    int n = 0, samples = 0;
+    for (int y = 0; y < img.height; y += 3) {
+        for (int x = 0; x < img.width; x += 3) {
+            ++samples;
+            n += backdrop(img.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return n * 1000 / std::max(1, samples);
+}
+
+// Not blank and the top bar across the top: what every screen of the game shows.
+std::string gameScreen(const Image& img) {
     int distinct = 0;
     Color32 first = img.pixel(0, 0);
     for (int y = 0; y < img.height; y += 7) {
@@ -98,7 +134,7 @@ int cityScreen(const Image& img, int bx, int by) {
         }
     }
     if (distinct < 100) {
-        return fail("the picture is blank");
+        return "the picture is blank";
     }
     int bar = 0, barSamples = 0;
     for (int x = 0; x < img.width; x += 4) {
@@ -106,8 +142,16 @@ int cityScreen(const Image& img, int bx, int by) {
         bar += papyrus(img.pixel(x, 5)) ? 1 : 0;
     }
     if (bar * 10 < barSamples * 6) {
-        return fail("no top bar across the top (" + std::to_string(bar) + " of " +
-                    std::to_string(barSamples) + " samples)");
+        return "no top bar across the top (" + std::to_string(bar) + " of " +
+               std::to_string(barSamples) + " samples)";
+    }
+    return {};
+}
+
+// The city with nothing over it; a building around (bx, by) when `withBuilding`.
+int cityScreen(const Image& img, bool withBuilding, int bx, int by) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
     }
     int land = 0, landSamples = 0;
     for (int y = img.height / 3; y < img.height * 2 / 3; y += 5) {
@@ -119,6 +163,14 @@ int cityScreen(const Image& img, int bx, int by) {
     if (land * 10 < landSamples * 8) {
         return fail("no ground in the middle of the view");
     }
+    if (const int share = backdropShare(img); share > 5) {
+        return fail("the world map still covers the city (" + std::to_string(share) +
+                    " thousandths of backdrop)");
+    }
+    if (!withBuilding) {
+        std::printf("screenshot ok: the city\n");
+        return 0;
+    }
     const int walls = count(img, {bx - 50, by - 40, bx + 51, by + 41},
                             [&](int x, int y) { return brick(img.pixel(x, y)); });
     if (walls < 60) {
@@ -129,6 +181,40 @@ int cityScreen(const Image& img, int bx, int by) {
     return 0;
 }
 
+int worldScreen(const Image& img, int cx, int cy) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
+    }
+    if (const int share = backdropShare(img); share < 30) {
+        return fail("no world map over the city (" + std::to_string(share) +
+                    " thousandths of backdrop)");
+    }
+    const int ring = count(img, {cx - 40, cy - 40, cx + 41, cy + 41},
+                           [&](int x, int y) { return ringGold(img.pixel(x, y)); });
+    if (ring < 40) {
+        return fail("no selection ring round (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                    "): " + std::to_string(ring) + " gold pixels");
+    }
+    std::printf("screenshot ok: %d gold pixels of the ring\n", ring);
+    return 0;
+}
+
+int menuScreen(const Image& img, Rect picture) {
+    const int sand = count(img, {0, 0, img.width, img.height},
+                           [&](int x, int y) { return menuSand(img.pixel(x, y)); });
+    if (sand * 10 < img.width * img.height * 6) {
+        return fail("no menu page over the window: " + std::to_string(sand) + " sand pixels");
+    }
+    const int water = count(img, picture, [&](int x, int y) { return river(img.pixel(x, y)); });
+    const int area = (picture.x1 - picture.x0) * (picture.y1 - picture.y0);
+    if (water * 20 < area) {
+        return fail("no city map with its river in " + where(picture) + ": " +
+                    std::to_string(water) + " water pixels");
+    }
+    std::printf("screenshot ok: the menu screen, %d water pixels of the map\n", water);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,12 +222,16 @@ int main(int argc, char** argv) {
     const bool two = mode == "--same" || mode == "--redder" || mode == "--fainter";
     const int words = mode == "--same" || mode == "--fainter"                             ? 8
                       : mode == "--redder" || mode == "--papyrus" || mode == "--pictured" ? 9
+                      : mode == "--world"                                                 ? 5
+                      : mode == "--city"                                                  ? 3
+                      : mode == "--menu"                                                  ? 7
                                                                                           : 4;
     if (argc != words) {
         return fail(
             "usage: screenshot_check FILE X Y | --same A B X0 Y0 X1 Y1 | --redder A B X0 Y0 "
             "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --pictured FILE X0 Y0 X1 Y1 DX MIN "
-            "| --fainter A B X0 Y0 X1 Y1");
+            "| --fainter A B X0 Y0 X1 Y1 | --world FILE X Y | --city FILE | --menu FILE X0 Y0 "
+            "X1 Y1");
     }
     Image a, b;
     std::string error;
@@ -149,9 +239,18 @@ int main(int argc, char** argv) {
         return fail(error);
     }
     if (words == 4) {
-        return cityScreen(a, std::stoi(argv[2]), std::stoi(argv[3]));
+        return cityScreen(a, true, std::stoi(argv[2]), std::stoi(argv[3]));
+    }
+    if (mode == "--city") {
+        return cityScreen(a, false, 0, 0);
+    }
+    if (mode == "--world") {
+        return worldScreen(a, std::stoi(argv[3]), std::stoi(argv[4]));
     }
     const Rect r = rectangle(argv + (two ? 4 : 3));
+    if (mode == "--menu") {
+        return menuScreen(a, r);
+    }
     if (two && (a.width != b.width || a.height != b.height)) {
         return fail("the pictures differ in size");
     }
