@@ -99,11 +99,16 @@ int fillCity(int count) {
     return placed;
 }
 
+// One frame, drawn to its end and shown.
+void drawFrame(nc::app::Game& game) {
+    game.frame(1.0 / 30);
+    glFinish();
+    game.present();
+}
+
 void runFrames(benchmark::State& state, nc::app::Game& game) {
     for (auto _ : state) {
-        game.frame(1.0 / 30);
-        glFinish();
-        game.present();
+        drawFrame(game);
     }
 }
 
@@ -113,9 +118,7 @@ void runFrames(benchmark::State& state, nc::app::Game& game) {
 void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto game = openGame();
-        game->frame(1.0 / 30);
-        glFinish();
-        game->present();
+        drawFrame(*game);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -128,15 +131,11 @@ void BM_MenuFirstShowing(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = openGame();
-        game->frame(1.0 / 30);
-        glFinish();
-        game->present();
+        drawFrame(*game);
         nc::ConstructionScript::r->openBldCatPanel();
         nc::ConstructionScript::r->openCat(1);
         state.ResumeTiming();
-        game->frame(1.0 / 30);
-        glFinish();
-        game->present();
+        drawFrame(*game);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
