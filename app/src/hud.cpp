@@ -270,6 +270,16 @@ void Hud::sidePanel() {
     beginPanel("sidePanel", pos, {w + tab.x + s(4), h}, style::panel);
     sidePanelRight_ = pos.x + w + tab.x + s(4);
     ImDrawList* d = ImGui::GetWindowDrawList();
+    // The tab that opens and closes the panel.
+    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
+    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
+        ui.openCloseInfoPanel();
+    }
+    if (!ui.infoPanelOpen) {
+        storageStub(d, pos.x + w, pos.y, h);
+        endPanel();
+        return;
+    }
     const auto amounts = lines(inv.resourceList.text);
     for (std::size_t i = 0; i < goods.size(); ++i) {
         const auto column = static_cast<float>(static_cast<int>(i) / rows);
@@ -301,12 +311,22 @@ void Hud::sidePanel() {
     const ImVec2 tc{tb.x + throwW / 2, tb.y + throwH / 2};
     d->AddTriangleFilled({tc.x - s(10), tc.y - s(8)}, {tc.x + s(10), tc.y - s(8)},
                          {tc.x, tc.y + s(8)}, style::text);
-    // The tab that opens and closes the panel.
-    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
-    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
-        ui.openCloseInfoPanel();
-    }
     endPanel();
+}
+
+void Hud::storageStub(ImDrawList* d, float right, float top, float height) {
+    const auto& inv = *InventoryScript::r;
+    const auto& bar = inv.storageBar;
+    const RichLabel l = label(26);
+    const ImVec2 t = layoutRichText(fonts_, inv.totalStorageText.text, l);
+    const float mid = right - s(28);
+    layoutRichText(fonts_, inv.totalStorageText.text, l, d, {mid - t.x / 2, top + s(10)});
+    const float y0 = top + s(18) + t.y;
+    const float y1 = top + height - s(12);
+    const float f =
+        bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
+    d->AddRectFilled({mid - s(6), y0}, {mid + s(6), y1}, IM_COL32(210, 196, 168, 255), s(3));
+    d->AddRectFilled({mid - s(6), y1 - (y1 - y0) * f}, {mid + s(6), y1}, toU32(bar.color), s(3));
 }
 
 void Hud::throwPanel() {

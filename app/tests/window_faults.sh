@@ -114,6 +114,14 @@ refusal_text)
         "$check" --papyrus "$work/free.png" $beside 0 0
     }
     ;;
+storage_stub)
+    # The storage panel's tab closes it to a strip that still shows the stock and its bar
+    # upright, not an empty stub with the goods and buttons cut off.
+    open_game --data-dir "$work/data" --frames 150 --screenshot "$work/closed.png"
+    click 210 214
+    close_game
+    "$check" --papyrus "$work/closed.png" 25 100 33 350 0 100
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;
