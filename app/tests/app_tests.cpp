@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "building_taps.hpp"
+#include "button_tint.hpp"
 #include "city/construction_script.hpp"
+#include "construction_time_line.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
 #include "ground_texels.hpp"
@@ -167,6 +170,51 @@ TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
         EXPECT_LE(font->FontSize, px * 1.25f) << px;
     }
     EXPECT_NE(fonts.at(true, 10.5f), fonts.at(false, 10.5f));
+}
+
+TEST(ConstructionTimeLine, StandsOnOneLineAndVanishesForNoWait) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {{"1\nmonth", "1 month"},
+                 {"3\nmonths", "3 months"},
+                 {"10\nmonths", "10 months"},
+                 {"0\nmonths", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(constructionTimeLine(c.text), c.line) << c.text;
+    }
+}
+
+TEST(ButtonTints, HoverAndPressKeepTheTintsHue) {
+    const ImU32 tint = IM_COL32(135, 195, 130, 255);
+    const ButtonTints t = buttonTints(tint);
+    EXPECT_EQ(t.idle, tint);
+    const ImVec4 idle = ImGui::ColorConvertU32ToFloat4(t.idle);
+    const ImVec4 hovered = ImGui::ColorConvertU32ToFloat4(t.hovered);
+    const ImVec4 held = ImGui::ColorConvertU32ToFloat4(t.held);
+    // Green stays the strongest channel: the open tab still reads as chosen under the pointer.
+    EXPECT_GT(hovered.y, hovered.x);
+    EXPECT_GT(hovered.y, hovered.z);
+    EXPECT_GT(hovered.x + hovered.y + hovered.z, idle.x + idle.y + idle.z);
+    EXPECT_LT(held.x + held.y + held.z, idle.x + idle.y + idle.z);
+    EXPECT_EQ(hovered.w, 1.0f);
+}
+
+TEST(FrameRate, FollowsTheRateOfEachSecond) {
+    FrameRate rate;
+    EXPECT_EQ(rate.text(), "-");
+    for (int i = 0; i < 30; ++i) {
+        rate.frame(1.0 / 30);
+    }
+    rate.frame(0.001);
+    EXPECT_EQ(rate.text(), "31.0");
+    // Long after a first measurement the readout still moves with the frames.
+    for (int second = 0; second < 20; ++second) {
+        for (int i = 0; i < 10; ++i) {
+            rate.frame(0.1);
+        }
+    }
+    EXPECT_EQ(rate.text(), "10.0");
 }
 
 TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
