@@ -161,6 +161,28 @@ TEST_F(RichTextLayout, LinesSizesIconsAndWrapping) {
     EXPECT_GT(wrapped.y, one.y * 2.5f);
 }
 
+TEST_F(RichTextLayout, AnOutlineRimsEveryLetterAndKeepsTheSize) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    const auto drawnVertices = [&](const RichLabel& label) {
+        list._ResetForNewFrame();
+        list.PushClipRect({0, 0}, {1000, 1000});
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        layoutRichText(fonts, "<color=#96FF78>+1 gold", label, &list, {10, 10});
+        return list.VtxBuffer.Size;
+    };
+    RichLabel plain;
+    RichLabel rimmed;
+    rimmed.outline = IM_COL32(40, 30, 20, 230);
+    const int bare = drawnVertices(plain);
+    ASSERT_GT(bare, 0);
+    // Eight copies in the rim's colour behind the letters themselves.
+    EXPECT_EQ(drawnVertices(rimmed), bare * 9);
+    const ImVec2 a = layoutRichText(fonts, "+1 gold", plain);
+    const ImVec2 b = layoutRichText(fonts, "+1 gold", rimmed);
+    EXPECT_FLOAT_EQ(a.x, b.x);
+    EXPECT_FLOAT_EQ(a.y, b.y);
+}
+
 TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
     // Scaled far down from one large bake, strokes thinner than a pixel (a minus) vanish.
     for (const float px : {9.0f, 10.5f, 14.0f, 20.0f}) {
