@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "building_taps.hpp"
 #include "button_tint.hpp"
+#include "campaign/challenges.hpp"
+#include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
 #include "construction_time_line.hpp"
 #include "frame_rate.hpp"
@@ -237,6 +242,19 @@ TEST(FrameRate, FollowsTheRateOfEachSecond) {
         }
     }
     EXPECT_EQ(rate.text(), "10.0");
+}
+
+TEST(ChallengePictures, EachOfTheEightHasAPictureOfItsOwn) {
+    std::vector<std::pair<ChallengePicture::Kind, int>> seen;
+    for (const auto& challenge : challenges) {
+        const ChallengePicture p = challengePicture(challenge.key);
+        EXPECT_NE(p.kind, ChallengePicture::Kind::none) << challenge.key;
+        EXPECT_EQ(p.kind == ChallengePicture::Kind::resource, p.icon >= 0) << challenge.key;
+        const std::pair<ChallengePicture::Kind, int> key{p.kind, p.icon};
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << challenge.key;
+        seen.push_back(key);
+    }
+    EXPECT_EQ(challengePicture("Gardener").kind, ChallengePicture::Kind::none);
 }
 
 TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
