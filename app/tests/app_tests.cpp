@@ -1,19 +1,25 @@
 // The window's own pieces that need no window: the command line, the generated sounds, the
-// rich-text layout and the rise of finished buildings.
+// rich-text layout, the world map's city icons and the rise of finished buildings.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "building_taps.hpp"
 #include "button_tint.hpp"
 #include "campaign/challenges.hpp"
+#include "campaign/global_script.hpp"
 #include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
+#include "city_icons.hpp"
 #include "construction_time_line.hpp"
 #include "frame_rate.hpp"
 #include "game_options.hpp"
@@ -22,12 +28,14 @@
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
+#include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "rich_text_view.hpp"
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "synth.hpp"
+#include "world/world_script.hpp"
 
 namespace nc::app {
 namespace {
@@ -276,7 +284,8 @@ TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
 }
 
 TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
-    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-deposit";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("nilecrest-app-deposit-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     SceneOptions options;
     options.dataFolder = folder;
@@ -304,7 +313,8 @@ TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
 }
 
 TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
-    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-rise";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("nilecrest-app-rise-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     SceneOptions options;
     options.dataFolder = folder;
@@ -334,6 +344,78 @@ TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
     std::filesystem::remove_all(folder);
 }
 
+// What a painting leaves in a draw list: every vertex with its colour.
+std::vector<std::tuple<float, float, ImU32>> painted(
+    const std::function<void(ImDrawList*)>& paint) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushClipRectFullScreen();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    paint(&list);
+    std::vector<std::tuple<float, float, ImU32>> vertices;
+    for (const auto& v : list.VtxBuffer) {
+        vertices.emplace_back(v.pos.x, v.pos.y, v.col);
+    }
+    return vertices;
+}
+
+TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
+    // Draw lists take their curves' tessellation from a begun frame.
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a test leaves no files behind
+    io.DisplaySize = {800, 600};
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImGui::NewFrame();
+    const WorldScript world;
+    const std::string pictures[] = {world.egyptianIcon,         world.oasisIcon,
+                                    world.nubianIcon,           world.canaaniteIcon,
+                                    world.egyptianOccupiedIcon, world.distantNorthIcon,
+                                    world.distantSouthIcon,     world.distantSouthEastIcon,
+                                    world.distantNorthWestIcon, world.undiscoveredIcon};
+    const auto look = [](const std::string& picture) {
+        return painted([&](ImDrawList* d) { paintCityIcon(d, picture, {100, 100}, 20); });
+    };
+    // A name no picture answers to gets the plain medallion; every real one is drawn as itself.
+    const auto plain = look("no such picture");
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        EXPECT_NE(look(pictures[i]), plain) << pictures[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(look(pictures[i]), look(pictures[j])) << pictures[i] << " " << pictures[j];
+        }
+    }
+    // The banner's second half makes the long banner longer than the settlements' short one.
+    const auto banner = [](bool second) {
+        return painted([&](ImDrawList* d) { paintKingdomBanner(d, {100, 100}, 20, second); });
+    };
+    EXPECT_GT(banner(true).size(), banner(false).size());
+    ImGui::EndFrame();
+    ImGui::DestroyContext();
+}
+
+TEST_F(RichTextLayout, ColouredLinesFadeWithTheirLabelAsABlinkingTitleDoes) {
+    RichLabel label;
+    const std::string title = "<color=#A0968C>Abdju campaign\n<color=#6E645A>Begin";
+    const auto alphas = [&](unsigned alpha) {
+        label.color = IM_COL32(66, 50, 34, alpha);
+        std::set<unsigned> seen;
+        for (const auto& vertex : painted([&](ImDrawList* d) {
+                 layoutRichText(fonts, title, label, d, {10, 10});
+             })) {
+            seen.insert((std::get<2>(vertex) >> IM_COL32_A_SHIFT) & 0xFF);
+        }
+        return seen;
+    };
+    ImGui::GetIO().DisplaySize = {800, 600};
+    ImGui::NewFrame();
+    EXPECT_EQ(alphas(255), std::set<unsigned>{255});
+    EXPECT_EQ(alphas(102), std::set<unsigned>{102});
+    EXPECT_TRUE(alphas(0).empty());  // faded out: nothing drawn
+    ImGui::EndFrame();
+}
+
 }  // namespace
 }  // namespace nc::app
 
@@ -344,10 +426,12 @@ namespace {
 class InputLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // One folder per test: ctest runs the cases side by side.
+        // One folder per test and process: ctest runs the cases side by side, and other
+        // checkouts may run the same case at the same time.
         folder = std::filesystem::temp_directory_path() /
                  ("nilecrest-app-input-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         SceneOptions options;
         options.dataFolder = folder;
@@ -446,6 +530,42 @@ TEST_F(InputLayerTest, TwoFingersBecomeTheCameraTouchesAndTheWheelZooms) {
     input.handle(wheel);
     frame();
     EXPECT_LT(CameraScript::r->sideCam.y, height);
+}
+
+TEST(PlayerSettings, TheChoicesOfTheSettingsPageComeBackAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-settings";
+    std::filesystem::remove_all(folder);
+    const auto openScene = [&folder] {
+        SceneOptions options;
+        options.dataFolder = folder;
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        return std::make_unique<Scene>(std::move(options));
+    };
+    auto scene = openScene();
+    EXPECT_EQ(keptUiScale(), 0);  // none kept: fitted to the window
+    chooseQuality(4);
+    chooseSimpleWater(true);
+    keepUiScale(1.3f);
+    EXPECT_FALSE(GlobalScript::r->checkFps);
+    EXPECT_TRUE(GlobalScript::r->diagnostics.simpleWaterShown);
+
+    struct Case {
+        int commandLine;
+        int quality;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 1}}) {
+        scene.reset();
+        scene = openScene();
+        restoreDisplayChoices(c.commandLine);
+        const auto& global = *GlobalScript::r;
+        EXPECT_EQ(global.display.qualityLevel, c.quality);
+        EXPECT_FALSE(global.checkFps);
+        EXPECT_TRUE(global.diagnostics.simpleWaterShown);
+        EXPECT_FALSE(global.diagnostics.complexWaterShown);
+        EXPECT_FLOAT_EQ(keptUiScale(), 1.3f);
+    }
+    scene.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

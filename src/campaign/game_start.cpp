@@ -69,6 +69,9 @@ void GlobalScript::start() {
     checkHeroChallange();
     ConstructionScript::r->openCat(0);
     tellDamagedSettings();
+    if (startsOnMenu()) {
+        showMenuScreen();
+    }
 }
 
 void GlobalScript::fpsCalc(float frameSeconds) {

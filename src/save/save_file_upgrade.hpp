@@ -1,8 +1,8 @@
 #pragma once
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +17,13 @@ using JsonAllocator = rapidjson::Document::AllocatorType;
 // A field's value in a new record, as the writer writes it.
 template <class T>
 Json defaultValue(const char* name, const T& sample, JsonAllocator& allocator) {
-    rapidjson::StringBuffer text;
-    JsonWriter out(text);
-    RecordWriter(out, false)(name, sample);
+    std::string text;
+    {
+        JsonText out(text);
+        RecordWriter<false>{out}(name, sample);
+    }
     rapidjson::Document parsed;
-    parsed.Parse(text.GetString(), text.GetSize());
+    parsed.Parse(text.data(), text.size());
     return Json(parsed, allocator);
 }
 
