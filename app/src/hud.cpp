@@ -42,6 +42,14 @@ void beginInDrawOrder(const char* id) {
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
 }
 
+// How full the store is, 0 to 1.
+float storageFill(const InventoryScript::StorageBarView& bar) {
+    return bar.maxValue > 0
+               ? std::clamp(static_cast<float>(bar.value) / static_cast<float>(bar.maxValue), 0.0f,
+                            1.0f)
+               : 0;
+}
+
 }  // namespace
 
 RichLabel Hud::label(float size, float wrap) const {
@@ -304,8 +312,7 @@ void Hud::sidePanel() {
     const auto& bar = inv.storageBar;
     const float by = pos.y + s(14) + rowH * static_cast<float>(rows);
     const float bw = w - s(30);
-    const float f =
-        bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
+    const float f = storageFill(bar);
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw, by + s(10)},
                      IM_COL32(210, 196, 168, 255), s(3));
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw * f, by + s(10)}, toU32(bar.color),
@@ -334,8 +341,7 @@ void Hud::storageStub(ImDrawList* d, float right, float top, float height) {
     layoutRichText(fonts_, inv.totalStorageText.text, l, d, {mid - t.x / 2, top + s(10)});
     const float y0 = top + s(18) + t.y;
     const float y1 = top + height - s(12);
-    const float f =
-        bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
+    const float f = storageFill(bar);
     d->AddRectFilled({mid - s(6), y0}, {mid + s(6), y1}, IM_COL32(210, 196, 168, 255), s(3));
     d->AddRectFilled({mid - s(6), y1 - (y1 - y0) * f}, {mid + s(6), y1}, toU32(bar.color), s(3));
 }
