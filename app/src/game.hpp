@@ -10,6 +10,7 @@
 
 #include "building_pictures.hpp"
 #include "city_renderer.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "hud.hpp"
 #include "input_layer.hpp"
@@ -78,6 +79,7 @@ class Game {
     std::string highlighted_;
     bool quit_ = false;
     bool diagnosticsShown_ = false;
+    FrameRate frameRate_;
 };
 
 }  // namespace nc::app
