@@ -112,6 +112,9 @@ class ConstructionScript {
         std::vector<std::string> logged;
     };
     std::optional<EnteredCity> enteredCity;
+    // The side of a city's grid: the entered city's without reading its map again. 0, with the
+    // reason, when the map cannot be used.
+    int mapGridSize(const std::string& mapName, std::string& why) const;
 
     // Marks the tiles under a building as built on (no road under it) or as clear land again.
     void markFootprint(const LocalBuilding& lb, bool built);
