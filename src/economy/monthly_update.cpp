@@ -29,9 +29,9 @@ void restock(LocalBuilding& lb, std::uint8_t months) {
     auto& store = *InventoryScript::r;
     for (const Good* good : householdGoods) {
         std::uint8_t& stock = lb.*good->householdStock;
-        if (stock == 0 && usesGood(lb.type, *good) && store.checkItem(good->name) >= 1) {
+        if (stock == 0 && usesGood(lb.type, *good) && store.items.*good->stockpile >= 1) {
             stock = months;
-            store.changeStockpile(good->name, -1, false);
+            store.changeStockpile(*good, -1, false);
         }
     }
 }
@@ -113,6 +113,7 @@ void produce(LocalBuilding& lb, const Building& type) {
 
 void ConstructionScript::checkBuildings() {
     const int month = TimeScript::r->totalMonths;
+    InventoryScript::r->holdValueRedraws();
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         const LbRef lb = placedLbs[i];
         if (lb->constructionCompletionMonth == month && !lb->constCompleted) {
@@ -137,7 +138,7 @@ void ConstructionScript::checkBuildings() {
 
     settleHouseholds();
     updateBldPops();
-    InventoryScript::r->updateAllValueUIs();
+    InventoryScript::r->redrawHeldValues();
 }
 
 }  // namespace nc

@@ -1,6 +1,7 @@
 #include "presentation/ui_script.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -185,6 +186,14 @@ std::string UIScript::getResourceSprite(const std::string& type) const {
 bool UIScript::overUI(Vec2 pos) const {
     // A hidden layer catches no ray.
     return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
+}
+
+std::size_t UIScript::IdHash::operator()(const std::string& id) const {
+    std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    for (const char c : id) {
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 BldPop* UIScript::findBldPop(const std::string& id) {

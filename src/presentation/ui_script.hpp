@@ -139,8 +139,13 @@ class UIScript {
     void takeScreenshot3();  // into the data folder's "screenshots" folder
 
   private:
+    // A building id is a few characters: hashing them one by one is quicker than the library's
+    // hash, and the month looks every household up.
+    struct IdHash {
+        std::size_t operator()(const std::string& id) const;
+    };
     // Where each building's pop-up stands in activeBldPops.
-    std::unordered_map<std::string, std::size_t> bldPopAt_;
+    std::unordered_map<std::string, std::size_t, IdHash> bldPopAt_;
     // The camera's stand when every pop-up was last projected: while it holds, a new pop-up is
     // projected alone. A new projection function takes effect at the next moveBldPops.
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
