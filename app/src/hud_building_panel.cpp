@@ -35,6 +35,10 @@ void Hud::buildingPanel() {
     if (panel.staffing.shown) {
         extra += layoutRichText(fonts_, panel.staffing.text, label(30, inner)).y + s(6);
     }
+    // The why line sits in a darker band of its own, so it reads apart from the panel's texts.
+    const RichLabel whyLabel = label(28, inner - s(16));
+    const float whyH =
+        panel.why.shown ? layoutRichText(fonts_, panel.why.text, whyLabel).y + s(12) : 0;
     const ImVec2 pos{static_cast<float>(width_) - w - s(8), rightColumnTop_};
     // The buttons' height is only known once they are laid out, so the panel is sized to last
     // frame's content.
@@ -46,6 +50,12 @@ void Hud::buildingPanel() {
     if (panel.staffing.shown) {
         layoutRichText(fonts_, panel.staffing.text, label(30, inner), d, {pos.x + s(12), y});
         y += extra;
+    }
+    if (panel.why.shown) {
+        d->AddRectFilled({pos.x + s(12), y}, {pos.x + s(12) + inner, y + whyH}, style::panelDark,
+                         s(6));
+        layoutRichText(fonts_, panel.why.text, whyLabel, d, {pos.x + s(20), y + s(6)});
+        y += whyH + s(8);
     }
     buildingPanelButtons({pos.x + s(12), y}, inner);
     if (closeButton("##closeBldPanel", {pos.x + w - s(6), pos.y + s(6)})) {

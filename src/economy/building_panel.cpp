@@ -3,6 +3,7 @@
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/time_script.hpp"
+#include "economy/building_why.hpp"
 #include "economy/household_steps.hpp"
 #include "presentation/standard_colors.hpp"
 #include "records/building_types.hpp"
@@ -88,6 +89,7 @@ void ConstructionScript::displayBldPanel() {
     updateDemolishPrice();
     enoughMaterialsA = true;
     enoughMaterialsB = true;
+    bldPanel.why = {buildingWhy(lb), true};
 
     // Another building's zone must not stay on the map under this one's panel.
     if (const auto zone = panelZone(type); zone != 0 && lb.constCompleted && lb.active) {

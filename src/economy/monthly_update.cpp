@@ -24,14 +24,13 @@ ConstructionScript& city() {
     return *ConstructionScript::r;
 }
 
-// Fills each empty stock the household uses with `months`, while the city has the good.
-void restock(LocalBuilding& lb, std::uint8_t months) {
-    auto& store = *InventoryScript::r;
+// Fills each empty stock the household uses with `months`, while the pantry has the good.
+void restock(LocalBuilding& lb, std::uint8_t months, Pantry& pantry) {
     for (const Good* good : householdGoods) {
         std::uint8_t& stock = lb.*good->householdStock;
-        if (stock == 0 && usesGood(lb.type, *good) && store.items.*good->stockpile >= 1) {
+        if (stock == 0 && usesGood(lb.type, *good) && pantry.has(*good)) {
             stock = months;
-            store.changeStockpile(*good, -1, false);
+            pantry.take(*good);
         }
     }
 }
@@ -39,6 +38,7 @@ void restock(LocalBuilding& lb, std::uint8_t months) {
 // A new market serves its reach at once. Households after it in the list still lose a month in
 // this pass, so they get one more.
 void restockFromMarket(std::size_t marketIndex) {
+    Pantry store = cityPantry();
     const auto& placed = city().placedLbs;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         LocalBuilding& lb = *placed[i];
@@ -46,30 +46,7 @@ void restockFromMarket(std::size_t marketIndex) {
             !city().checkAccess(lb, zone::market)) {
             continue;
         }
-        restock(lb, i > marketIndex ? restockMonths + 1 : restockMonths);
-    }
-}
-
-void useSupplies(LocalBuilding& lb) {
-    for (const Good* good : householdGoods) {
-        std::uint8_t& stock = lb.*good->householdStock;
-        if (stock > 0) {
-            --stock;
-        }
-    }
-    if (city().checkAccess(lb, zone::market)) {
-        restock(lb, restockMonths);
-    }
-}
-
-// An idle building's timer stands still, and so does a queued run with nowhere to put its
-// output. An automatic producer with a full store goes on and loses the output to the cap.
-void holdBackTimer(LocalBuilding& lb, const Building& type) {
-    const bool storeFull = lb.storedProduce >= type.outputStorageLimit;
-    // A timer at the end of the numbers stays there rather than wrap round to the past.
-    const bool timerAtEnd = lb.nextProduction == std::numeric_limits<int>::max();
-    if ((!lb.active || (lb.productionQue > 0 && storeFull)) && !timerAtEnd) {
-        ++lb.nextProduction;
+        restock(lb, i > marketIndex ? restockMonths + 1 : restockMonths, store);
     }
 }
 
@@ -84,11 +61,8 @@ void produce(LocalBuilding& lb, const Building& type) {
         platform::Services::r->random().value() < 0.25) {
         stored += 2;
     }
-    if (lb.type == bld::tradeStation && lb.tradeCity != noCity) {
-        auto& cities = GlobalScript::r->currentCampaign.cities;
-        if (lb.tradeCity < cities.size()) {
-            cities[lb.tradeCity].remainingTradeVol = 12;
-        }
+    if (renewsTrade(lb)) {
+        GlobalScript::r->currentCampaign.cities[lb.tradeCity].remainingTradeVol = 12;
     }
     lb.storedProduce = static_cast<std::uint8_t>(std::min<int>(stored, type.outputStorageLimit));
 
@@ -111,8 +85,46 @@ void produce(LocalBuilding& lb, const Building& type) {
 
 }  // namespace
 
+Pantry cityPantry() {
+    return {[](const Good& good) { return InventoryScript::r->items.*good.stockpile >= 1; },
+            [](const Good& good) { InventoryScript::r->changeStockpile(good, -1, false); }};
+}
+
+void useSupplies(LocalBuilding& lb, Pantry& pantry) {
+    for (const Good* good : householdGoods) {
+        std::uint8_t& stock = lb.*good->householdStock;
+        if (stock > 0) {
+            --stock;
+        }
+    }
+    if (city().checkAccess(lb, zone::market)) {
+        restock(lb, restockMonths, pantry);
+    }
+}
+
+bool renewsTrade(const LocalBuilding& lb) {
+    return lb.type == bld::tradeStation && lb.tradeCity != noCity &&
+           lb.tradeCity < GlobalScript::r->currentCampaign.cities.size();
+}
+
+bool storeFull(const LocalBuilding& lb, const Building& type) {
+    return lb.storedProduce >= type.outputStorageLimit;
+}
+
+// An idle building's timer stands still, and so does a queued run with nowhere to put its
+// output. An automatic producer with a full store goes on and loses the output to the cap.
+bool productionDue(LocalBuilding& lb, const Building& type, int month) {
+    // A timer at the end of the numbers stays there rather than wrap round to the past.
+    const bool timerAtEnd = lb.nextProduction == std::numeric_limits<int>::max();
+    if ((!lb.active || (lb.productionQue > 0 && storeFull(lb, type))) && !timerAtEnd) {
+        ++lb.nextProduction;
+    }
+    return lb.nextProduction == month;
+}
+
 void ConstructionScript::checkBuildings() {
     const int month = TimeScript::r->totalMonths;
+    Pantry store = cityPantry();
     InventoryScript::r->holdValueRedraws();
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         const LbRef lb = placedLbs[i];
@@ -128,10 +140,9 @@ void ConstructionScript::checkBuildings() {
         }
         const Building& type = bldTypes[lb->type];
         if (isHousehold(lb->type) && lb->active) {
-            useSupplies(*lb);
+            useSupplies(*lb, store);
         }
-        holdBackTimer(*lb, type);
-        if (lb->nextProduction == month) {
+        if (productionDue(*lb, type, month)) {
             produce(*lb, type);
         }
     }

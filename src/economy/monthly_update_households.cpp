@@ -28,9 +28,8 @@ bool wantsFancyLiving(int type) {
     return type == bld::residence || type == bld::mansion;
 }
 
-bool abandoningAllowed() {
-    const int episodeAge =
-        TimeScript::r->totalMonths - GlobalScript::r->currentEpisode().epStartMonth;
+bool abandoningAllowed(int month) {
+    const int episodeAge = month - GlobalScript::r->currentEpisode().epStartMonth;
     return episodeAge >= episodeMonthsBeforeAbandoning && !TutorialScript::r->tutorialActive;
 }
 
@@ -45,23 +44,6 @@ void abandonHousehold(LocalBuilding& lb) {
     InventoryScript::r->changeAuthority(-city().abandonAuthorityEffect, false);
 }
 
-// New people move in only where jobs wait and every need of the house can be met.
-bool canReoccupy(LocalBuilding& lb) {
-    const auto& store = *InventoryScript::r;
-    if (store.items.workerSupply >= store.items.workerDemand) {
-        return false;
-    }
-    if (!city().checkAccess(lb, zone::well) || !city().checkAccess(lb, zone::market)) {
-        return false;
-    }
-    for (const Good* good : householdGoods) {
-        if (usesGood(lb.type, *good) && store.checkItem(good->name) < 1) {
-            return false;
-        }
-    }
-    return !wantsFancyLiving(lb.type) || city().checkAccess(lb, zone::fancy);
-}
-
 void reoccupy(LocalBuilding& lb) {
     auto& store = *InventoryScript::r;
     lb.abandon = 0;
@@ -73,6 +55,19 @@ void reoccupy(LocalBuilding& lb) {
             lb.*good->householdStock = restockMonths;
             store.changeStockpile(good->name, -1, false);
         }
+    }
+}
+
+int needWeight(Need need) {
+    switch (need) {
+        case Need::well:
+            return 3;
+        case Need::food:
+            return 2;
+        case Need::work:
+            return 0;
+        default:
+            return 1;
     }
 }
 
@@ -97,10 +92,37 @@ bool usesGood(int type, const Good& good) {
     return false;
 }
 
+bool leavesAt(const LocalBuilding& lb, int month) {
+    return lb.unhappyTime >= abandonAfter && abandoningAllowed(month);
+}
+
+// New people move in only where jobs wait and every need of the house can be met.
+ReoccupyBar reoccupyBar(const LocalBuilding& lb) {
+    const auto& store = *InventoryScript::r;
+    if (store.items.workerSupply >= store.items.workerDemand) {
+        return {ReoccupyBar::noJobs};
+    }
+    if (!city().checkAccess(lb, zone::well)) {
+        return {ReoccupyBar::noWell};
+    }
+    if (!city().checkAccess(lb, zone::market)) {
+        return {ReoccupyBar::noMarket};
+    }
+    for (const Good* good : householdGoods) {
+        if (usesGood(lb.type, *good) && store.checkItem(good->name) < 1) {
+            return {ReoccupyBar::noGood, good};
+        }
+    }
+    if (wantsFancyLiving(lb.type) && !city().checkAccess(lb, zone::fancy)) {
+        return {ReoccupyBar::noFancy};
+    }
+    return {};
+}
+
 void settleHousehold(LocalBuilding& lb) {
     if (lb.active) {
         city().checkHappiness(lb, true, false);
-        if (lb.unhappyTime >= abandonAfter && abandoningAllowed()) {
+        if (leavesAt(lb, TimeScript::r->totalMonths)) {
             abandonHousehold(lb);
         }
         return;
@@ -109,32 +131,33 @@ void settleHousehold(LocalBuilding& lb) {
         ++lb.abandon;
     }
     // The month after the people left is the first in which others may come.
-    if (lb.abandon >= 2 && canReoccupy(lb)) {
+    if (lb.abandon >= 2 && reoccupyBar(lb).kind == ReoccupyBar::none) {
         reoccupy(lb);
     }
 }
 
+Needs unmetNeeds(const LocalBuilding& lb) {
+    const auto& c = city();
+    Needs unmet;
+    const auto lacks = [&](bool missing, Need need) {
+        if (missing) {
+            unmet.add(need);
+        }
+    };
+    lacks(!c.checkAccess(lb, zone::well), Need::well);
+    lacks(lb.foodStock == 0, Need::food);
+    lacks(lb.type != bld::hut && lb.linnenStock == 0, Need::linnen);
+    lacks(wantsFancyLiving(lb.type) && lb.potteryStock == 0, Need::pottery);
+    lacks(wantsFancyLiving(lb.type) && !c.checkAccess(lb, zone::fancy), Need::fancy);
+    lacks(lb.financeUnhappy, Need::finances);
+    lacks(!lb.employed, Need::work);
+    return unmet;
+}
+
 void ConstructionScript::checkHappiness(LocalBuilding& lb, bool addTime, bool) {
     int score = 0;
-    if (!checkAccess(lb, zone::well)) {
-        score += 3;
-    }
-    if (lb.foodStock == 0) {
-        score += 2;
-    }
-    if (lb.type != bld::hut && lb.linnenStock == 0) {
-        score += 1;
-    }
-    if (wantsFancyLiving(lb.type)) {
-        if (lb.potteryStock == 0) {
-            score += 1;
-        }
-        if (!checkAccess(lb, zone::fancy)) {
-            score += 1;
-        }
-    }
-    if (lb.financeUnhappy) {
-        score += 1;
+    for (const Need need : unmetNeeds(lb)) {
+        score += needWeight(need);
     }
     lb.unhappy = static_cast<std::uint8_t>(score);
     if (!addTime) {

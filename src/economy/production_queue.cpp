@@ -5,6 +5,7 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
+#include "economy/production_queue.hpp"
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/ui_script.hpp"
@@ -16,35 +17,55 @@ namespace {
 
 constexpr int queueLimit = 10;
 
-// Why a run cannot be added to `lb`'s queue; empty when it can.
-std::string addRefusal(const LocalBuilding& lb, const Building& type) {
-    const auto& city = *ConstructionScript::r;
-    const auto& store = *InventoryScript::r;
-    // A building site has nobody to run the queue: its first run would never start.
-    if (!lb.active || !lb.constCompleted) {
-        return "Building not staffed!";
-    }
-    // The panel's flags may be older than the stock, so the stock itself has the last word.
-    if (!city.enoughMaterialsA || store.checkItem(type.inputTypeA) < type.inputAmountA) {
-        return "Not enough " + type.inputTypeA + (type.inputTypeA == "copper" ? "s" : "") + "!";
-    }
-    const bool hasB = !type.inputTypeB.empty();
-    if (!city.enoughMaterialsB || (hasB && store.checkItem(type.inputTypeB) < type.inputAmountB)) {
-        return "Not enough " + type.inputTypeB + "!";
-    }
-    if (lb.productionQue >= queueLimit) {
-        return "Queue full!";
-    }
-    if (trainsSoldiers(lb.type) && (lb.productionQue != 0 || lb.storedProduce != 0)) {
-        return "Max 1 unit per building";
-    }
-    if (lb.type == bld::constructionCamp && !GlobalScript::r->canBuildGreatProject) {
-        return "No great project under construction!";
+// The info box of a refused run.
+std::string refusalText(QueueBar bar, const Building& type) {
+    switch (bar) {
+        case QueueBar::notStaffed:
+            return "Building not staffed!";
+        case QueueBar::shortOfA:
+            return "Not enough " + type.inputTypeA + (type.inputTypeA == "copper" ? "s" : "") + "!";
+        case QueueBar::shortOfB:
+            return "Not enough " + type.inputTypeB + "!";
+        case QueueBar::full:
+            return "Queue full!";
+        case QueueBar::unitWaiting:
+            return "Max 1 unit per building";
+        case QueueBar::noGreatProject:
+            return "No great project under construction!";
+        case QueueBar::none:
+            break;
     }
     return {};
 }
 
 }  // namespace
+
+QueueBar queueBar(const LocalBuilding& lb, const Building& type) {
+    const auto& city = *ConstructionScript::r;
+    const auto& store = *InventoryScript::r;
+    // A building site has nobody to run the queue: its first run would never start.
+    if (!lb.active || !lb.constCompleted) {
+        return QueueBar::notStaffed;
+    }
+    // The panel's flags may be older than the stock, so the stock itself has the last word.
+    if (!city.enoughMaterialsA || store.checkItem(type.inputTypeA) < type.inputAmountA) {
+        return QueueBar::shortOfA;
+    }
+    const bool hasB = !type.inputTypeB.empty();
+    if (!city.enoughMaterialsB || (hasB && store.checkItem(type.inputTypeB) < type.inputAmountB)) {
+        return QueueBar::shortOfB;
+    }
+    if (lb.productionQue >= queueLimit) {
+        return QueueBar::full;
+    }
+    if (trainsSoldiers(lb.type) && (lb.productionQue != 0 || lb.storedProduce != 0)) {
+        return QueueBar::unitWaiting;
+    }
+    if (lb.type == bld::constructionCamp && !GlobalScript::r->canBuildGreatProject) {
+        return QueueBar::noGreatProject;
+    }
+    return QueueBar::none;
+}
 
 void ConstructionScript::addProdMaterials() {
     if (!currentLb || currentLb->type >= bldTypes.size() || !bldTypes[currentLb->type].manualProd) {
@@ -54,8 +75,8 @@ void ConstructionScript::addProdMaterials() {
     }
     LocalBuilding& lb = *currentLb;
     const Building& type = bldTypes[lb.type];
-    if (const auto why = addRefusal(lb, type); !why.empty()) {
-        UIScript::r->infoBox(why, 0, 0);
+    if (const QueueBar bar = queueBar(lb, type); bar != QueueBar::none) {
+        UIScript::r->infoBox(refusalText(bar, type), 0, 0);
         return;
     }
     auto& store = *InventoryScript::r;

@@ -65,6 +65,7 @@ struct BldPanelView {
     bool shown = false;
     std::string text;              // title, numbers and the type's own text
     TextView staffing{"", false};  // "Staffed" or "No worker" of a workplace
+    TextView why{"", false};       // what holds it back, and when its next change comes
     BldPanelButtonView demolishButton;
     BldPanelButtonView upgradeButton;
     BldPanelButtonView downgradeButton;

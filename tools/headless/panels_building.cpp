@@ -75,6 +75,8 @@ void bldPanel(V& v) {
     v.record(
         "staffing", [] { return city().bldPanel.staffing; }, text<V>);
     v.record(
+        "why", [] { return city().bldPanel.why; }, text<V>);
+    v.record(
         "demolishButton", [] { return city().bldPanel.demolishButton; }, panelButton<V>);
     v.record(
         "upgradeButton", [] { return city().bldPanel.upgradeButton; }, panelButton<V>);
@@ -124,7 +126,9 @@ void buildingPanels(V& v) {
     v.panel("bldCatPanel", bldCatPanel<V>);
     v.panel("bldInfo", bldInfo<V>);
     v.panel("buildBlocker", buildBlocker<V>, "the cover over the build button");
-    v.panel("bldPanel", bldPanel<V>);
+    v.panel("bldPanel", bldPanel<V>,
+            "the details panel; why: in plain words, what holds the building back and when its "
+            "next output, departure or completion comes");
     v.panel("selectionFrame", selectionFrame<V>,
             "the frame around the building whose panel is open");
     v.panel("resourcePanel", resourcePanel<V>, "the deposit panel");
