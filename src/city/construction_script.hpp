@@ -236,7 +236,8 @@ class ConstructionScript {
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
     // The month's departures and returns, with as few worker assignments as give the same end.
-    void settleHouseholds();
+    // True when it ended with an assignment, which leaves the pop-ups up to date.
+    bool settleHouseholds();
     // While a month's departures and returns hold it, assignWorkers only notes that it is due;
     // jobs is how many workers the completed workplaces take.
     struct HeldAssignment {

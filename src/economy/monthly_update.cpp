@@ -147,8 +147,9 @@ void ConstructionScript::checkBuildings() {
         }
     }
 
-    settleHouseholds();
-    updateBldPops();
+    if (!settleHouseholds()) {
+        updateBldPops();
+    }
     InventoryScript::r->redrawHeldValues();
 }
 
