@@ -53,8 +53,7 @@ class Game {
                     int& status);
 
     bool pollEvents();
-    void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
-    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings
+    void drawDiagnostics();  // the measured frame rate and the quality, shown with F3
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;

@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -104,14 +105,18 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     space_.clear();
+    // While the menu screen is up it is the whole screen: the city's panels and its story
+    // pages wait behind it.
+    const bool menu = GlobalScript::r->menuScreen.shown;
     worldScreen();
-    if (UIScript::r->mainUi.shown) {
+    if (UIScript::r->mainUi.shown && !menu) {
         selectionFrame(seconds);
         bldPops();
         // The panels with a place of their own first; then those that find room among them.
         topBar();
         timeButton();
         episodeButton();
+        menuButton();
         sidePanel();
         buildButton();
         worldButtons();
@@ -129,11 +134,14 @@ void Hud::draw(int width, int height, double seconds) {
         messages();
     }
     // The story pages stand over everything, the main screen or not.
-    episodePanel();
-    resetEpPanel();
+    if (!menu) {
+        episodePanel();
+        resetEpPanel();
+        challengesPanel();
+        gameOverPanel();
+    }
+    menuScreen();
     restartConfirmation();
-    challengesPanel();
-    gameOverPanel();
     announcement(seconds);
     floatingChanges(seconds);
     infoBox(seconds);

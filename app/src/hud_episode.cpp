@@ -68,7 +68,7 @@ void Hud::episodePanel() {
         (static_cast<ImU32>(std::clamp(panel.titleAlpha, 0.0f, 1.0f) * 255) << IM_COL32_A_SHIFT);
     float y = pos.y + s(22);
     y += layoutRichText(fonts_, panel.title, title, d, {pos.x + s(24), y}).y + s(12);
-    y += layoutRichText(fonts_, panel.description, label(30, inner), d, {pos.x + s(24), y}).y +
+    y += layoutRichText(fonts_, panel.description, label(32, inner), d, {pos.x + s(24), y}).y +
          s(16);
     // The goals: the header on the middle line for durations and free mode, else above the list.
     const auto& goals = global.episodeGoals;
@@ -83,8 +83,8 @@ void Hud::episodePanel() {
         y += layoutRichText(fonts_, goals.header, header, d, {pos.x + s(24), y}).y;
     }
     y += s(6);
-    layoutRichText(fonts_, goals.list, label(30, inner * 0.7f), d, {pos.x + s(24), y});
-    layoutRichText(fonts_, goals.status, label(30, inner * 0.3f), d,
+    layoutRichText(fonts_, goals.list, label(32, inner * 0.7f), d, {pos.x + s(24), y});
+    layoutRichText(fonts_, goals.status, label(32, inner * 0.3f), d,
                    {pos.x + s(24) + inner * 0.7f, y});
     // The buttons along the bottom: restart on the left, close and the main one on the right.
     const float bh = s(56);
@@ -92,7 +92,7 @@ void Hud::episodePanel() {
     const float bw = s(170);
     if (panel.restartButton.shown) {
         ImGui::SetCursorScreenPos({pos.x + s(24), by});
-        if (richButton("##restart", panel.restartButton.text, {bw, bh}, true, 28)) {
+        if (richButton("##restart", panel.restartButton.text, {bw, bh}, true, 32)) {
             global.resetEpPanel.shown = true;
         }
     }
@@ -152,7 +152,7 @@ void Hud::restartConfirmation() {
     }
     const auto answer = yesNoPanel(
         "restartConfirmation", std::string("<b>Restart ") + (campaign ? "campaign" : "sandbox") +
-                                   "</b> ?\n<size=28>The saved city is replaced.");
+                                   "</b> ?\n<size=32>The saved city is replaced.");
     if (answer == Answer::yes) {
         campaign ? global.startCamp() : global.startSandboxCity(false);
     } else if (answer == Answer::no) {

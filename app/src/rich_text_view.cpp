@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,13 @@ const char* fontFolders[] = {"/usr/share/fonts/truetype/dejavu/"};
 
 ImU32 toU32(Color32 c) {
     return IM_COL32(c.r, c.g, c.b, c.a);
+}
+
+// A run's own colour fades with the label's, as a blinking title's coloured lines do.
+ImU32 fadedAs(Color32 c, ImU32 labelColor) {
+    const unsigned labelAlpha = (labelColor >> IM_COL32_A_SHIFT) & 0xFF;
+    c.a = static_cast<std::uint8_t>(c.a * labelAlpha / 255);
+    return toU32(c);
 }
 
 struct Piece {
@@ -208,7 +216,7 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
     for (const RichRun& run : parseRichText(text)) {
         const float px =
             static_cast<float>(run.style.size.value_or(static_cast<int>(label.size))) * label.unit;
-        const ImU32 color = run.style.color ? toU32(*run.style.color) : label.color;
+        const ImU32 color = run.style.color ? fadedAs(*run.style.color, label.color) : label.color;
         ImFont* font = fonts.at(run.style.bold, px);
         switch (run.kind) {
             case RichRun::Kind::lineBreak:

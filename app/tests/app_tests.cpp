@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "building_taps.hpp"
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "city_icons.hpp"
 #include "game_options.hpp"
@@ -18,6 +20,7 @@
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
+#include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "rich_text_view.hpp"
@@ -304,6 +307,27 @@ TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
     ImGui::DestroyContext();
 }
 
+TEST_F(RichTextLayout, ColouredLinesFadeWithTheirLabelAsABlinkingTitleDoes) {
+    RichLabel label;
+    const std::string title = "<color=#A0968C>Abdju campaign\n<color=#6E645A>Begin";
+    const auto alphas = [&](unsigned alpha) {
+        label.color = IM_COL32(66, 50, 34, alpha);
+        std::set<unsigned> seen;
+        for (const auto& vertex : painted([&](ImDrawList* d) {
+                 layoutRichText(fonts, title, label, d, {10, 10});
+             })) {
+            seen.insert((std::get<2>(vertex) >> IM_COL32_A_SHIFT) & 0xFF);
+        }
+        return seen;
+    };
+    ImGui::GetIO().DisplaySize = {800, 600};
+    ImGui::NewFrame();
+    EXPECT_EQ(alphas(255), std::set<unsigned>{255});
+    EXPECT_EQ(alphas(102), std::set<unsigned>{102});
+    EXPECT_TRUE(alphas(0).empty());  // faded out: nothing drawn
+    ImGui::EndFrame();
+}
+
 }  // namespace
 }  // namespace nc::app
 
@@ -418,6 +442,42 @@ TEST_F(InputLayerTest, TwoFingersBecomeTheCameraTouchesAndTheWheelZooms) {
     input.handle(wheel);
     frame();
     EXPECT_LT(CameraScript::r->sideCam.y, height);
+}
+
+TEST(PlayerSettings, TheChoicesOfTheSettingsPageComeBackAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-settings";
+    std::filesystem::remove_all(folder);
+    const auto openScene = [&folder] {
+        SceneOptions options;
+        options.dataFolder = folder;
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        return std::make_unique<Scene>(std::move(options));
+    };
+    auto scene = openScene();
+    EXPECT_EQ(keptUiScale(), 0);  // none kept: fitted to the window
+    chooseQuality(4);
+    chooseSimpleWater(true);
+    keepUiScale(1.3f);
+    EXPECT_FALSE(GlobalScript::r->checkFps);
+    EXPECT_TRUE(GlobalScript::r->diagnostics.simpleWaterShown);
+
+    struct Case {
+        int commandLine;
+        int quality;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 1}}) {
+        scene.reset();
+        scene = openScene();
+        restoreDisplayChoices(c.commandLine);
+        const auto& global = *GlobalScript::r;
+        EXPECT_EQ(global.display.qualityLevel, c.quality);
+        EXPECT_FALSE(global.checkFps);
+        EXPECT_TRUE(global.diagnostics.simpleWaterShown);
+        EXPECT_FALSE(global.diagnostics.complexWaterShown);
+        EXPECT_FLOAT_EQ(keptUiScale(), 1.3f);
+    }
+    scene.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ page_game_over)
 page_restart_question)
     held restart_confirmation "expect /time/play true" "${under_page[@]}"
     ;;
+page_menu)
+    held menu_screen "expect /ui/panels/campSelection/menuScreenShown true" "${under_page[@]}"
+    ;;
 page_closed)
     # Once the page is closed the panels take the pointer again.
     printf '%s\n' "expect /ui/panels/episodePanel/shown false" \

@@ -66,6 +66,9 @@ void GlobalScript::start() {
     checkgoals();
     checkHeroChallange();
     tellDamagedSettings();
+    if (startsOnMenu()) {
+        showMenuScreen();
+    }
 }
 
 void GlobalScript::fpsCalc(float frameSeconds) {
