@@ -227,13 +227,8 @@ void UIScript::indexBldPop(std::size_t place) {
 
 void UIScript::reindexBldPops() {
     bldPopSlots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * activeBldPops.size())), 0);
-    const std::size_t mask = bldPopSlots_.size() - 1;
     for (std::size_t place = 0; place < activeBldPops.size(); ++place) {
-        std::size_t s = idHash(activeBldPops[place].id) & mask;
-        while (bldPopSlots_[s] != 0) {
-            s = (s + 1) & mask;
-        }
-        bldPopSlots_[s] = static_cast<std::uint32_t>(place + 1);
+        indexBldPop(place);
     }
 }
 
