@@ -296,9 +296,8 @@ void Game::frame(double seconds) {
 }
 
 void Game::drawDiagnostics() {
-    const auto& d = GlobalScript::r->diagnostics;
-    const std::string line = "fps " + (d.fpsText.empty() ? std::string("-") : d.fpsText) +
-                             "   quality " + std::to_string(GlobalScript::r->display.qualityLevel);
+    const std::string line = "fps " + frameRate_.text() + "   quality " +
+                             std::to_string(GlobalScript::r->display.qualityLevel);
     ImGui::GetForegroundDrawList()->AddText({8, static_cast<float>(height_) - 110},
                                             IM_COL32(40, 30, 20, 255), line.c_str());
 }
@@ -312,6 +311,7 @@ int Game::run() {
         last = now;
         if (n > 1) {
             GlobalScript::r->fpsCalc(static_cast<float>(real));
+            frameRate_.frame(real);
         }
         // Counted runs play at an even 30 frames a second so that what they show is repeatable.
         const double dt = options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, real);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city_renderer.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "hud.hpp"
 #include "input_layer.hpp"
@@ -76,6 +77,7 @@ class Game {
     std::string highlighted_;
     bool quit_ = false;
     bool diagnosticsShown_ = false;
+    FrameRate frameRate_;
 };
 
 }  // namespace nc::app

@@ -42,6 +42,14 @@ void beginInDrawOrder(const char* id) {
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
 }
 
+// How full the store is, 0 to 1.
+float storageFill(const InventoryScript::StorageBarView& bar) {
+    return bar.maxValue > 0
+               ? std::clamp(static_cast<float>(bar.value) / static_cast<float>(bar.maxValue), 0.0f,
+                            1.0f)
+               : 0;
+}
+
 }  // namespace
 
 RichLabel Hud::label(float size, float wrap) const {
@@ -281,6 +289,16 @@ void Hud::sidePanel() {
     beginPanel("sidePanel", pos, {w + tab.x + s(4), h}, style::panel);
     sidePanelRight_ = pos.x + w + tab.x + s(4);
     ImDrawList* d = ImGui::GetWindowDrawList();
+    // The tab that opens and closes the panel.
+    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
+    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
+        ui.openCloseInfoPanel();
+    }
+    if (!ui.infoPanelOpen) {
+        storageStub(d, pos.x + w, pos.y, h);
+        endPanel();
+        return;
+    }
     const auto amounts = lines(inv.resourceList.text);
     for (std::size_t i = 0; i < goods.size(); ++i) {
         const auto column = static_cast<float>(static_cast<int>(i) / rows);
@@ -294,8 +312,7 @@ void Hud::sidePanel() {
     const auto& bar = inv.storageBar;
     const float by = pos.y + s(14) + rowH * static_cast<float>(rows);
     const float bw = w - s(30);
-    const float f =
-        bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
+    const float f = storageFill(bar);
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw, by + s(10)},
                      IM_COL32(210, 196, 168, 255), s(3));
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw * f, by + s(10)}, toU32(bar.color),
@@ -312,12 +329,21 @@ void Hud::sidePanel() {
     const ImVec2 tc{tb.x + throwW / 2, tb.y + throwH / 2};
     d->AddTriangleFilled({tc.x - s(10), tc.y - s(8)}, {tc.x + s(10), tc.y - s(8)},
                          {tc.x, tc.y + s(8)}, style::text);
-    // The tab that opens and closes the panel.
-    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
-    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
-        ui.openCloseInfoPanel();
-    }
     endPanel();
+}
+
+void Hud::storageStub(ImDrawList* d, float right, float top, float height) {
+    const auto& inv = *InventoryScript::r;
+    const auto& bar = inv.storageBar;
+    const RichLabel l = label(26);
+    const ImVec2 t = layoutRichText(fonts_, inv.totalStorageText.text, l);
+    const float mid = right - s(28);
+    layoutRichText(fonts_, inv.totalStorageText.text, l, d, {mid - t.x / 2, top + s(10)});
+    const float y0 = top + s(18) + t.y;
+    const float y1 = top + height - s(12);
+    const float f = storageFill(bar);
+    d->AddRectFilled({mid - s(6), y0}, {mid + s(6), y1}, IM_COL32(210, 196, 168, 255), s(3));
+    d->AddRectFilled({mid - s(6), y1 - (y1 - y0) * f}, {mid + s(6), y1}, toU32(bar.color), s(3));
 }
 
 void Hud::throwPanel() {

@@ -58,6 +58,9 @@ class Hud {
     void timeButton();
     void pausePanel();
     void sidePanel();
+    // What the closed storage panel keeps in sight at its right edge `right`: the stock and its
+    // bar, standing upright.
+    void storageStub(ImDrawList* d, float right, float top, float height);
     void throwPanel();
     // The corner button that opens the building menu, and closes it while it is open.
     void buildButton();

@@ -2,6 +2,7 @@
 
 #include "campaign/challenges.hpp"
 #include "campaign/global_script.hpp"
+#include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
@@ -211,14 +212,27 @@ void Hud::challengesPanel() {
             global.openChallenge(challenges[i].key);
         }
         ImGui::PopID();
-        // A medal: its ring and its inner disc, gold once achieved.
+        // A medal: its disc, an inner ring gold once achieved, and the challenge's picture,
+        // faint while it is locked; an achieved one carries a tick.
         const ImVec2 c{p.x + icon / 2, p.y + icon / 2};
         if (view.highlightShown) {
             d->AddCircleFilled(c, icon * 0.52f, IM_COL32(250, 226, 150, 255), 24);
         }
         d->AddCircleFilled(c, icon * 0.44f, toU32(view.icon), 24);
         d->AddCircle(c, icon * 0.44f, style::border, 24, s(2));
-        d->AddCircleFilled(c, icon * 0.28f, toU32(view.inner), 24);
+        d->AddCircle(c, icon * 0.36f, toU32(view.inner), 24, icon * 0.07f);
+        const float picture = icon * 0.5f;
+        paintChallengePicture(d, challengePicture(challenges[i].key),
+                              {c.x - picture / 2, c.y - picture / 2}, picture,
+                              static_cast<float>(view.icon.a) / 255);
+        if (view.icon.a == 255) {
+            const ImVec2 t{p.x + icon * 0.78f, p.y + icon * 0.8f};
+            d->AddCircleFilled(t, icon * 0.16f, style::good, 16);
+            const ImVec2 tick[] = {{t.x - icon * 0.08f, t.y},
+                                   {t.x - icon * 0.02f, t.y + icon * 0.06f},
+                                   {t.x + icon * 0.08f, t.y - icon * 0.06f}};
+            d->AddPolyline(tick, 3, IM_COL32_WHITE, 0, s(2));
+        }
     }
     layoutRichText(fonts_, panel.description, desc, d, {pos.x + s(12), y + icon + s(16)});
     endPanel();

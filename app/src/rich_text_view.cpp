@@ -293,6 +293,15 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
             const Piece& piece = pieces[i];
             const float baseline = y + (l.height - piece.px);
             if (piece.kind == Piece::Kind::text) {
+                if (label.outline) {
+                    const float r = std::max(1.0f, piece.px / 14);
+                    for (const ImVec2 o :
+                         {ImVec2{-r, 0}, ImVec2{r, 0}, ImVec2{0, -r}, ImVec2{0, r}, ImVec2{-r, -r},
+                          ImVec2{r, r}, ImVec2{-r, r}, ImVec2{r, -r}}) {
+                        draw->AddText(piece.font, piece.px, {x + o.x, baseline + o.y},
+                                      label.outline, piece.text.c_str());
+                    }
+                }
                 draw->AddText(piece.font, piece.px, {x, baseline}, piece.color, piece.text.c_str());
                 if (piece.fakeBold) {
                     draw->AddText(piece.font, piece.px, {x + 1, baseline}, piece.color,

@@ -4,16 +4,24 @@
 #include <imgui.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "building_taps.hpp"
+#include "button_tint.hpp"
+#include "campaign/challenges.hpp"
 #include "campaign/global_script.hpp"
+#include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
 #include "city_icons.hpp"
+#include "construction_time_line.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
 #include "ground_texels.hpp"
@@ -166,6 +174,28 @@ TEST_F(RichTextLayout, LinesSizesIconsAndWrapping) {
     EXPECT_GT(wrapped.y, one.y * 2.5f);
 }
 
+TEST_F(RichTextLayout, AnOutlineRimsEveryLetterAndKeepsTheSize) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    const auto drawnVertices = [&](const RichLabel& label) {
+        list._ResetForNewFrame();
+        list.PushClipRect({0, 0}, {1000, 1000});
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        layoutRichText(fonts, "<color=#96FF78>+1 gold", label, &list, {10, 10});
+        return list.VtxBuffer.Size;
+    };
+    RichLabel plain;
+    RichLabel rimmed;
+    rimmed.outline = IM_COL32(40, 30, 20, 230);
+    const int bare = drawnVertices(plain);
+    ASSERT_GT(bare, 0);
+    // Eight copies in the rim's colour behind the letters themselves.
+    EXPECT_EQ(drawnVertices(rimmed), bare * 9);
+    const ImVec2 a = layoutRichText(fonts, "+1 gold", plain);
+    const ImVec2 b = layoutRichText(fonts, "+1 gold", rimmed);
+    EXPECT_FLOAT_EQ(a.x, b.x);
+    EXPECT_FLOAT_EQ(a.y, b.y);
+}
+
 TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
     // Scaled far down from one large bake, strokes thinner than a pixel (a minus) vanish.
     for (const float px : {9.0f, 10.5f, 14.0f, 20.0f}) {
@@ -175,6 +205,64 @@ TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
         EXPECT_LE(font->FontSize, px * 1.25f) << px;
     }
     EXPECT_NE(fonts.at(true, 10.5f), fonts.at(false, 10.5f));
+}
+
+TEST(ConstructionTimeLine, StandsOnOneLineAndVanishesForNoWait) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {{"1\nmonth", "1 month"},
+                 {"3\nmonths", "3 months"},
+                 {"10\nmonths", "10 months"},
+                 {"0\nmonths", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(constructionTimeLine(c.text), c.line) << c.text;
+    }
+}
+
+TEST(ButtonTints, HoverAndPressKeepTheTintsHue) {
+    const ImU32 tint = IM_COL32(135, 195, 130, 255);
+    const ButtonTints t = buttonTints(tint);
+    EXPECT_EQ(t.idle, tint);
+    const ImVec4 idle = ImGui::ColorConvertU32ToFloat4(t.idle);
+    const ImVec4 hovered = ImGui::ColorConvertU32ToFloat4(t.hovered);
+    const ImVec4 held = ImGui::ColorConvertU32ToFloat4(t.held);
+    // Green stays the strongest channel: the open tab still reads as chosen under the pointer.
+    EXPECT_GT(hovered.y, hovered.x);
+    EXPECT_GT(hovered.y, hovered.z);
+    EXPECT_GT(hovered.x + hovered.y + hovered.z, idle.x + idle.y + idle.z);
+    EXPECT_LT(held.x + held.y + held.z, idle.x + idle.y + idle.z);
+    EXPECT_EQ(hovered.w, 1.0f);
+}
+
+TEST(FrameRate, FollowsTheRateOfEachSecond) {
+    FrameRate rate;
+    EXPECT_EQ(rate.text(), "-");
+    for (int i = 0; i < 30; ++i) {
+        rate.frame(1.0 / 30);
+    }
+    rate.frame(0.001);
+    EXPECT_EQ(rate.text(), "31.0");
+    // Long after a first measurement the readout still moves with the frames.
+    for (int second = 0; second < 20; ++second) {
+        for (int i = 0; i < 10; ++i) {
+            rate.frame(0.1);
+        }
+    }
+    EXPECT_EQ(rate.text(), "10.0");
+}
+
+TEST(ChallengePictures, EachOfTheEightHasAPictureOfItsOwn) {
+    std::vector<std::pair<ChallengePicture::Kind, int>> seen;
+    for (const auto& challenge : challenges) {
+        const ChallengePicture p = challengePicture(challenge.key);
+        EXPECT_NE(p.kind, ChallengePicture::Kind::none) << challenge.key;
+        EXPECT_EQ(p.kind == ChallengePicture::Kind::resource, p.icon >= 0) << challenge.key;
+        const std::pair<ChallengePicture::Kind, int> key{p.kind, p.icon};
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << challenge.key;
+        seen.push_back(key);
+    }
+    EXPECT_EQ(challengePicture("Gardener").kind, ChallengePicture::Kind::none);
 }
 
 TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {

@@ -117,6 +117,22 @@ refusal_text)
         "$check" --papyrus "$work/free.png" $beside 0 0
     }
     ;;
+storage_stub)
+    # The storage panel's tab closes it to a strip that still shows the stock and its bar
+    # upright, not an empty stub with the goods and buttons cut off.
+    open_game --data-dir "$work/data" --frames 150 --screenshot "$work/closed.png"
+    click 210 214
+    close_game
+    "$check" --papyrus "$work/closed.png" 25 100 33 350 0 100
+    ;;
+take_worker_none)
+    # With no building to take a worker from, the take-worker panel says so in a line instead of
+    # standing empty.
+    echo "call ConstructionScript.openTakeWorkerPanel" >"$work/take.nc"
+    "$game" --data-dir "$work/data" --script "$work/take.nc" --screenshot "$work/take.png" \
+        --frames 30 >"$work/take.log" 2>&1
+    "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;

@@ -116,6 +116,7 @@ void GlobalScript::resetGame() {
     currentCampaign = Campaign{};
     freeMode = false;
     ConstructionScript::r->resetValuesForNewCity();
+    ConstructionScript::r->openCat(0);
 }
 
 void GlobalScript::gameOver(int type) {
