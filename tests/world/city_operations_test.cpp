@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "campaign/campaign_maker.hpp"
 #include "campaign/global_script.hpp"
 #include "core/inventory_script.hpp"
-#include "driver.hpp"
+#include "headless/driver_fixture.hpp"
 #include "scene_fixture.hpp"
 #include "world/world_script.hpp"
 
@@ -128,37 +127,32 @@ TEST_F(CityOperationsTest, DemandChance) {
     }
 }
 
-TEST_F(CityOperationsTest, DriverCallsTheSharedOperations) {
-    std::ostringstream out, err;
-    headless::Driver driver({.dataFolder = folder.path(), .assetsRoot = NILECREST_TEST_ASSETS_DIR},
-                            out, err);
-    const auto run = [&](const std::string& line) { return driver.runLine(line, 1); };
-    scene.reset();
-    ASSERT_EQ(run("start"), -1);
-    GlobalScript::r->currentCampaign = *CampaignMaker::r->make("Abdju campaign");
-    cityAt(2).axemen = 1;
-    cityAt(2).archers = 0;
-    store().axemen = 10;
-    store().archers = 0;
-    for (const char* line : {
-             "call WorldScript.createCities",
-             "call WorldScript.openCityPanel 2",
-             "call WorldScript.changeOpinion 2 -128",
-             "expect /ui/panels/cityPanel/giftButtons/2/label \"65 <sprite=8>\"",
-             "call WorldScript.changeMilStr 2 2 1 0",
-             "call WorldScript.getMilStr 2",
-             "call WorldScript.demandChancePercentage 2",
-             "call WorldScript.updateCityPanel 1",
-             "expect /world/currentCityIndex 1",
-         }) {
-        EXPECT_EQ(run(line), -1) << line << ": " << err.str();
-    }
-    // Abu holds at most one axeman: 1.5 + 1 archer. Its chance: 0.1 x (15 - 2.5) + 0.15, -1 for
+class CityOperationsDriverTest : public test::DriverScriptTest {};
+
+TEST_F(CityOperationsDriverTest, ScriptsCallTheSharedOperations) {
+    ASSERT_EQ(run("start\n"
+                  "call GlobalScript.selectCamp \"Abdju campaign\"\n"
+                  "call GlobalScript.startCamp\n"
+                  "call InventoryScript.changeAxemen 10\n"
+                  "call WorldScript.openCityPanel 2\n"
+                  "call WorldScript.changeOpinion 2 -128\n"
+                  "expect /ui/panels/cityPanel/giftButtons/2/label \"65 <sprite=8>\"\n"
+                  "call WorldScript.changeMilStr 2 2 1 0\n"
+                  "call WorldScript.getMilStr 0\n"
+                  "call WorldScript.getMilStr 2\n"
+                  "call WorldScript.demandChancePercentage 2\n"
+                  "call WorldScript.updateCityPanel 1\n"
+                  "expect /world/currentCityIndex 1\n"),
+              headless::Driver::finished)
+        << err.str();
+    // Abu holds at most one axeman and two archers. Its chance: 0.1 x (16.5 - 3.5) + 0.15, -1 for
     // the opinion, +0.1 for a city of the kingdom.
-    EXPECT_EQ(out.str(), "2.5\n50\n");
-    EXPECT_EQ(run("call WorldScript.changeOpinion 2 128"), headless::Driver::scriptError);
-    EXPECT_NE(err.str().find("must be an int8 from -128 to 127"), std::string::npos);
-    EXPECT_EQ(run("call WorldScript.getDemandChance 8"), headless::Driver::scriptError);
+    EXPECT_EQ(out.str(), "16.5\n3.5\n55\n");
+
+    EXPECT_EQ(run("start\ncall WorldScript.changeOpinion 2 128\n"), headless::Driver::scriptError);
+    EXPECT_NE(err.str().find("must be an int8 from -128 to 127"), std::string::npos) << err.str();
+    EXPECT_EQ(run("start\ncall WorldScript.getDemandChance 99\n"), headless::Driver::scriptError);
+    EXPECT_NE(err.str().find("the world has no city 99"), std::string::npos) << err.str();
 }
 
 }  // namespace

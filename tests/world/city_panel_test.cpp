@@ -230,7 +230,7 @@ TEST_F(CityPanelTest, SlotsAndButtonsFollowWhatTheCityNeedsAndMakes) {
     EXPECT_FALSE(gifts[0].shown || demands[1].shown);
 }
 
-// A needed type that is no good has no unit value to price it by; it once divided by zero.
+// A needed type that is no good has no unit value: pricing it would divide by zero.
 TEST_F(CityPanelTest, ANeedThatIsNoGoodIsNotOfferedAsAGift) {
     City city = named("Gebtu", 1);
     city.buyTypeA = "gold";
