@@ -74,6 +74,43 @@ std::string months(int count) {
 
 }  // namespace
 
+// The gifts the city takes at their price and the goods that may be demanded of it.
+void WorldScript::showOffers(const City& city) {
+    const UIScript& ui = *UIScript::r;
+    const Items& store = InventoryScript::r->items;
+    savedGiftCostSilver = std::abs(5 * city.opinion) + 15;
+    auto& gifts = cityInterPanel.giftButtons;
+    auto& demands = cityInterPanel.demandButtons;
+    gifts[2].label = std::to_string(savedGiftCostSilver) + " " + ui.getTxtSprite("gold");
+    demands[2].label = ui.getTxtSprite("gold");
+    cityPanel.resourceSlots.fill(ui.emptyImg);
+    for (int i : {0, 1}) {
+        gifts[i].shown = false;
+        demands[i].shown = false;
+    }
+    const std::string* needed[] = {&city.buyTypeA, &city.buyTypeB};
+    int* prices[] = {&savedGiftCostResourceA, &savedGiftCostResourceB};
+    for (int i : {0, 1}) {
+        const std::string& type = *needed[i];
+        // A type without a unit value has no price in goods: it is not offered as a gift.
+        const int unitValue = type.empty() ? 0 : store.getResourceVal(type);
+        if (unitValue <= 0) {
+            continue;
+        }
+        *prices[i] = roundHalfEven((savedGiftCostSilver / unitValue + 1) * 0.8);
+        cityPanel.resourceSlots[i] = ui.getResourceSprite(type);
+        gifts[i] = {true, std::to_string(*prices[i]) + " " + ui.getTxtSprite(type)};
+    }
+    const std::string* produced[] = {&city.sellTypeA, &city.sellTypeB};
+    for (int i : {0, 1}) {
+        const std::string& type = *produced[i];
+        if (!type.empty()) {
+            cityPanel.resourceSlots[2 + i] = ui.getResourceSprite(type);
+            demands[i] = {true, ui.getTxtSprite(type)};
+        }
+    }
+}
+
 void WorldScript::updateCityPanel(int index) {
     auto& list = cities();
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
@@ -117,37 +154,7 @@ void WorldScript::updateCityPanel(int index) {
         actions.attackButton.label = "Break free";
     }
 
-    savedGiftCostSilver = std::abs(5 * city.opinion) + 15;
-    auto& gifts = cityInterPanel.giftButtons;
-    auto& demands = cityInterPanel.demandButtons;
-    gifts[2].label = std::to_string(savedGiftCostSilver) + " " + ui.getTxtSprite("gold");
-    demands[2].label = ui.getTxtSprite("gold");
-    cityPanel.resourceSlots.fill(ui.emptyImg);
-    for (int i : {0, 1}) {
-        gifts[i].shown = false;
-        demands[i].shown = false;
-    }
-    const std::string* needed[] = {&city.buyTypeA, &city.buyTypeB};
-    int* prices[] = {&savedGiftCostResourceA, &savedGiftCostResourceB};
-    for (int i : {0, 1}) {
-        const std::string& type = *needed[i];
-        // A type without a unit value has no price in goods: it is not offered as a gift.
-        const int unitValue = type.empty() ? 0 : store.getResourceVal(type);
-        if (unitValue <= 0) {
-            continue;
-        }
-        *prices[i] = roundHalfEven((savedGiftCostSilver / unitValue + 1) * 0.8);
-        cityPanel.resourceSlots[i] = ui.getResourceSprite(type);
-        gifts[i] = {true, std::to_string(*prices[i]) + " " + ui.getTxtSprite(type)};
-    }
-    const std::string* produced[] = {&city.sellTypeA, &city.sellTypeB};
-    for (int i : {0, 1}) {
-        const std::string& type = *produced[i];
-        if (!type.empty()) {
-            cityPanel.resourceSlots[2 + i] = ui.getResourceSprite(type);
-            demands[i] = {true, ui.getTxtSprite(type)};
-        }
-    }
+    showOffers(city);
 
     cityPanel.title = title;
     cityPanel.tradeLabel = city.canTrade ? "Buys\n\nSells" : "Needs\n\nProduces";

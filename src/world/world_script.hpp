@@ -114,6 +114,7 @@ class WorldScript {
 
   private:
     bool guarded() const;
+    void showOffers(const City& city);
     void fadeTo(float target);
 };
 
