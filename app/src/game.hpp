@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city_renderer.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "hud.hpp"
 #include "input_layer.hpp"
@@ -16,6 +17,7 @@
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "sprite_atlas.hpp"
+#include "world_map_picture.hpp"
 
 namespace nc::app {
 
@@ -52,8 +54,7 @@ class Game {
                     int& status);
 
     bool pollEvents();
-    void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
-    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings
+    void drawDiagnostics();  // the measured frame rate and the quality, shown with F3
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;
@@ -61,6 +62,7 @@ class Game {
     bool imgui_ = false;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
+    std::unique_ptr<WorldMapPicture> worldMap_;
     Hud hud_;
     SpriteAtlas sprites_;
     // Built on a worker while the scene loads and the window opens, since building it needs
@@ -75,6 +77,7 @@ class Game {
     std::string highlighted_;
     bool quit_ = false;
     bool diagnosticsShown_ = false;
+    FrameRate frameRate_;
 };
 
 }  // namespace nc::app

@@ -3,15 +3,20 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "city_pictures.hpp"
 #include "hud_layout.hpp"
+#include "records/menus_view.hpp"
 #include "rich_text_view.hpp"
 
 namespace nc::app {
+
+class WorldMapPicture;
 
 // Every panel of the city screen, drawn from the managers' view records with ImGui; a button
 // calls the manager's operation directly.
@@ -21,8 +26,14 @@ class Hud {
     // uiScale 0 picks a scale from the window size.
     void setUiScale(float scale) { uiScaleSetting_ = scale; }
     float uiScale() const { return scale_; }
+    // Sets the panels' size and keeps it in the settings.
+    void changeUiScale(float scale);
+    // The GL textures of the menus' pictures, released while the context is still there.
+    void releasePictures() { pictures_.release(); }
     void draw(int width, int height, double seconds);
     const Fonts& fonts() const { return fonts_; }
+    // The picture the world screen shows; drawn without one when none is loaded.
+    void setWorldMap(const WorldMapPicture* picture) { worldMap_ = picture; }
     // The building whose collect bubble, as last drawn, lies under a window point (top-left
     // origin, pixels).
     std::optional<std::string> collectBubbleAt(ImVec2 point) const;
@@ -47,6 +58,9 @@ class Hud {
     void timeButton();
     void pausePanel();
     void sidePanel();
+    // What the closed storage panel keeps in sight at its right edge `right`: the stock and its
+    // bar, standing upright.
+    void storageStub(ImDrawList* d, float right, float top, float height);
     void throwPanel();
     // The corner button that opens the building menu, and closes it while it is open.
     void buildButton();
@@ -68,6 +82,54 @@ class Hud {
     void restartConfirmation();
     void gameOverPanel();
     void challengesPanel();
+    // Where the world map picture stands in the window and how many pixels a map unit takes.
+    struct WorldFrame {
+        ImVec2 centre;
+        ImVec2 size;
+        float scale = 1;
+    };
+    WorldFrame worldFrame() const;
+    // The world map over the city: its backdrop and picture fading, then the city icons.
+    void worldScreen();
+    void cityIcons(ImDrawList* d, const WorldFrame& frame);
+    void cityPanel();
+    // The corner buttons between the city and the world map.
+    void worldButtons();
+
+    // The menu screen and its pages: the main page, the campaign and sandbox pages and the
+    // settings; and the city's button that leads to it.
+    void menuButton();
+    void menuScreen();
+    void menuMainPage();
+    void campaignPage();
+    void sandboxPage();
+    void settingsPage();
+    // Where a campaign or sandbox page puts its list of cities and its information area.
+    struct MenuPage {
+        ImVec2 listAt;
+        float columnWidth = 0;
+        float rowHeight = 0;
+        float gap = 0;
+        int rows = 9;
+        ImVec2 infoAt;
+        ImVec2 infoSize;
+    };
+    MenuPage menuPageLayout() const;
+    bool menuBackButton();
+    // The button of the list at `slot`, framed while chosen, ticked once its campaign is done.
+    bool menuListButton(const MenuPage& page, int slot, const std::string& text, bool chosen,
+                        bool done);
+    // The title, the picture and `text` beside the picture; where the rows below may start.
+    struct MenuInfo {
+        float below = 0;
+        ImVec2 textAt;
+        float textWidth = 0;
+    };
+    MenuInfo menuInfo(const MenuPage& page, const std::string& title, const std::string& picture,
+                      bool pictureEnabled, const std::string& text);
+    void menuStartButtons(const MenuPage& page, float y, const MenuButtonView& start,
+                          const MenuButtonView& resume, const std::function<void()>& onStart,
+                          const std::function<void()>& onContinue);
 
     // A button with a game text on it, centred; greyed and unpressable when not enabled.
     bool richButton(const char* id, const std::string& text, ImVec2 size, bool enabled = true,
@@ -91,7 +153,10 @@ class Hud {
     void bldPops();
 
     Fonts fonts_;
+    const WorldMapPicture* worldMap_ = nullptr;
     PanelSpace space_;
+    CityPictures pictures_;
+    bool settingsShown_ = false;  // the menu screen shows the settings page
     float uiScaleSetting_ = 0;
     float scale_ = 1;
     int width_ = 1280;

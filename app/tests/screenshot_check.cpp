@@ -7,8 +7,15 @@
 //                                   at least MIN pixels of the rectangle redder in B than in A
 //   screenshot_check --papyrus FILE X0 Y0 X1 Y1 MIN MAX
 //                                   from MIN to MAX pixels of the panels' papyrus in the rectangle
+//   screenshot_check --world FILE X Y
+//                                   the world map over the city, the city at (X, Y) ringed
+//   screenshot_check --city FILE    the city again, with no world map over it
+//   screenshot_check --menu FILE X0 Y0 X1 Y1
+//                                   the menu screen's sand page over the window; a city's map,
+//                                   its river, in the rectangle (an empty one asks for none)
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -30,6 +37,23 @@ bool brick(Color32 c) {
 }
 bool ground(Color32 c) {
     return c.r + c.g + c.b > 200 && !papyrus(c);
+}
+bool near(Color32 c, Color32 to, int by) {
+    return std::abs(c.r - to.r) <= by && std::abs(c.g - to.g) <= by && std::abs(c.b - to.b) <= by;
+}
+// The dark backdrop the world map stands on, showing beside the picture.
+bool backdrop(Color32 c) {
+    return near(c, {36, 28, 20, 255}, 6);
+}
+// The selection ring's gold.
+bool ringGold(Color32 c) {
+    return near(c, {250, 206, 64, 255}, 24);
+}
+bool menuSand(Color32 c) {
+    return near(c, {214, 190, 146, 255}, 8);
+}
+bool river(Color32 c) {
+    return c.b > c.r + 20 && c.b > c.g + 20;
 }
 // Red gains on green by this much: a red tint, not a change of light.
 bool redder(Color32 before, Color32 after) {
@@ -75,7 +99,20 @@ std::string where(Rect r) {
            ", " + std::to_string(r.y1) + ")";
 }
 
-int cityScreen(const Image& img, int bx, int by) {
+// The share of the picture, in thousandths, that is the world map's backdrop.
+int backdropShare(const Image& img) {
+    int n = 0, samples = 0;
+    for (int y = 0; y < img.height; y += 3) {
+        for (int x = 0; x < img.width; x += 3) {
+            ++samples;
+            n += backdrop(img.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return n * 1000 / std::max(1, samples);
+}
+
+// Not blank and the top bar across the top: what every screen of the game shows.
+std::string gameScreen(const Image& img) {
     int distinct = 0;
     Color32 first = img.pixel(0, 0);
     for (int y = 0; y < img.height; y += 7) {
@@ -84,7 +121,7 @@ int cityScreen(const Image& img, int bx, int by) {
         }
     }
     if (distinct < 100) {
-        return fail("the picture is blank");
+        return "the picture is blank";
     }
     int bar = 0, barSamples = 0;
     for (int x = 0; x < img.width; x += 4) {
@@ -92,8 +129,16 @@ int cityScreen(const Image& img, int bx, int by) {
         bar += papyrus(img.pixel(x, 5)) ? 1 : 0;
     }
     if (bar * 10 < barSamples * 6) {
-        return fail("no top bar across the top (" + std::to_string(bar) + " of " +
-                    std::to_string(barSamples) + " samples)");
+        return "no top bar across the top (" + std::to_string(bar) + " of " +
+               std::to_string(barSamples) + " samples)";
+    }
+    return {};
+}
+
+// The city with nothing over it; a building around (bx, by) when `withBuilding`.
+int cityScreen(const Image& img, bool withBuilding, int bx, int by) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
     }
     int land = 0, landSamples = 0;
     for (int y = img.height / 3; y < img.height * 2 / 3; y += 5) {
@@ -105,6 +150,14 @@ int cityScreen(const Image& img, int bx, int by) {
     if (land * 10 < landSamples * 8) {
         return fail("no ground in the middle of the view");
     }
+    if (const int share = backdropShare(img); share > 5) {
+        return fail("the world map still covers the city (" + std::to_string(share) +
+                    " thousandths of backdrop)");
+    }
+    if (!withBuilding) {
+        std::printf("screenshot ok: the city\n");
+        return 0;
+    }
     const int walls = count(img, {bx - 50, by - 40, bx + 51, by + 41},
                             [&](int x, int y) { return brick(img.pixel(x, y)); });
     if (walls < 60) {
@@ -115,16 +168,57 @@ int cityScreen(const Image& img, int bx, int by) {
     return 0;
 }
 
+int worldScreen(const Image& img, int cx, int cy) {
+    if (const auto why = gameScreen(img); !why.empty()) {
+        return fail(why);
+    }
+    if (const int share = backdropShare(img); share < 30) {
+        return fail("no world map over the city (" + std::to_string(share) +
+                    " thousandths of backdrop)");
+    }
+    const int ring = count(img, {cx - 40, cy - 40, cx + 41, cy + 41},
+                           [&](int x, int y) { return ringGold(img.pixel(x, y)); });
+    if (ring < 40) {
+        return fail("no selection ring round (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                    "): " + std::to_string(ring) + " gold pixels");
+    }
+    std::printf("screenshot ok: %d gold pixels of the ring\n", ring);
+    return 0;
+}
+
+int menuScreen(const Image& img, Rect picture) {
+    const int sand = count(img, {0, 0, img.width, img.height},
+                           [&](int x, int y) { return menuSand(img.pixel(x, y)); });
+    if (sand * 10 < img.width * img.height * 6) {
+        return fail("no menu page over the window: " + std::to_string(sand) + " sand pixels");
+    }
+    const int water = count(img, picture, [&](int x, int y) { return river(img.pixel(x, y)); });
+    const int area = (picture.x1 - picture.x0) * (picture.y1 - picture.y0);
+    if (water * 20 < area) {
+        return fail("no city map with its river in " + where(picture) + ": " +
+                    std::to_string(water) + " water pixels");
+    }
+    std::printf("screenshot ok: the menu screen, %d water pixels of the map\n", water);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool two = mode == "--same" || mode == "--redder";
-    const int words = mode == "--same" ? 8 : mode == "--redder" ? 9 : mode == "--papyrus" ? 9 : 4;
+    const int words = mode == "--same"      ? 8
+                      : mode == "--redder"  ? 9
+                      : mode == "--papyrus" ? 9
+                      : mode == "--world"   ? 5
+                      : mode == "--city"    ? 3
+                      : mode == "--menu"    ? 7
+                                            : 4;
     if (argc != words) {
         return fail(
             "usage: screenshot_check FILE X Y | --same A B X0 Y0 X1 Y1 | --redder A B X0 Y0 "
-            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX");
+            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --world FILE X Y | --city FILE | "
+            "--menu FILE X0 Y0 X1 Y1");
     }
     Image a, b;
     std::string error;
@@ -132,9 +226,18 @@ int main(int argc, char** argv) {
         return fail(error);
     }
     if (words == 4) {
-        return cityScreen(a, std::stoi(argv[2]), std::stoi(argv[3]));
+        return cityScreen(a, true, std::stoi(argv[2]), std::stoi(argv[3]));
+    }
+    if (mode == "--city") {
+        return cityScreen(a, false, 0, 0);
+    }
+    if (mode == "--world") {
+        return worldScreen(a, std::stoi(argv[3]), std::stoi(argv[4]));
     }
     const Rect r = rectangle(argv + (two ? 4 : 3));
+    if (mode == "--menu") {
+        return menuScreen(a, r);
+    }
     if (two && (a.width != b.width || a.height != b.height)) {
         return fail("the pictures differ in size");
     }

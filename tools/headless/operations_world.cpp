@@ -1,12 +1,9 @@
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <charconv>
 #include <string>
 
 #include "campaign/global_script.hpp"
 #include "operations.hpp"
 #include "state_document.hpp"
+#include "state_queries.hpp"
 #include "world/world_script.hpp"
 
 namespace nc::headless {
@@ -24,18 +21,12 @@ std::string cityJson(const City* city) {
         return "null";
     }
     rapidjson::Document doc;
-    const rapidjson::Value record = cityRecord(*city, doc.GetAllocator());
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    record.Accept(writer);
-    return buffer.GetString();
+    return toJson(cityRecord(*city, doc.GetAllocator()));
 }
 
-// The shortest decimal that reads back as the same float.
 std::string floatJson(float value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end);
+    rapidjson::Document doc;
+    return toJson(jsonValue(value, doc.GetAllocator()));
 }
 
 const City& cityAt(int index) {
