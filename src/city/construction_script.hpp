@@ -157,6 +157,15 @@ class ConstructionScript {
     Verdict buildRefusal() const;
     // The city's first warehouse is free, at the build button and at confirmation.
     bool isFreeWarehouse(int type) const;
+    // What a type costs to build, in the order it is paid.
+    struct ConstructionCost {
+        const char* item;
+        int amount;
+    };
+    static std::array<ConstructionCost, 5> constructionCosts(const Building& type);
+    static bool storeHolds(const ConstructionCost& cost);
+    // Whether the store now pays for `type`: what the build button asks and the menu shows.
+    bool canAfford(int type) const;
     Verdict siteRefusal() const;
     // Whether siteRefusal has one, without its words: the ghost's tint asks every frame.
     bool siteRefused() const;
