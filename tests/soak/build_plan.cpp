@@ -136,7 +136,7 @@ int economicType() {
 }  // namespace
 
 // A stock that covers the costliest of the buildings the plan and the goals ask for.
-constexpr int enoughStock = 25;
+constexpr int enoughStock = 15;
 
 bool spareInputs(const Building& producer, const std::optional<int>& planned) {
     const Items& items = InventoryScript::r->items;

@@ -296,6 +296,11 @@ class Player {
                 std::tie(x, z) = pick(served);
                 return true;
             }
+            // Zones still being built: it waits for them, rather than stand where one that
+            // leaves never comes back.
+            if (city.nrOfBlds[bld::well] > 0 && city.nrOfBlds[bld::market] > 0) {
+                return false;
+            }
         }
         const auto serves = [well = typeNamed("Well")](int t) {
             return t == well || t == bld::market;
@@ -384,7 +389,9 @@ class Player {
         int x = 0;
         int z = 0;
         const bool found = type >= 0 && clearTile(type, x, z);
-        if (!found && onPlan && !offPlan) {
+        // A household waits for the zones of a well and a market; anything else may find no
+        // ground at all.
+        if (!found && onPlan && !offPlan && !isHousehold(type)) {
             ++failedPlacements_[type];
         }
         if (found) {
@@ -428,8 +435,9 @@ class Player {
             return;
         }
         const auto& panel = ConstructionScript::r->bldPanel;
-        // What undoes the city (a refund, a step down, goods thrown away, a building torn down)
-        // is pressed only now and then: a player who does so at every other tap builds nothing.
+        // What undoes the city or spends on a step up (a refund, a step up or down, goods thrown
+        // away, a building torn down) is pressed only now and then: a player who does so at every
+        // other tap builds nothing.
         struct Press {
             const BldPanelButtonView* view;
             ActionLicence licence;
@@ -442,20 +450,18 @@ class Player {
             {&panel.addToQueueButton, {}, [cs] { cs->addProdMaterials(); }},
             {&panel.clearQueueButton, refunds, [cs] { cs->clearQueButton(); }, true},
             {&panel.takeWorkerButton, {}, [this] { takeWorker(); }},
-            {&panel.upgradeButton, refunds, [cs] { cs->upDownGradeBld(1); }},
+            {&panel.upgradeButton, refunds, [cs] { cs->upDownGradeBld(1); }, true},
             {&panel.downgradeButton, refunds, [cs] { cs->upDownGradeBld(-1); }, true},
             {&panel.cityHallButton, {}, [this] { useCityHall(); }},
             {&panel.throwAwayButton, {}, [this] { throwAway(); }, true},
             {&panel.demolishButton, refunds, [cs] { cs->demolishBld(); }, true},
         };
-        const bool spare = InventoryScript::r->items.treasury >= goldReserve;
         std::vector<const Press*> offered;
         std::vector<const Press*> builds;
         for (const auto& b : buttons) {
             if (b.view->shown && b.view->interactable) {
                 offered.push_back(&b);
-                // An upgrade spends what the goals may need first.
-                if (!b.undoes && (spare || b.view != &panel.upgradeButton)) {
+                if (!b.undoes) {
                     builds.push_back(&b);
                 }
             }
@@ -464,10 +470,12 @@ class Player {
         const auto tapped = std::find_if(city.placedLbs.begin(), city.placedLbs.end(),
                                          [&](const LbRef& lb) { return lb->id == id; });
         if (!offered.empty() && (builds.empty() ? chance(3) : true)) {
-            // The well and the market keep every household: they stand.
+            // What keeps the households and makes the materials stands.
             const int tappedType = tapped != city.placedLbs.end() ? (*tapped)->type : -1;
-            const bool lifeline = tappedType == typeNamed("Well") || tappedType == bld::market;
-            const bool undo = !lifeline && (builds.empty() || chance(3));
+            const bool lifeline = tappedType == typeNamed("Well") || tappedType == bld::market ||
+                                  tappedType == bld::clayPit || tappedType == bld::brickyard ||
+                                  tappedType == bld::workshop;
+            const bool undo = !lifeline && (builds.empty() || chance(1));
             chosen = undo ? pick(offered) : builds.empty() ? nullptr : pick(builds);
             const bool runPays =
                 tapped != city.placedLbs.end() &&
