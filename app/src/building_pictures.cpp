@@ -8,6 +8,7 @@
 
 #include "city/construction_script.hpp"
 #include "city_renderer.hpp"
+#include "mip_levels.hpp"
 
 namespace nc::app {
 
@@ -21,26 +22,6 @@ constexpr float background[3] = {222 / 255.0f, 204 / 255.0f, 170 / 255.0f};
 
 // Deeper levels would blend neighbouring cells.
 constexpr int deepestLevel = 3;
-
-// Each texel of the half-sized level the mean of the four it covers.
-std::vector<unsigned char> halved(const std::vector<unsigned char>& texels, int width, int height) {
-    const int w = width / 2, h = height / 2;
-    std::vector<unsigned char> out(static_cast<std::size_t>(w) * h * 4);
-    const auto at = [&](int x, int y, int c) {
-        return texels[(static_cast<std::size_t>(y) * width + x) * 4 + c];
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            for (int c = 0; c < 4; ++c) {
-                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) +
-                                at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
-                out[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
-                    static_cast<unsigned char>((sum + 2) / 4);
-            }
-        }
-    }
-    return out;
-}
 
 // From the front-right and above, where the sun lights the side that shows.
 glm::vec3 towardsEye() {

@@ -284,7 +284,7 @@ void Game::frame(double seconds) {
     rises_.update(scene_->scheduler().now());
     UIScript::r->moveBldPops();
 
-    worldMap_->follow(world.mapPicture);
+    worldMap_->follow(world.mapPicture, world.backdropShown || world.mapShown);
     hud_.draw(width_, height_, clock_);
     if (diagnosticsShown_) {
         drawDiagnostics();
