@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "campaign/city_history.hpp"
 #include "records/campaign.hpp"
 #include "records/episode.hpp"
 #include "records/game_start_view.hpp"
@@ -92,6 +93,8 @@ class GlobalScript {
     float dt = 0;
     float fps = 0;
     float updateRate = 1;  // measurements per second
+    // The rows of the city being played, written beside its saves.
+    CityHistory history;
     // A save that could not be written has been told to the player; cleared by the next success.
     bool saveFailureTold = false;
 
