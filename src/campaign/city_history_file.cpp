@@ -83,12 +83,11 @@ std::string readRow(const rapidjson::Value& value, HistoryRow& row) {
     }
     for (const auto& o : opinions->value.GetArray()) {
         CityOpinion opinion;
-        const auto city = o.IsObject() ? o.FindMember("city") : o.MemberEnd();
-        if (!o.IsObject() || city == o.MemberEnd() || !city->value.IsString() ||
+        if (!o.IsObject() || !o.HasMember("city") || !o["city"].IsString() ||
             !readInt(o, "opinion", opinion.opinion)) {
             return "an opinion is no city and number";
         }
-        opinion.city.assign(city->value.GetString(), city->value.GetStringLength());
+        opinion.city.assign(o["city"].GetString(), o["city"].GetStringLength());
         row.opinions.push_back(std::move(opinion));
     }
     return {};
@@ -119,13 +118,12 @@ bool parseHistory(const std::string& content, std::vector<HistoryRow>& rows, std
                 " at byte " + std::to_string(doc.GetErrorOffset());
         return false;
     }
-    const auto list = doc.IsObject() ? doc.FindMember("rows") : doc.MemberEnd();
-    if (!doc.IsObject() || list == doc.MemberEnd() || !list->value.IsArray()) {
+    if (!doc.IsObject() || !doc.HasMember("rows") || !doc["rows"].IsArray()) {
         error = "no list of rows";
         return false;
     }
     std::vector<HistoryRow> read;
-    for (const auto& value : list->value.GetArray()) {
+    for (const auto& value : doc["rows"].GetArray()) {
         HistoryRow row;
         error = readRow(value, row);
         if (error.empty() && !read.empty() && row.month <= read.back().month) {
