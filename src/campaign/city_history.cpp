@@ -4,13 +4,13 @@
 
 #include "campaign/city_history_file.hpp"
 #include "campaign/global_script.hpp"
-#include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/services.hpp"
+#include "records/building_types.hpp"
 
 namespace nc {
 
@@ -21,17 +21,25 @@ std::optional<std::filesystem::path> historyFileOf(const std::string& city) {
     return platform::fileInFolder(platform::Services::r->dataFolder(), city + "_history.json");
 }
 
+CityHistory::CityHistory() : document_(historyDocument({})) {}
+
 void CityHistory::enter(const std::string& city, int month) {
     if (city != city_) {
         city_ = city;
         rows_.clear();
         changed_ = false;
         read();
+        document_ = historyDocument(rows_);
     }
+    dropRowsAfter(month);
+}
+
+void CityHistory::dropRowsAfter(int month) {
     const auto later =
         std::ranges::find_if(rows_, [month](const HistoryRow& r) { return r.month > month; });
     if (later != rows_.end()) {
         rows_.erase(later, rows_.end());
+        document_ = historyDocument(rows_);
         changed_ = true;
     }
 }
@@ -58,9 +66,10 @@ void CityHistory::read() {
 
 void CityHistory::record(HistoryRow row) {
     // A month played again after a load replaces the row it had.
-    while (!rows_.empty() && rows_.back().month >= row.month) {
-        rows_.pop_back();
+    if (!rows_.empty() && rows_.back().month >= row.month) {
+        dropRowsAfter(row.month - 1);
     }
+    appendHistoryRow(document_, row);
     rows_.push_back(std::move(row));
     changed_ = true;
 }
@@ -74,7 +83,7 @@ void CityHistory::writeIfChanged() {
         return;
     }
     std::string error;
-    if (!platform::writeFileAtomically(*file, historyDocument(rows_), error)) {
+    if (!platform::writeFileAtomically(*file, document_, error)) {
         if (!writeFailureLogged_) {
             platform::Services::r->log().write("Could not write the history of '" + city_ +
                                                "': " + error);
@@ -93,8 +102,8 @@ HistoryRow currentHistoryRow() {
     row.month = TimeScript::r->totalMonths;
     row.episode = global.currentCampaign.currentEpisodeIndex;
     row.treasury = items.treasury;
-    for (const auto& lb : ConstructionScript::r->placedLbs) {
-        row.households += lb->constCompleted && lb->active && isHousehold(lb->type);
+    for (const int type : bld::households) {
+        row.households += ConstructionScript::r->nrOfBldsCompl[static_cast<std::size_t>(type)];
     }
     row.workers = items.workerSupply;
     row.jobs = items.workerDemand;

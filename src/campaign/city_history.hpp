@@ -13,6 +13,8 @@ namespace nc {
 // saves. The file is never part of a save: a damaged one is set aside and the rows begin again.
 class CityHistory {
   public:
+    CityHistory();
+
     const std::string& city() const { return city_; }
     const std::vector<HistoryRow>& rows() const { return rows_; }
 
@@ -25,9 +27,11 @@ class CityHistory {
 
   private:
     void read();
+    void dropRowsAfter(int month);
 
     std::string city_;
     std::vector<HistoryRow> rows_;
+    std::string document_;  // the rows as the file holds them
     bool changed_ = false;
     bool writeFailureLogged_ = false;
 };

@@ -96,17 +96,24 @@ std::string readRow(const rapidjson::Value& value, HistoryRow& row) {
 }  // namespace
 
 std::string historyDocument(const std::vector<HistoryRow>& rows) {
+    std::string document = "{\"rows\":[]}";
+    for (const HistoryRow& row : rows) {
+        appendHistoryRow(document, row);
+    }
+    return document;
+}
+
+void appendHistoryRow(std::string& document, const HistoryRow& row) {
     rapidjson::StringBuffer buffer;
     Writer w(buffer);
-    w.StartObject();
-    w.Key("rows");
-    w.StartArray();
-    for (const HistoryRow& row : rows) {
-        writeRow(w, row);
+    writeRow(w, row);
+    // Before the closing "]}"; a comma unless the list is still empty.
+    document.resize(document.size() - 2);
+    if (document.back() != '[') {
+        document += ',';
     }
-    w.EndArray();
-    w.EndObject();
-    return {buffer.GetString(), buffer.GetSize()};
+    document.append(buffer.GetString(), buffer.GetSize());
+    document += "]}";
 }
 
 bool parseHistory(const std::string& content, std::vector<HistoryRow>& rows, std::string& error) {

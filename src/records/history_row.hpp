@@ -19,7 +19,7 @@ struct HistoryRow {
     int month = 0;    // TimeScript::totalMonths
     int episode = 0;  // the index of the episode being played
     int treasury = 0;
-    int households = 0;  // completed houses that are lived in
+    int households = 0;  // houses complete, empty ones too: the workers are those lived in
     int workers = 0;
     int jobs = 0;
     int authority = 0;

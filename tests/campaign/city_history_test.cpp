@@ -78,7 +78,7 @@ TEST_F(CityHistoryTest, EachMonthsRowHoldsWhatThatMonthsSaveHolds) {
         EXPECT_EQ(row.workers, saved.items.workerSupply);
         EXPECT_EQ(row.jobs, saved.items.workerDemand);
         EXPECT_EQ(row.households, std::ranges::count_if(saved.placedLbs, [](const LbRef& lb) {
-                      return lb->constCompleted && lb->active && isHousehold(lb->type);
+                      return lb->constCompleted && isHousehold(lb->type);
                   }));
         EXPECT_EQ(rowsOnDisk(), history().rows());
     }
