@@ -2,9 +2,11 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace nc {
@@ -20,33 +22,83 @@ constexpr std::pair<const char*, int HistoryRow::*> numbers[] = {
     {"archers", &HistoryRow::archers},
 };
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+// Written by hand into room made once rather than through a JSON writer: a row is a month's
+// cost, and the writer's general checks cost several times the row itself.
+class RowWriter {
+  public:
+    explicit RowWriter(char* at) : at_(at) {}
+    char* end() const { return at_; }
 
-void writeRow(Writer& w, const HistoryRow& row) {
-    w.StartObject();
-    for (const auto& [name, field] : numbers) {
-        w.Key(name);
-        w.Int(row.*field);
+    void put(char c) { *at_++ = c; }
+    void raw(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
     }
-    w.Key("goods");
-    w.StartObject();
-    for (std::size_t i = 0; i < goods.size(); ++i) {
-        w.Key(goods[i].name);
-        w.Int(row.stock[i]);
+    void number(int value) { at_ = std::to_chars(at_, at_ + maxDigits, value).ptr; }
+    void key(std::string_view name) {
+        *at_++ = '"';
+        raw(name);
+        raw("\":");
     }
-    w.EndObject();
-    w.Key("opinions");
-    w.StartArray();
+    void text(std::string_view text) {
+        *at_++ = '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                *at_++ = '\\';
+                *at_++ = c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr char hex[] = "0123456789abcdef";
+                raw("\\u00");
+                *at_++ = hex[(c >> 4) & 0xf];
+                *at_++ = hex[c & 0xf];
+            } else {
+                *at_++ = c;
+            }
+        }
+        *at_++ = '"';
+    }
+
+    static constexpr std::size_t maxDigits = 11;  // "-2147483648"
+
+  private:
+    char* at_;
+};
+
+// The most a row's text can take: every number at its widest, every character of a name escaped.
+std::size_t roomFor(const HistoryRow& row) {
+    constexpr std::size_t perNumber = 24 + RowWriter::maxDigits;  // quotes, name, colon, comma
+    std::size_t room = 64 + perNumber * (std::size(numbers) + goods.size());
     for (const CityOpinion& o : row.opinions) {
-        w.StartObject();
-        w.Key("city");
-        w.String(o.city.c_str(), static_cast<rapidjson::SizeType>(o.city.size()));
-        w.Key("opinion");
-        w.Int(o.opinion);
-        w.EndObject();
+        room += 6 * o.city.size() + 32 + RowWriter::maxDigits;
     }
-    w.EndArray();
-    w.EndObject();
+    return room;
+}
+
+void writeRow(RowWriter& w, const HistoryRow& row) {
+    char separator = '{';
+    for (const auto& [name, field] : numbers) {
+        w.put(separator);
+        w.key(name);
+        w.number(row.*field);
+        separator = ',';
+    }
+    w.raw(",\"goods\":");
+    separator = '{';
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        w.put(separator);
+        w.key(goods[i].name);
+        w.number(row.stock[i]);
+        separator = ',';
+    }
+    w.raw("},\"opinions\":[");
+    for (const CityOpinion& o : row.opinions) {
+        w.raw(&o == &row.opinions.front() ? "{\"city\":" : ",{\"city\":");
+        w.text(o.city);
+        w.raw(",\"opinion\":");
+        w.number(o.opinion);
+        w.put('}');
+    }
+    w.raw("]}");
 }
 
 bool readInt(const rapidjson::Value& object, const char* name, int& out) {
@@ -104,16 +156,17 @@ std::string historyDocument(const std::vector<HistoryRow>& rows) {
 }
 
 void appendHistoryRow(std::string& document, const HistoryRow& row) {
-    rapidjson::StringBuffer buffer;
-    Writer w(buffer);
-    writeRow(w, row);
-    // Before the closing "]}"; a comma unless the list is still empty.
-    document.resize(document.size() - 2);
-    if (document.back() != '[') {
-        document += ',';
+    // In place of the closing "]}", which follows again; a comma unless the list is empty.
+    const std::size_t at = document.size() - 2;
+    const bool first = document[at - 1] == '[';
+    document.resize(at + roomFor(row));
+    RowWriter w(document.data() + at);
+    if (!first) {
+        w.put(',');
     }
-    document.append(buffer.GetString(), buffer.GetSize());
-    document += "]}";
+    writeRow(w, row);
+    w.raw("]}");
+    document.resize(static_cast<std::size_t>(w.end() - document.data()));
 }
 
 bool parseHistory(const std::string& content, std::vector<HistoryRow>& rows, std::string& error) {

@@ -86,6 +86,28 @@ TEST_F(CityHistoryTest, EachMonthsRowHoldsWhatThatMonthsSaveHolds) {
     EXPECT_GT(history().rows().front().households, 0);
 }
 
+TEST(CityHistoryFile, RowsReadBackAsTheyWereWritten) {
+    const std::vector<HistoryRow> rows = {
+        {.month = 3,
+         .episode = 1,
+         .treasury = -40,
+         .households = 2,
+         .workers = 1,
+         .jobs = 4,
+         .authority = 15,
+         .stock = {1, 2, 3, 4, 5, 6, 7, -8},
+         .axemen = 2,
+         .archers = 1,
+         .opinions = {{"Abu", -3}, {"Qu\"ote\\d\n", 6}}},
+        {.month = 4, .stock = {}, .opinions = {}},
+    };
+    const std::string document = historyDocument(rows);
+    std::vector<HistoryRow> read;
+    std::string error;
+    ASSERT_TRUE(parseHistory(document, read, error)) << error << "\n" << document;
+    EXPECT_EQ(read, rows);
+}
+
 TEST_F(CityHistoryTest, ADamagedFileIsKeptAsideAndTheRowsBeginAgain) {
     const HistoryRow good{.month = 1, .stock = {}, .opinions = {{"Abu", 3}}};
     const std::string whole = historyDocument({good});
