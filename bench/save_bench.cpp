@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "campaign/campaign_maker.hpp"
-#include "records/building_types.hpp"
+#include "save/grown_city_save.hpp"
 #include "save/save_file_document.hpp"
 #include "scene/scene.hpp"
 
@@ -18,57 +16,9 @@ nc::SceneOptions benchOptions() {
     return options;
 }
 
-// A grown city in the middle of a regular campaign: 400 buildings of mixed types on a 5-tile
-// lattice with their own timers, stocks and heights, a priority list in another order and a
-// trade station that a foreign city trades through.
-nc::SaveData grownCity() {
-    nc::SaveData save;
-    save.totalDays = 30 * 12 * 9 + 14;
-    save.campaign = *nc::CampaignMaker{}.make("Abdju campaign");
-    save.campaign.currentEpisodeIndex = 2;
-    int n = 0;
-    for (int i = 0; i < 20; ++i) {
-        for (int j = 0; j < 20; ++j, ++n) {
-            auto lb = std::make_shared<nc::LocalBuilding>();
-            lb->type = static_cast<std::uint8_t>(n % 10 == 0  ? nc::bld::grainFarm
-                                                 : n % 7 == 0 ? nc::bld::clayPit
-                                                              : nc::bld::households[n % 3]);
-            lb->variant = static_cast<std::uint8_t>(n % 2);
-            lb->xPos = static_cast<std::uint8_t>(1 + i * 5);
-            lb->zPos = static_cast<std::uint8_t>(1 + j * 5);
-            lb->id = std::to_string(lb->xPos) + " " + std::to_string(lb->zPos);
-            lb->yPos = 0.2f * static_cast<float>(j / 5) + 0.05f;
-            lb->rotation = static_cast<std::uint8_t>(n % 4);
-            lb->width = 2;
-            lb->depth = 2;
-            lb->accessX = static_cast<std::uint8_t>(lb->xPos + 2);
-            lb->accessZ = lb->zPos;
-            lb->placed = true;
-            lb->constCompleted = n % 50 != 0;
-            lb->constructionCompletionMonth = 3 + n % 90;
-            lb->nextProduction = 100 + n % 12;
-            lb->storedProduce = static_cast<std::uint8_t>(n % 6);
-            lb->foodStock = static_cast<std::uint8_t>(n % 4);
-            lb->linnenStock = static_cast<std::uint8_t>(n % 3);
-            lb->unhappyTime = static_cast<std::uint8_t>(n % 11);
-            save.placedLbs.push_back(lb);
-        }
-    }
-    save.placedLbs[77]->type = nc::bld::tradeStation;
-    save.placedLbs[77]->tradeCity = 1;
-    save.campaign.cities.at(1).lb = save.placedLbs[77];
-    save.workerPrioList.assign(save.placedLbs.rbegin(), save.placedLbs.rend());
-    save.hiredAdvisors = {0, 5, 99};
-    save.waitingInterractions = {nc::Interraction{"gift0", 110, 1}};
-    save.items.treasury = 2400;
-    save.items.workerSupply = 300;
-    save.items.workerDemand = 120;
-    return save;
-}
-
 void BM_WriteSaveDocument(benchmark::State& state) {
     nc::Scene scene(benchOptions());
-    const nc::SaveData save = grownCity();
+    const nc::SaveData save = nc::test::grownCitySave();
     std::string document;
     std::string error;
     for (auto _ : state) {
@@ -82,11 +32,26 @@ void BM_WriteSaveDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSaveDocument)->Unit(benchmark::kMicrosecond);
 
+// The pass that every save makes before it writes.
+void BM_CheckSaveData(benchmark::State& state) {
+    nc::Scene scene(benchOptions());
+    const nc::SaveData save = nc::test::grownCitySave();
+    for (auto _ : state) {
+        std::string fault = nc::checkSaveData(save);
+        if (!fault.empty()) {
+            state.SkipWithError(fault.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(fault.data());
+    }
+}
+BENCHMARK(BM_CheckSaveData)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadSaveDocument(benchmark::State& state) {
     nc::Scene scene(benchOptions());
     std::string document;
     std::string error;
-    if (!nc::writeSaveDocument(grownCity(), document, error)) {
+    if (!nc::writeSaveDocument(nc::test::grownCitySave(), document, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

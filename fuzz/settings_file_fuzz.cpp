@@ -43,8 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto loaded = store.entries();
-    store.setInt("fuzz marker", 1);
-    store.deleteKey("fuzz marker");
+    // The write-out goes through a key of our own, which must be one the file does not hold, or
+    // deleting it would lose one of the loaded entries.
+    std::string marker = "fuzz marker";
+    while (store.hasKey(marker)) {
+        marker += '+';
+    }
+    store.setInt(marker, 1);
+    store.deleteKey(marker);
     check(store.lastWriteSucceeded());
     SettingsStore reread(file, log);
     check(log.lines().empty() && reread.entries() == loaded);

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
+# Installs the Debian packages that building and testing need, when any is missing: clang with
+# its runtimes (libFuzzer, the sanitizers) and llvm (the symbolizer that names the lines in their
+# reports) for the fuzz preset.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           rapidjson-dev libpng-dev zlib1g-dev
           libsdl2-dev libsdl2-mixer-dev libimgui-dev libglm-dev libepoxy-dev fonts-dejavu-core
-          xvfb xauth xdotool libgl1-mesa-dri)
+          xvfb xauth xdotool libgl1-mesa-dri
+          clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -386,6 +386,28 @@ void CityRenderer::drawGreatProject() {
     greatProject_.draw();
 }
 
+void CityRenderer::drawGhost(const BuildingObjectView& ghost) {
+    // See-through, green where it may stand and red where it may not.
+    const bool ok = ghost.material == BldMaterial::normal;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.setModel(objectTransform(ghost, 0));
+    const GpuMesh& mesh = model(ghost.type, ghost.look);
+    // First what a building, a hill or a tree hides of it, as a flat shape in the same colour: a
+    // ghost inside a building must still be seen, and seen to be red.
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    shader_.setTint({0.2f, 0.2f, 0.2f, 0.6f},
+                    ok ? glm::vec3(0.2f, 0.75f, 0.2f) : glm::vec3(0.9f, 0.15f, 0.1f));
+    mesh.draw();
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    shader_.setTint(ok ? glm::vec4(0.7f, 1.1f, 0.7f, 0.78f) : glm::vec4(1.2f, 0.5f, 0.45f, 0.78f),
+                    ok ? glm::vec3(0, 0.08f, 0) : glm::vec3(0.12f, 0, 0));
+    mesh.draw();
+    glDisable(GL_BLEND);
+}
+
 void CityRenderer::draw(int width, int height, const std::string& highlightedId, double seconds,
                         const RiseAnimations& rises) {
     const auto& cs = *ConstructionScript::r;
@@ -456,16 +478,7 @@ void CityRenderer::draw(int width, int height, const std::string& highlightedId,
     drawZones(seconds);
 
     if (cs.instBld && cs.instBld->shown) {
-        // The ghost: see-through, green where it may stand and red where it may not.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        const bool ok = cs.instBld->material == BldMaterial::normal;
-        const glm::vec4 tint =
-            ok ? glm::vec4(0.7f, 1.1f, 0.7f, 0.78f) : glm::vec4(1.2f, 0.5f, 0.45f, 0.78f);
-        shader_.setTint(tint, ok ? glm::vec3(0, 0.08f, 0) : glm::vec3(0.12f, 0, 0));
-        shader_.setModel(objectTransform(*cs.instBld, 0));
-        model(cs.instBld->type, cs.instBld->look).draw();
-        glDisable(GL_BLEND);
+        drawGhost(*cs.instBld);
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

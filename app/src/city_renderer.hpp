@@ -60,6 +60,7 @@ class CityRenderer {
     void drawZones(double seconds);
     void drawPeopleAndShips();
     void drawGreatProject();
+    void drawGhost(const BuildingObjectView& ghost);
 
     WorldShader shader_;
     GroundRenderer ground_;

@@ -19,6 +19,7 @@
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "sdl_audio.hpp"
+#include "world/world_script.hpp"
 
 namespace nc::app {
 
@@ -35,6 +36,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {}
 Game::~Game() {
     scene_.reset();
     renderer_.reset();
+    worldMap_.reset();
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -63,7 +65,7 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
     takeChoices();
-    if (!runStartScripts(error, status)) {
+    if (!runScripts(options_.scripts, error, status)) {
         return false;
     }
     status = 0;
@@ -140,6 +142,8 @@ bool Game::startInterface(std::string& error) {
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
+    worldMap_ = std::make_unique<WorldMapPicture>();
+    hud_.setWorldMap(worldMap_.get());
     renderer_ = std::make_unique<CityRenderer>();
     if (!renderer_->init(error)) {
         error = "the city cannot be drawn: " + error;
@@ -170,13 +174,15 @@ void Game::takeChoices() {
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
 }
 
-bool Game::runStartScripts(std::string& error, int& status) {
-    if (options_.scripts.empty()) {
+bool Game::runScripts(const std::vector<std::filesystem::path>& scripts, std::string& error,
+                      int& status) {
+    status = 0;
+    if (scripts.empty()) {
         return true;
     }
     // The scripts run as one, in order: a view can build on a shared set-up.
     std::stringstream in;
-    for (const auto& script : options_.scripts) {
+    for (const auto& script : scripts) {
         std::ifstream file(script);
         if (!file) {
             error = "the script " + script.string() + " cannot be read";
@@ -257,7 +263,10 @@ void Game::frame(double seconds) {
             std::cerr << "nilecrest: the pop-ups are drawn shape by shape: " << why << "\n";
         }
     }
-    const auto tap = input_.feedCity(ImGui::GetIO().WantCaptureMouse);
+    // While the world map covers the city, the city takes no touch.
+    const auto& world = WorldScript::r->world;
+    const auto tap =
+        input_.feedCity(ImGui::GetIO().WantCaptureMouse || world.backdropShown || world.mapShown);
 
     clock_ += seconds;
     scene_->advance(seconds);
@@ -279,6 +288,7 @@ void Game::frame(double seconds) {
     rises_.update(scene_->scheduler().now());
     UIScript::r->moveBldPops();
 
+    worldMap_->follow(world.mapPicture);
     hud_.draw(width_, height_, clock_);
     if (diagnosticsShown_) {
         drawDiagnostics();
@@ -347,7 +357,12 @@ int Game::run() {
                 }
             }
             present();
-            return 0;
+            std::string error;
+            int status = 0;
+            if (!runScripts(options_.checks, error, status)) {
+                std::cerr << "nilecrest: " << error << "\n";
+            }
+            return status;
         }
         present();
     }

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "city_renderer.hpp"
 #include "game_options.hpp"
@@ -14,6 +16,7 @@
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "sprite_atlas.hpp"
+#include "world_map_picture.hpp"
 
 namespace nc::app {
 
@@ -44,7 +47,10 @@ class Game {
     bool openWindow(std::string& error);
     bool startInterface(std::string& error);
     void takeChoices();
-    bool runStartScripts(std::string& error, int& status);
+    // Driver commands in the running game, the files one after the other: the start scripts
+    // before the first frame, the checks after the last.
+    bool runScripts(const std::vector<std::filesystem::path>& scripts, std::string& error,
+                    int& status);
 
     bool pollEvents();
     void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
@@ -56,6 +62,7 @@ class Game {
     bool imgui_ = false;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
+    std::unique_ptr<WorldMapPicture> worldMap_;
     Hud hud_;
     SpriteAtlas sprites_;
     // Built on a worker while the scene loads and the window opens, since building it needs

@@ -9,6 +9,7 @@ namespace nc::app {
 
 struct GameOptions {
     std::vector<std::filesystem::path> scripts;  // driver commands run before the first frame
+    std::vector<std::filesystem::path> checks;   // and those run after the last of `frames`
     std::filesystem::path screenshot;            // write the last of `frames` frames here and exit
     int frames = 0;                              // 0: run until the window closes
     int width = 1280;

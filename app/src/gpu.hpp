@@ -12,6 +12,10 @@ namespace nc::app {
 // A linked shader program, or 0 with the compiler's or linker's words in `error`.
 GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
 
+// A new 2D texture, bound, with its filters (magnified by `filter`, shrunk by `minFilter`, the
+// same when 0) and its wrapping on both axes.
+GLuint newTexture(GLint filter, GLint wrap, GLint minFilter = 0);
+
 // A mesh on the GPU: its distinct vertices and the triangles that index them, so that the
 // corners that faces share are shaded once.
 class GpuMesh {

@@ -61,17 +61,6 @@ std::vector<std::uint8_t> wavePattern(int size) {
     return pixels;
 }
 
-GLuint newTexture(GLint filter, GLint wrap) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return id;
-}
-
 }  // namespace
 
 bool GroundShader::link(Program& program, const char* fragmentSource, std::string& error) {

@@ -1,5 +1,7 @@
 #include "hud.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -29,6 +31,16 @@ ImU32 toU32(Color32 c) {
     return IM_COL32(c.r, c.g, c.b, c.a);
 }
 
+// Every window of the interface is fixed and undecorated, and stands in the order it is drawn,
+// whichever was clicked last: a click on the top bar must not lift it over the time button.
+void beginInDrawOrder(const char* id) {
+    ImGui::Begin(id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+}
+
 }  // namespace
 
 RichLabel Hud::label(float size, float wrap) const {
@@ -40,7 +52,7 @@ RichLabel Hud::label(float size, float wrap) const {
     return l;
 }
 
-bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
+void Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(size);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, background);
@@ -48,13 +60,21 @@ bool Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, s(8));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, s(1.5f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {s(8), s(6)});
-    const bool open = ImGui::Begin(
-        id, nullptr,
-        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-            ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    beginInDrawOrder(id);
     // Button labels at the panels' own text size, whatever size the font was loaded at.
     ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
-    return open;
+}
+
+void Hud::pageCover(const char* id, ImU32 colour) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, colour);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    beginInDrawOrder(id);
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
 }
 
 void Hud::endPanel() {
@@ -84,6 +104,7 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     space_.clear();
+    worldScreen();
     if (UIScript::r->mainUi.shown) {
         selectionFrame(seconds);
         bldPops();
@@ -93,6 +114,8 @@ void Hud::draw(int width, int height, double seconds) {
         episodeButton();
         sidePanel();
         buildButton();
+        worldButtons();
+        cityPanel();
         buildingMenu();
         placementControls();
         buildingPanel();
@@ -402,6 +425,26 @@ void Hud::placementControls() {
                s(6));
     d->AddLine({a.x + b * 0.72f, a.y + b * 0.28f}, {a.x + b * 0.28f, a.y + b * 0.72f}, style::bad,
                s(6));
+    endPanel();
+    placementRefusal({pos.x + w, pos.y}, b + s(14));
+}
+
+void Hud::placementRefusal(ImVec2 barRight, float barHeight) {
+    // What confirming would answer, asked the same way but without confirming, so that the
+    // player need not press the tick to learn why the ghost is red.
+    const auto refusal = ConstructionScript::r->confirmRefusal();
+    if (!refusal || refusal->infoBox.empty()) {
+        return;
+    }
+    RichLabel l = label(30, s(300));
+    l.color = style::bad;
+    const ImVec2 size = layoutRichText(fonts_, refusal->infoBox, l);
+    const ImVec2 box{size.x + s(20), size.y + s(14)};
+    const ImVec2 want{barRight.x + s(10), barRight.y + (barHeight - box.y) / 2};
+    const ImVec2 pos = clearPlace(want, box).value_or(want);
+    beginPanel("placementRefusal", pos, box, style::panel);
+    layoutRichText(fonts_, refusal->infoBox, l, ImGui::GetWindowDrawList(),
+                   {pos.x + s(10), pos.y + s(7)});
     endPanel();
 }
 

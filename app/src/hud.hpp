@@ -13,6 +13,8 @@
 
 namespace nc::app {
 
+class WorldMapPicture;
+
 // Every panel of the city screen, drawn from the managers' view records with ImGui; a button
 // calls the manager's operation directly.
 class Hud {
@@ -23,6 +25,8 @@ class Hud {
     float uiScale() const { return scale_; }
     void draw(int width, int height, double seconds);
     const Fonts& fonts() const { return fonts_; }
+    // The picture the world screen shows; drawn without one when none is loaded.
+    void setWorldMap(const WorldMapPicture* picture) { worldMap_ = picture; }
     // The building whose collect bubble, as last drawn, lies under a window point (top-left
     // origin, pixels).
     std::optional<std::string> collectBubbleAt(ImVec2 point) const;
@@ -37,8 +41,11 @@ class Hud {
     std::optional<ImVec2> clearPlace(ImVec2 want, ImVec2 size) const;
     RichLabel label(float size, float wrap = 0) const;
     // A borderless panel window at a pixel rectangle.
-    bool beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
+    void beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background);
     void endPanel();
+    // A layer over the whole window, drawn just before a full page: it takes every tap that
+    // misses the page, so that nothing under the page is played while it is up.
+    void pageCover(const char* id, ImU32 colour);
 
     void topBar();
     void timeButton();
@@ -65,6 +72,19 @@ class Hud {
     void restartConfirmation();
     void gameOverPanel();
     void challengesPanel();
+    // Where the world map picture stands in the window and how many pixels a map unit takes.
+    struct WorldFrame {
+        ImVec2 centre;
+        ImVec2 size;
+        float scale = 1;
+    };
+    WorldFrame worldFrame() const;
+    // The world map over the city: its backdrop and picture fading, then the city icons.
+    void worldScreen();
+    void cityIcons(ImDrawList* d, const WorldFrame& frame);
+    void cityPanel();
+    // The corner buttons between the city and the world map.
+    void worldButtons();
 
     // A button with a game text on it, centred; greyed and unpressable when not enabled.
     bool richButton(const char* id, const std::string& text, ImVec2 size, bool enabled = true,
@@ -74,9 +94,13 @@ class Hud {
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
     enum class Answer { none, yes, no };
-    // A small panel in the window's middle with `question` over a tick and a cross.
+    // A small page in the window's middle with `question` over a tick and a cross; nothing else
+    // takes a tap while it is up.
     Answer yesNoPanel(const char* id, const std::string& question);
     void placementControls();
+    // Beside the confirm bar whose right edge and height are given: why confirming would be
+    // refused, while it would.
+    void placementRefusal(ImVec2 barRight, float barHeight);
     void messages();
     void announcement(double seconds);
     void infoBox(double seconds);
@@ -84,6 +108,7 @@ class Hud {
     void bldPops();
 
     Fonts fonts_;
+    const WorldMapPicture* worldMap_ = nullptr;
     PanelSpace space_;
     float uiScaleSetting_ = 0;
     float scale_ = 1;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "hud.hpp"
 #include "hud_style.hpp"
@@ -58,7 +59,8 @@ Hud::Answer Hud::yesNoPanel(const char* id, const std::string& question) {
     const float b = s(54);
     const float h = t.y + b + s(42);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    beginPanel(id, pos, {w, h}, style::panelDark | IM_COL32_A_MASK);
+    pageCover((std::string(id) + "Cover").c_str(), style::clear);
+    beginPanel(id, pos, {w, h}, style::panelDark);
     layoutRichText(fonts_, question, l, ImGui::GetWindowDrawList(),
                    {pos.x + (w - t.x) / 2, pos.y + s(14)});
     Answer answer = Answer::none;

@@ -162,7 +162,7 @@ void Hud::advisorPanel() {
     const ImVec2 pos = place.value_or(want(layout));
     const float pw = layout.width;
     const float h = layout.height;
-    beginPanel("advisorPanel", pos, {pw, h}, style::panel | IM_COL32_A_MASK);
+    beginPanel("advisorPanel", pos, {pw, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const RichLabel title = label(38, pw - s(24) - finger());
     const float th = layoutRichText(fonts_, "<b>" + panel.title + "</b>", title).y;

@@ -54,13 +54,8 @@ void Hud::episodePanel() {
     const float w = std::min(s(760), static_cast<float>(width_) - s(16));
     const float h = std::min(s(600), static_cast<float>(height_) - s(16));
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    if (panel.backdropShown) {
-        ImGui::GetBackgroundDrawList()->AddRectFilled(
-            {0, 0}, {static_cast<float>(width_), static_cast<float>(height_)},
-            IM_COL32(30, 22, 14, 150));
-    }
-    // Opaque, so that nothing of the city screen shows through the story.
-    beginPanel("episodePanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
+    pageCover("episodeCover", panel.backdropShown ? IM_COL32(30, 22, 14, 150) : style::clear);
+    beginPanel("episodePanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     const float inner = w - s(48);
     if (panel.ornamentShown) {
@@ -176,21 +171,8 @@ void Hud::gameOverPanel() {
     const ImVec2 t = layoutRichText(fonts_, global.gameOverPanel.text, l);
     const float h = t.y + s(110);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    // A dim layer over the whole window, above every other panel, takes the taps that miss the
-    // page: nothing else may be played until the loss is acknowledged.
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
-    ImGui::SetNextWindowFocus();
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(20, 10, 6, 170));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::Begin("gameOverDim", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav);
-    ImGui::End();
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor();
-    ImGui::SetNextWindowFocus();
+    // Dimmed: nothing else may be played until the loss is acknowledged.
+    pageCover("gameOverCover", IM_COL32(20, 10, 6, 170));
     beginPanel("gameOverPanel", pos, {w, h}, style::panel);
     layoutRichText(fonts_, global.gameOverPanel.text, l, ImGui::GetWindowDrawList(),
                    {pos.x + (w - t.x) / 2, pos.y + s(20)});
@@ -213,7 +195,8 @@ void Hud::challengesPanel() {
     const float top = std::max(s(48), s(10) + finger());  // the medals stand below the close button
     const float h = top + s(8) + icon + s(20) + std::max(dh, s(60));
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2, (static_cast<float>(height_) - h) / 2};
-    beginPanel("challengesPanel", pos, {w, h}, style::panel | IM_COL32_A_MASK);
+    pageCover("challengesCover", style::clear);
+    beginPanel("challengesPanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     if (closeButton("##closeChallenges", {pos.x + w - s(6), pos.y + s(6)})) {
         panel.shown = false;

@@ -1,13 +1,17 @@
 // The window's own pieces that need no window: the command line, the generated sounds, the
-// rich-text layout and the rise of finished buildings.
+// rich-text layout, the world map's city icons and the rise of finished buildings.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "building_taps.hpp"
 #include "city/construction_script.hpp"
+#include "city_icons.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
 #include "ground_texels.hpp"
@@ -20,6 +24,7 @@
 #include "rise_animations.hpp"
 #include "scene/scene.hpp"
 #include "synth.hpp"
+#include "world/world_script.hpp"
 
 namespace nc::app {
 namespace {
@@ -86,16 +91,17 @@ TEST(GroundTexels, RoadsPaintTheirSquareOverTheTilesAndLeaveTheRest) {
 TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     GameOptions o;
     std::string message;
-    ASSERT_TRUE(parseGameOptions(
-        {"--size", "800x480", "--screenshot", "a.png", "--frames", "12", "--script", "s.nc",
-         "--ui-scale", "1.5", "--seed", "7", "--quality", "4", "--script", "t.nc"},
-        o, message))
+    ASSERT_TRUE(parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
+                                  "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7",
+                                  "--quality", "4", "--script", "t.nc", "--check", "c.nc"},
+                                 o, message))
         << message;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.scripts, (std::vector<std::filesystem::path>{"s.nc", "t.nc"}));
+    EXPECT_EQ(o.checks, (std::vector<std::filesystem::path>{"c.nc"}));
     EXPECT_FLOAT_EQ(o.uiScale, 1.5f);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.quality, 4);
@@ -104,6 +110,7 @@ TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
         {"--size", "800"},    {"--size", "10x10"},       {"--frames", "0"},
         {"--frames", "many"}, {"--screenshot", "a.png"}, {"--ui-scale", "9"},
         {"--quality", "3"},   {"--wobble", "1"},         {"--frames"},
+        {"--check", "c.nc"},
     };
     for (const auto& args : bad) {
         GameOptions other;
@@ -186,7 +193,8 @@ TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
 }
 
 TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
-    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-deposit";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("nilecrest-app-deposit-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     SceneOptions options;
     options.dataFolder = folder;
@@ -214,7 +222,8 @@ TEST(DepositTaps, ARayThroughAMarkerOpensItsPanelAndEmptyGroundNothing) {
 }
 
 TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
-    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-rise";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("nilecrest-app-rise-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     SceneOptions options;
     options.dataFolder = folder;
@@ -244,6 +253,57 @@ TEST(RiseAnimations, AFinishedBuildingRisesThenLosesItsSite) {
     std::filesystem::remove_all(folder);
 }
 
+// What a painting leaves in a draw list: every vertex with its colour.
+std::vector<std::tuple<float, float, ImU32>> painted(
+    const std::function<void(ImDrawList*)>& paint) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushClipRectFullScreen();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    paint(&list);
+    std::vector<std::tuple<float, float, ImU32>> vertices;
+    for (const auto& v : list.VtxBuffer) {
+        vertices.emplace_back(v.pos.x, v.pos.y, v.col);
+    }
+    return vertices;
+}
+
+TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
+    // Draw lists take their curves' tessellation from a begun frame.
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a test leaves no files behind
+    io.DisplaySize = {800, 600};
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImGui::NewFrame();
+    const WorldScript world;
+    const std::string pictures[] = {world.egyptianIcon,         world.oasisIcon,
+                                    world.nubianIcon,           world.canaaniteIcon,
+                                    world.egyptianOccupiedIcon, world.distantNorthIcon,
+                                    world.distantSouthIcon,     world.distantSouthEastIcon,
+                                    world.distantNorthWestIcon, world.undiscoveredIcon};
+    const auto look = [](const std::string& picture) {
+        return painted([&](ImDrawList* d) { paintCityIcon(d, picture, {100, 100}, 20); });
+    };
+    // A name no picture answers to gets the plain medallion; every real one is drawn as itself.
+    const auto plain = look("no such picture");
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        EXPECT_NE(look(pictures[i]), plain) << pictures[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(look(pictures[i]), look(pictures[j])) << pictures[i] << " " << pictures[j];
+        }
+    }
+    // The banner's second half makes the long banner longer than the settlements' short one.
+    const auto banner = [](bool second) {
+        return painted([&](ImDrawList* d) { paintKingdomBanner(d, {100, 100}, 20, second); });
+    };
+    EXPECT_GT(banner(true).size(), banner(false).size());
+    ImGui::EndFrame();
+    ImGui::DestroyContext();
+}
+
 }  // namespace
 }  // namespace nc::app
 
@@ -254,10 +314,12 @@ namespace {
 class InputLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // One folder per test: ctest runs the cases side by side.
+        // One folder per test and process: ctest runs the cases side by side, and other
+        // checkouts may run the same case at the same time.
         folder = std::filesystem::temp_directory_path() /
                  ("nilecrest-app-input-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         SceneOptions options;
         options.dataFolder = folder;

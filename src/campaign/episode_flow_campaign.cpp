@@ -92,6 +92,7 @@ void GlobalScript::resetEpisode(bool gameOver) {
     load(checkpoint, true, "", false);
     epComplIndicator.shown = false;
     episodePanel.shown = false;
+    resetEpPanel.shown = false;
     InventoryScript::r->updateAllValueUIs();
     startOrLeaveTutorial(currentEpisode().cityName, true);
     save(episodeCheckpoint);

@@ -102,6 +102,8 @@ void ConstructionScript::upDownGradeBld(int upDown) {
     currentLb = placedLbs.back();
     displayBldPanel();
     SoundScript::r->playBldConstr();
+    // The replacement's placement skipped the goals; the save must not hold the old count.
+    GlobalScript::r->checkgoals();
     GlobalScript::r->save(GlobalScript::currentSave);
 }
 

@@ -120,6 +120,8 @@ void ConstructionScript::confirmAdvisor() {
     updateCityHallPanel();
     displayBldPanel();
     SoundScript::r->playHireAdvisor();
+    // What it cost moves the store goals: the save must hold them as they now stand.
+    GlobalScript::r->checkgoals();
     GlobalScript::r->save(GlobalScript::currentSave);
 }
 

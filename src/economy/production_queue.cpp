@@ -93,12 +93,17 @@ void ConstructionScript::addProdMaterials() {
     }
     displayBldPanel();
     SoundScript::r->playBldProd();
+    // What it cost moves the store goals: the save must hold them as they now stand.
+    GlobalScript::r->checkgoals();
     GlobalScript::r->save(GlobalScript::currentSave);
 }
 
 void ConstructionScript::clearQueButton() {
     if (currentLb) {
         clearQue(*currentLb);
+        // The refund moves the store goals, and a press that changes the city is saved.
+        GlobalScript::r->checkgoals();
+        GlobalScript::r->save(GlobalScript::currentSave);
     }
 }
 

@@ -53,7 +53,7 @@ void ConstructionScript::assignWorkers() {
 
     // As many households go without work as workers stay idle. Those already without work keep
     // that state, in placement order, while idle workers remain to account for them.
-    const auto countsForWork = [this](const LocalBuilding& lb) {
+    const auto countsForWork = [](const LocalBuilding& lb) {
         return isHousehold(lb.type) && lb.active && lb.constCompleted;
     };
     for (const LbRef& lb : placedLbs) {

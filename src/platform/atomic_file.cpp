@@ -13,6 +13,14 @@ namespace nc::platform {
 
 namespace {
 
+constexpr std::string_view temporarySuffix = ".tmp";
+
+std::filesystem::path temporaryFileOf(const std::filesystem::path& file) {
+    auto temp = file;
+    temp += temporarySuffix;
+    return temp;
+}
+
 // The rename itself lives in the folder; without this a power cut may still forget it. Only a
 // matter of durability: the rename has already happened, so a failure here changes nothing.
 void syncFolderOf(const std::filesystem::path& file) {
@@ -31,8 +39,7 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error) {
-    auto temp = file;
-    temp += ".tmp";
+    const auto temp = temporaryFileOf(file);
     // A link in the temporary file's place is not written through.
     const int fd =
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -79,6 +86,21 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     }
     syncFolderOf(file);
     return true;
+}
+
+int removeCutOffWrites(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto& entry = it->path();
+        std::error_code kind;
+        if (entry.filename().string().ends_with(temporarySuffix) && it->is_regular_file(kind) &&
+            std::filesystem::remove(entry, kind)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 namespace {

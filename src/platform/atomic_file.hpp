@@ -14,6 +14,10 @@ namespace nc::platform {
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string& error);
 
+// Removes the temporary files of writes that a crash or a kill cut off before their rename, in
+// `folder` itself; the files they were to replace are whole. The number removed.
+int removeCutOffWrites(const std::filesystem::path& folder);
+
 // The most a save or settings file may hold. A grown 400-building city saves 44.5 KB (flow_bench
 // BM_Save), and even a building on every tile of a 100 x 100 map with every number at its widest
 // saves 1.3 MB (a test keeps it below an eighth of the limit): 16 MB leaves a wide margin.

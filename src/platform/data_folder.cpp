@@ -49,6 +49,8 @@ bool prepareDataFolder(const std::filesystem::path& folder, std::string& error) 
         return false;
     }
     std::filesystem::remove(probe, ec);
+    // A game killed while it saved leaves its half-written file behind; nothing reads it.
+    removeCutOffWrites(folder);
     return true;
 }
 

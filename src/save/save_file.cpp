@@ -14,7 +14,8 @@ std::optional<std::filesystem::path> saveFileName(const std::filesystem::path& f
 }
 
 bool writeSaveFile(const std::filesystem::path& file, const SaveData& data, std::string& error) {
-    std::string document;
+    // The last document's room, written over by the next save instead of made anew.
+    thread_local std::string document;
     if (!writeSaveDocument(data, document, error)) {
         return false;
     }

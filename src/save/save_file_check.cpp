@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string_view>
-#include <unordered_set>
+#include <type_traits>
+#include <vector>
 
 #include "records/calendar.hpp"
+#include "save/save_file_building_set.hpp"
 #include "save/save_file_document.hpp"
 #include "save/save_file_fields.hpp"
 #include "save/save_file_path.hpp"
@@ -17,7 +20,7 @@ namespace {
 struct CheckContext {
     savefile::FieldPath path;
     std::string error;
-    std::unordered_set<const LocalBuilding*> placed;
+    savefile::BuildingSet<savefile::SameRecord> placed{0};
 
     bool failed() const { return !error.empty(); }
     void fail(const std::string& what) {
@@ -110,6 +113,59 @@ const RuleRanges& ruleRangesOf() {
     return ranges;
 }
 
+// What the checker does at each field of R, worked out once from the field list: the field's
+// range narrowed by its rule, and whether a value of its type can lie outside it at all. Most
+// fields of a building are bytes that any value of fits, and every save walks every building.
+struct FieldCheck {
+    savefile::Range range;
+    bool needed = true;
+};
+using FieldChecks = std::vector<FieldCheck>;
+
+template <class T>
+bool mayFallOutside(const savefile::Range& range) {
+    if constexpr (std::is_enum_v<T>) {
+        return mayFallOutside<std::underlying_type_t<T>>(range);
+    } else if constexpr (std::is_integral_v<T>) {
+        return range.lo > std::numeric_limits<T>::min() || range.hi < std::numeric_limits<T>::max();
+    } else {
+        return true;  // texts, floats, buildings, lists and records have checks of their own
+    }
+}
+
+class CheckPlanner {
+  public:
+    explicit CheckPlanner(const RuleRanges& rules) : rules_(rules) {}
+
+    template <class T>
+    void operator()(const char*, const T&, savefile::Range range = {}, savefile::Since = {}) {
+        const savefile::Range& rule = rules_[checks.size()];
+        range.lo = std::max(range.lo, rule.lo);
+        range.hi = std::min(range.hi, rule.hi);
+        checks.push_back({range, mayFallOutside<T>(range)});
+    }
+    template <class T>
+    void buildings(const char*, const T&) {
+        checks.push_back({});
+    }
+
+    FieldChecks checks;
+
+  private:
+    const RuleRanges& rules_;
+};
+
+template <class R>
+const FieldChecks& fieldChecksOf() {
+    static const FieldChecks checks = [] {
+        CheckPlanner planner(ruleRangesOf<R>());
+        const R sample{};
+        savefile::describe(planner, sample);
+        return planner.checks;
+    }();
+    return checks;
+}
+
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
 // nothing beyond U+10FFFF. The texts reach the font renderer and file names.
 bool isUtf8(std::string_view text) {
@@ -158,37 +214,38 @@ std::string rangeText(const savefile::Range& r) {
 }
 
 // Walks the records checking every number against its rule's range and every shared building
-// against placedLbs.
+// against placedLbs. Every save makes this pass, so a field that holds what it may costs a store
+// of its name and a comparison; the words of a fault are only put together when there is one.
 class RecordChecker {
   public:
-    explicit RecordChecker(CheckContext& context, const RuleRanges* rules = nullptr)
-        : ctx_(context), rules_(rules) {}
+    explicit RecordChecker(CheckContext& context, const FieldChecks* plan = nullptr)
+        : ctx_(context), plan_(plan) {}
 
     template <class T>
-    void operator()(const char* name, const T& field, savefile::Range range = {},
-                    savefile::Since = {}) {
-        if (ctx_.failed()) {
+    [[gnu::always_inline]] void operator()(const char* name, const T& field, savefile::Range = {},
+                                           savefile::Since = {}) {
+        const FieldCheck& plan = (*plan_)[position_++];
+        if (!plan.needed || ctx_.failed()) {
             return;
         }
         ctx_.path.at(name);
-        check(field, withRule(range));
+        check(field, plan.range);
     }
 
     void buildings(const char* name, const std::vector<LbRef>& list) {
-        withRule({});
+        ++position_;
         ctx_.path.at(name);
         ctx_.path.enter();
-        std::unordered_set<std::string_view> ids;
-        ids.reserve(list.size());
-        ctx_.placed.reserve(list.size());
+        savefile::BuildingSet<savefile::SameId> ids(list.size());
+        ctx_.placed = savefile::BuildingSet<savefile::SameRecord>(list.size());
         for (std::size_t i = 0; i < list.size() && !ctx_.failed(); ++i) {
             ctx_.path.enterElement(static_cast<long>(i));
             const LocalBuilding* lb = list[i].get();
             if (lb == nullptr) {
                 ctx_.fail("no building");
-            } else if (!ctx_.placed.insert(lb).second) {
+            } else if (!ctx_.placed.insert(lb)) {
                 ctx_.fail("the same building as an earlier element");
-            } else if (!ids.insert(lb->id).second) {
+            } else if (!ids.insert(lb)) {
                 ctx_.fail("the id \"" + lb->id + "\" is also another building's");
             } else {
                 check(*lb, {});
@@ -201,32 +258,25 @@ class RecordChecker {
     template <savefile::Record R>
     void check(const R& record, savefile::Range) {
         ctx_.path.enter();
-        RecordChecker fields(ctx_, &ruleRangesOf<std::remove_const_t<R>>());
+        RecordChecker fields(ctx_, &fieldChecksOf<std::remove_const_t<R>>());
         savefile::describe(fields, record);
         ctx_.path.leave();
     }
 
   private:
-    // The field's range narrowed by the rule of the field at this position, if any.
-    savefile::Range withRule(savefile::Range range) {
-        const std::size_t at = position_++;
-        if (rules_ != nullptr) {
-            range.lo = std::max(range.lo, (*rules_)[at].lo);
-            range.hi = std::min(range.hi, (*rules_)[at].hi);
-        }
-        return range;
-    }
-
     template <class T>
     requires std::is_integral_v<T> || std::is_enum_v<T>
     void check(T value, savefile::Range range) {
         const auto n = static_cast<long long>(value);
-        if (!range.holds(n)) {
-            ctx_.fail(std::to_string(n) + " is outside " + rangeText(range));
+        if (!range.holds(n)) [[unlikely]] {
+            outside(n, range);
         }
     }
+    [[gnu::noinline, gnu::cold]] void outside(long long n, savefile::Range range) {
+        ctx_.fail(std::to_string(n) + " is outside " + rangeText(range));
+    }
     void check(float value, savefile::Range) {
-        if (!std::isfinite(value)) {
+        if (!std::isfinite(value)) [[unlikely]] {
             ctx_.fail("not a finite number");
         }
     }
@@ -266,7 +316,7 @@ class RecordChecker {
     }
 
     CheckContext& ctx_;
-    const RuleRanges* rules_;
+    const FieldChecks* plan_;
     std::size_t position_ = 0;
 };
 
@@ -291,10 +341,16 @@ bool covers(const LocalBuilding& lb, int x, int z) {
     return x >= lb.xPos && x < lb.xPos + lb.width && z >= lb.zPos && z < lb.zPos + lb.depth;
 }
 
-// No tile under two buildings. Any byte position and side fits in a square of 512 tiles.
+// No tile under two buildings. The tiles are those of the smallest box that holds them all,
+// since every save makes this pass.
 std::string overlapFault(const std::vector<LbRef>& placed) {
-    constexpr int span = 512;
-    std::vector<bool> taken(span * span);
+    int spanX = 0;
+    int span = 0;
+    for (const LbRef& lb : placed) {
+        spanX = std::max(spanX, lb->xPos + lb->width);
+        span = std::max(span, lb->zPos + lb->depth);
+    }
+    std::vector<bool> taken(static_cast<std::size_t>(spanX * span));
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const LocalBuilding& lb = *placed[i];
         for (int x = lb.xPos; x < lb.xPos + lb.width; ++x) {
@@ -324,9 +380,9 @@ std::string checkConsistency(const SaveData& data) {
     if (auto fault = overlapFault(data.placedLbs); !fault.empty()) {
         return fault;
     }
-    std::unordered_set<const LocalBuilding*> listed;
+    savefile::BuildingSet<savefile::SameRecord> listed(data.workerPrioList.size());
     for (std::size_t i = 0; i < data.workerPrioList.size(); ++i) {
-        if (!listed.insert(data.workerPrioList[i].get()).second) {
+        if (!listed.insert(data.workerPrioList[i].get())) {
             return "workerPrioList[" + std::to_string(i) + "]: a building listed twice";
         }
     }

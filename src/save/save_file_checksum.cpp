@@ -1,4 +1,6 @@
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "save/save_file_document.hpp"
 
@@ -17,9 +19,19 @@ std::string saveContentChecksum(std::string_view content) {
         }
         return w;
     };
+    // The same words in one load each where the machine is little-endian.
+    const auto wholeWord = [&](std::size_t at) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, content.data() + at, sizeof w);
+            return w;
+        } else {
+            return word(at, 8);
+        }
+    };
     std::size_t at = 0;
     for (; at + 8 <= content.size(); at += 8) {
-        hash = (hash ^ word(at, 8)) * prime;
+        hash = (hash ^ wholeWord(at)) * prime;
     }
     hash = (hash ^ word(at, content.size() - at)) * prime;
     hash ^= hash >> 33;

@@ -31,8 +31,9 @@ namespace nc {
 // a building that is shared but not placed, ...); empty when it can.
 std::string checkSaveData(const SaveData& data);
 
-// The whole save document of `data`, in one string. False (and the reason) when `data` fails
-// checkSaveData: a file that could never be read back is not written.
+// The whole save document of `data`, in one string, written over what `document` held (whose room
+// a caller that saves again may keep). False (and the reason), and `document` untouched, when
+// `data` fails checkSaveData: a file that could never be read back is not written.
 bool writeSaveDocument(const SaveData& data, std::string& document, std::string& error);
 
 // Reads a document written by writeSaveDocument, of this game's format version or an older one.

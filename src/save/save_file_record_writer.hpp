@@ -1,26 +1,23 @@
 #pragma once
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <concepts>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "save/save_file_fields.hpp"
+#include "save/save_file_json_text.hpp"
 
 namespace nc::savefile {
 
-using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
-
 // A float as a JSON number that reads back as this very float.
-void writeFloat(JsonWriter& out, float number);
+void writeFloat(JsonText& out, float number);
 
 // Writes a record's fields, by name inside an object or by position inside a table row.
+template <bool named>
 class RecordWriter {
   public:
-    RecordWriter(JsonWriter& out, bool named) : out_(out), named_(named) {}
+    explicit RecordWriter(JsonText& out) : out_(out) {}
 
     template <class T>
     void operator()(const char* name, const T& value, Range = {}, Since = {}) {
@@ -39,52 +36,50 @@ class RecordWriter {
 
     template <Record R>
     void write(const R& record) {
-        out_.StartObject();
-        RecordWriter fields(out_, true);
+        out_.startObject();
+        RecordWriter<true> fields(out_);
         describe(fields, record);
-        out_.EndObject();
+        out_.endObject();
     }
 
   private:
     void key(const char* name) {
-        if (named_) {
-            out_.Key(name);
+        if constexpr (named) {
+            out_.key(name);
         }
     }
 
-    void write(bool flag) { out_.Bool(flag); }
+    void write(bool flag) { out_.boolean(flag); }
     void write(float number) { writeFloat(out_, number); }
     template <std::integral T>
     void write(T number) {
-        out_.Int(number);
+        out_.integer(static_cast<int>(number));
     }
     template <class E>
     requires std::is_enum_v<E>
-    void write(E value) { out_.Int(static_cast<int>(value)); }
-    void write(const std::string& text) {
-        out_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    }
+    void write(E value) { out_.integer(static_cast<int>(value)); }
+    void write(const std::string& text) { out_.string(text); }
 
     void write(const LbRef& lb) {
         if (lb) {
             write(lb->id);
         } else {
-            out_.Null();
+            out_.null();
         }
     }
     void write(const std::vector<LbRef>& list) {
-        out_.StartArray();
+        out_.startArray();
         for (const auto& lb : list) {
             write(lb);
         }
-        out_.EndArray();
+        out_.endArray();
     }
     void write(const std::vector<std::uint8_t>& bytes) {
-        out_.StartArray();
+        out_.startArray();
         for (const auto b : bytes) {
-            out_.Int(b);
+            out_.integer(b);
         }
-        out_.EndArray();
+        out_.endArray();
     }
 
     template <Record R>
@@ -98,30 +93,29 @@ class RecordWriter {
 
     template <Record R>
     void beginTable() {
-        out_.StartObject();
-        out_.Key("fields");
-        out_.StartArray();
+        out_.startObject();
+        out_.key("fields");
+        out_.startArray();
         for (const char* name : fieldNames<R>()) {
-            out_.String(name);
+            out_.string(name);
         }
-        out_.EndArray();
-        out_.Key("rows");
-        out_.StartArray();
+        out_.endArray();
+        out_.key("rows");
+        out_.startArray();
     }
     template <Record R>
     void row(const R& record) {
-        out_.StartArray();
-        RecordWriter values(out_, false);
+        out_.startArray();
+        RecordWriter<false> values(out_);
         describe(values, record);
-        out_.EndArray();
+        out_.endArray();
     }
     void endTable() {
-        out_.EndArray();
-        out_.EndObject();
+        out_.endArray();
+        out_.endObject();
     }
 
-    JsonWriter& out_;
-    bool named_;
+    JsonText& out_;
 };
 
 }  // namespace nc::savefile

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +17,13 @@ using JsonAllocator = rapidjson::Document::AllocatorType;
 // A field's value in a new record, as the writer writes it.
 template <class T>
 Json defaultValue(const char* name, const T& sample, JsonAllocator& allocator) {
-    rapidjson::StringBuffer text;
-    JsonWriter out(text);
-    RecordWriter(out, false)(name, sample);
+    std::string text;
+    {
+        JsonText out(text);
+        RecordWriter<false>{out}(name, sample);
+    }
     rapidjson::Document parsed;
-    parsed.Parse(text.GetString(), text.GetSize());
+    parsed.Parse(text.data(), text.size());
     return Json(parsed, allocator);
 }
 
@@ -44,6 +46,8 @@ void upgradeInside(Json& value, const std::vector<R>&, int version, JsonAllocato
 
 // Gives a record, an object of its fields by name, the fields that `version` brought. A field of
 // that name that the object holds already is none of the older version's, and is replaced.
+// Members are reached by name: clang takes rapidjson's mutable member iterators as ambiguous to
+// compare under C++20.
 class ObjectUpgrader {
   public:
     ObjectUpgrader(Json& object, int version, JsonAllocator& allocator)
@@ -53,21 +57,21 @@ class ObjectUpgrader {
     void operator()(const char* name, const T& sample, Range = {}, Since since = {}) {
         if (since.version == version_) {
             Json value = defaultValue(name, sample, allocator_);
-            if (const auto member = object_.FindMember(name); member != object_.MemberEnd()) {
-                member->value = value;
+            if (object_.HasMember(name)) {
+                object_[name] = value;
             } else {
                 object_.AddMember(rapidjson::StringRef(name), value, allocator_);
             }
         } else if (since.version < version_) {
-            if (const auto member = object_.FindMember(name); member != object_.MemberEnd()) {
-                upgradeInside(member->value, sample, version_, allocator_);
+            if (object_.HasMember(name)) {
+                upgradeInside(object_[name], sample, version_, allocator_);
             }
         }
     }
 
     void buildings(const char* name, const std::vector<LbRef>&) {
-        if (const auto member = object_.FindMember(name); member != object_.MemberEnd()) {
-            upgradeTable<LocalBuilding>(member->value, version_, allocator_);
+        if (object_.HasMember(name)) {
+            upgradeTable<LocalBuilding>(object_[name], version_, allocator_);
         }
     }
 

@@ -28,23 +28,30 @@ bool writeSaveDocument(const SaveData& data, std::string& document, std::string&
         error = "the game state cannot be saved: " + fault;
         return false;
     }
-    rapidjson::StringBuffer content;
-    content.Reserve(64 * 1024);
-    savefile::JsonWriter out(content);
-    savefile::RecordWriter(out, false).write(data);
-
-    const std::string_view text(content.GetString(), content.GetSize());
-    document.clear();
-    document.reserve(text.size() + 96);
-    document += "{\"format\":\"";
-    document += saveFormatName;
-    document += "\",\"version\":";
-    document += std::to_string(saveFormatVersion);
-    document += ",\"checksum\":\"";
-    document += saveContentChecksum(text);
-    document += "\",\"content\":";
-    document += text;
-    document += '}';
+    // The checksum's digits are filled in once the content after them is written.
+    constexpr std::string_view noChecksum = "0000000000000000";
+    std::size_t checksumAt = 0;
+    std::size_t contentAt = 0;
+    std::size_t contentEnd = 0;
+    {
+        savefile::JsonText out(document);
+        out.reserve(8192 + 128 * data.placedLbs.size());
+        out.raw("{\"format\":\"");
+        out.raw(saveFormatName);
+        out.raw("\",\"version\":");
+        out.raw(std::to_string(saveFormatVersion));
+        out.raw(",\"checksum\":\"");
+        checksumAt = out.used();
+        out.raw(noChecksum);
+        out.raw("\",\"content\":");
+        contentAt = out.used();
+        savefile::RecordWriter<false>(out).write(data);
+        contentEnd = out.used();
+        out.raw("}");
+    }
+    const std::string checksum =
+        saveContentChecksum(std::string_view(document).substr(contentAt, contentEnd - contentAt));
+    document.replace(checksumAt, noChecksum.size(), checksum);
     return true;
 }
 

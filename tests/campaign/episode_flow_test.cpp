@@ -98,6 +98,15 @@ TEST_F(EpisodeFlowTest, AdvancingKeepsTheCityAndWritesTheCheckpoint) {
     EXPECT_TRUE(TimeScript::r->play);
 }
 
+TEST_F(EpisodeFlowTest, ConfirmingTheRestartTakesAwayItsConfirmation) {
+    startCampaign("Abdju campaign");
+    global().closeEpisodePanel();
+    global().resetEpPanel.shown = true;
+    global().resetEpisode(false);
+    // Left on screen, its confirm button would restart the episode again at every press.
+    EXPECT_FALSE(global().resetEpPanel.shown);
+}
+
 TEST_F(EpisodeFlowTest, FinishingMenNeferWritesItsKeyAndTheCompletionPage) {
     startCampaign("Men-nefer campaign");
     auto& campaign = global().currentCampaign;

@@ -351,6 +351,19 @@ TEST_F(DemolitionTest, UpgradingAHutPaysTheExtraBricksForAnAbodeSite) {
     }
 }
 
+TEST_F(DemolitionTest, AnUpgradeCountsForTheGoalsBeforeItIsSaved) {
+    auto& campaign = GlobalScript::r->currentCampaign;
+    campaign.episodes.assign(1, Episode{});
+    auto& goals = campaign.episodes[0].goals;
+    goals = {Goal(GoalType::abodesNr, 2, "2 abodes")};
+    const LbRef hut = finished(0, 6, 6);
+    ASSERT_TRUE(hut);
+    cs().currentLb = hut;
+    cs().upDownGradeBld(1);
+    // The site counts at once; a save with the old count would load with another.
+    EXPECT_EQ(goals[0].current, 1);
+}
+
 TEST_F(DemolitionTest, DowngradingIsFreeButStillABuildingSite) {
     const LbRef abode = finished(bld::abode, 6, 6);
     ASSERT_TRUE(abode);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "economy/city_hall_fixture.hpp"
@@ -372,6 +373,36 @@ TEST_F(CityHallTest, ANewCityStartsWithoutBuildingsAdvisorsOrCooldowns) {
     EXPECT_EQ(bldType(bld::grainFarm).outputAmount, 6);
     EXPECT_EQ(bldType(bld::abode).constMoney, 10);
     EXPECT_EQ(bldType(bld::hut).outputAmount, 1);
+}
+
+TEST_F(CityHallTest, PaidCityHallActionsAreInTheGoalsBeforeTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void()> pay;
+    };
+    const Case cases[] = {
+        {"expanding", [this] { cs().upgradePalace(); }},
+        {"hiring an advisor",
+         [this] {
+             cs().openAdvisorPanel(0);
+             cs().selectAdvisor(0);
+             cs().confirmAdvisor();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& campaign = GlobalScript::r->currentCampaign;
+        campaign.episodes.assign(1, Episode{});
+        auto& goals = campaign.episodes[0].goals;
+        goals = {Goal(GoalType::treasury, 1000, "1000 gold")};
+        ASSERT_TRUE(finishedHall());
+        GlobalScript::r->checkgoals();
+        const int gold = items().treasury;
+        c.pay();
+        ASSERT_LT(items().treasury, gold);
+        EXPECT_EQ(goals[0].current, items().treasury);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "campaign/global_script.hpp"
 #include "collection_fixture.hpp"
 #include "records/building_types.hpp"
+#include "save/save_file.hpp"
 
 namespace nc {
 namespace {
@@ -170,6 +171,31 @@ TEST_F(ProductionQueueTest, AConstructionCampWorksWhileAProjectCanBeBuilt) {
     EXPECT_EQ(camp->productionQue, 1);
     EXPECT_EQ(items().brickStockpile, before.brickStockpile - 1);
     EXPECT_EQ(items().stoneStockpile, before.stoneStockpile - 1);
+}
+
+TEST_F(ProductionQueueTest, QueuePressesAreInTheGoalsAndInTheSave) {
+    for (const bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing ? "clearing the queue" : "adding a run");
+        SetUp();
+        auto& campaign = GlobalScript::r->currentCampaign;
+        campaign.episodes.assign(1, Episode{});
+        campaign.episodes[0].cityName = "Abdju";
+        auto& goals = campaign.episodes[0].goals;
+        goals = {Goal(GoalType::treasury, 1000, "1000 gold")};
+        const LbRef barracks = shown(23);
+        ASSERT_TRUE(barracks);
+        if (clearing) {
+            cs().addProdMaterials();
+        }
+        const int gold = items().treasury;
+        clearing ? cs().clearQueButton() : cs().addProdMaterials();
+        ASSERT_NE(items().treasury, gold);  // a run of the barracks is paid in gold
+        EXPECT_EQ(goals[0].current, items().treasury);
+        SaveData saved;
+        ASSERT_EQ(readSaveFile(*saveFileName(folder.path(), "Abdju", 0), saved).status,
+                  SaveReadResult::Status::loaded);
+        EXPECT_EQ(saved.items.treasury, items().treasury);
+    }
 }
 
 }  // namespace

@@ -97,6 +97,21 @@ TEST(PrepareDataFolder, MakesAFreshFolderAndRefusesOneUnderAFile) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(PrepareDataFolder, RemovesTheHalfWrittenFilesOfAKilledSave) {
+    test::TempFolder temp;
+    const auto& folder = temp.path();
+    std::ofstream(folder / "Abdju_0.sav") << "whole";
+    std::ofstream(folder / "Abdju_0.sav.tmp") << "half";
+    std::ofstream(folder / "settings.json.tmp") << "{";
+    fs::create_directory(folder / "kept.tmp");
+    std::string error;
+    ASSERT_TRUE(prepareDataFolder(folder, error)) << error;
+    EXPECT_TRUE(fs::exists(folder / "Abdju_0.sav"));
+    EXPECT_FALSE(fs::exists(folder / "Abdju_0.sav.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_TRUE(fs::is_directory(folder / "kept.tmp"));
+}
+
 struct InsideCase {
     const char* folder;
     const char* candidate;

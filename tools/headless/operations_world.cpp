@@ -1,11 +1,9 @@
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <string>
 
 #include "campaign/global_script.hpp"
 #include "operations.hpp"
 #include "state_document.hpp"
+#include "state_queries.hpp"
 #include "world/world_script.hpp"
 
 namespace nc::headless {
@@ -23,11 +21,7 @@ std::string cityJson(const City* city) {
         return "null";
     }
     rapidjson::Document doc;
-    const rapidjson::Value record = cityRecord(*city, doc.GetAllocator());
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    record.Accept(writer);
-    return buffer.GetString();
+    return toJson(cityRecord(*city, doc.GetAllocator()));
 }
 
 // The icon a tap touches; only icons the map shows can be touched.

@@ -1,6 +1,6 @@
 // nilecrest-mapmaker: turns the text sources of the city maps into the map images and city scenes
-// the game loads. With --check it writes nothing and fails when a committed file has drifted from
-// its source.
+// the game loads, and those of the campaigns' world maps into their pictures. With --check it
+// writes nothing and fails when a committed file has drifted from its source.
 //
 //   nilecrest-mapmaker [--check] ASSETS_DIR SOURCE...
 
@@ -13,20 +13,13 @@
 #include "map_source.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/image.hpp"
+#include "world_image.hpp"
+#include "world_source.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace nc;
-
-struct Outputs {
-    fs::path image;
-    fs::path scene;
-};
-
-Outputs outputsFor(const fs::path& assets, const std::string& city) {
-    return {assets / "city maps" / (city + ".png"), assets / "cities" / (city + ".json")};
-}
 
 bool sameImage(const fs::path& file, const platform::Image& made, std::string& why) {
     std::string bytes;
@@ -57,59 +50,111 @@ bool sameText(const fs::path& file, const std::string& made, std::string& why) {
     return true;
 }
 
-// Makes one city's files from its source; false after printing why.
-bool makeCity(const fs::path& source, const fs::path& assets, bool check) {
-    const auto name = source.string();
-    std::string text, why;
-    if (!platform::readWholeFile(source, text, why)) {
-        std::cerr << name << ": " << why << "\n";
-        return false;
-    }
-    mapmaker::MapSource map;
-    std::vector<std::string> errors;
-    if (!mapmaker::readMapSource(text, map, errors)) {
-        for (const auto& e : errors) {
-            std::cerr << name << ": " << e << "\n";
+// What one source makes: files and their contents, checked against the committed ones or
+// written over them.
+class Outputs {
+  public:
+    Outputs(std::string source, bool check) : source_(std::move(source)), check_(check) {}
+
+    bool image(const fs::path& file, const platform::Image& made) {
+        std::string why;
+        if (check_) {
+            return same(file, sameImage(file, made, why), why);
         }
-        return false;
+        std::vector<std::uint8_t> png;
+        if (!platform::encodePng(made, png, why)) {
+            std::cerr << file.string() << ": " << why << "\n";
+            return false;
+        }
+        return write(file, std::string(png.begin(), png.end()));
     }
-    if (source.stem().string() != map.city) {
-        std::cerr << name << ": the source of \"" << map.city << "\" must be named \"" << map.city
-                  << ".txt\"\n";
-        return false;
+
+    bool text(const fs::path& file, const std::string& made) {
+        std::string why;
+        if (check_) {
+            return same(file, sameText(file, made, why), why);
+        }
+        return write(file, made);
     }
-    const auto image = mapmaker::mapImage(map);
-    const auto document = mapmaker::sceneDocument(mapmaker::cityScene(map));
-    const auto out = outputsFor(assets, map.city);
-    if (check) {
-        bool ok = true;
-        if (!sameImage(out.image, image, why)) {
-            std::cerr << out.image.string() << " is not what " << name << " makes (" << why
+
+  private:
+    bool same(const fs::path& file, bool same, const std::string& why) const {
+        if (!same) {
+            std::cerr << file.string() << " is not what " << source_ << " makes (" << why
                       << "); run nilecrest-mapmaker to regenerate it\n";
-            ok = false;
         }
-        if (!sameText(out.scene, document, why)) {
-            std::cerr << out.scene.string() << " is not what " << name << " makes (" << why
-                      << "); run nilecrest-mapmaker to regenerate it\n";
-            ok = false;
+        return same;
+    }
+
+    bool write(const fs::path& file, const std::string& content) const {
+        std::string why;
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        if (!platform::writeFileAtomically(file, content, why)) {
+            std::cerr << source_ << ": " << why << "\n";
+            return false;
         }
-        return ok;
+        return true;
     }
-    std::vector<std::uint8_t> png;
-    if (!platform::encodePng(image, png, why)) {
-        std::cerr << out.image.string() << ": " << why << "\n";
-        return false;
+
+    std::string source_;
+    bool check_;
+};
+
+bool reportErrors(const std::string& source, const std::vector<std::string>& errors) {
+    for (const auto& e : errors) {
+        std::cerr << source << ": " << e << "\n";
     }
-    std::error_code ec;
-    fs::create_directories(out.image.parent_path(), ec);
-    fs::create_directories(out.scene.parent_path(), ec);
-    const std::string pngText(png.begin(), png.end());
-    if (!platform::writeFileAtomically(out.image, pngText, why) ||
-        !platform::writeFileAtomically(out.scene, document, why)) {
-        std::cerr << name << ": " << why << "\n";
+    return errors.empty();
+}
+
+bool namedAfter(const fs::path& source, const std::string& name, const char* what) {
+    if (source.stem().string() != name) {
+        std::cerr << source.string() << ": the source of " << what << " \"" << name
+                  << "\" must be named \"" << name << ".txt\"\n";
         return false;
     }
     return true;
+}
+
+// A city's map image and scene.
+bool makeCity(const fs::path& source, const std::string& text, const fs::path& assets,
+              Outputs& out) {
+    mapmaker::MapSource map;
+    std::vector<std::string> errors;
+    if (!reportErrors(source.string(), (mapmaker::readMapSource(text, map, errors), errors)) ||
+        !namedAfter(source, map.city, "the city")) {
+        return false;
+    }
+    const bool image =
+        out.image(assets / "city maps" / (map.city + ".png"), mapmaker::mapImage(map));
+    const bool scene = out.text(assets / "cities" / (map.city + ".json"),
+                                mapmaker::sceneDocument(mapmaker::cityScene(map)));
+    return image && scene;
+}
+
+// A campaign's world map picture.
+bool makeWorld(const fs::path& source, const std::string& text, const fs::path& assets,
+               Outputs& out) {
+    mapmaker::WorldSource map;
+    std::vector<std::string> errors;
+    if (!reportErrors(source.string(), (mapmaker::readWorldSource(text, map, errors), errors)) ||
+        !namedAfter(source, map.map, "the world map")) {
+        return false;
+    }
+    return out.image(assets / "world maps" / (map.map + ".png"), mapmaker::worldImage(map));
+}
+
+// Makes one source's files; false after printing why.
+bool make(const fs::path& source, const fs::path& assets, bool check) {
+    std::string text, why;
+    if (!platform::readWholeFile(source, text, why)) {
+        std::cerr << source.string() << ": " << why << "\n";
+        return false;
+    }
+    Outputs out(source.string(), check);
+    return mapmaker::isWorldSource(text) ? makeWorld(source, text, assets, out)
+                                         : makeCity(source, text, assets, out);
 }
 
 }  // namespace
@@ -127,7 +172,7 @@ int main(int argc, char** argv) {
     const fs::path assets = args.front();
     bool ok = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        ok = makeCity(args[i], assets, check) && ok;
+        ok = make(args[i], assets, check) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -5,13 +5,11 @@
 #include <iterator>
 #include <sstream>
 
+#include "source_words.hpp"
+
 namespace nc::mapmaker {
 
 namespace {
-
-std::string at(int line) {
-    return "line " + std::to_string(line) + ": ";
-}
 
 std::string point(float x, float z) {
     std::ostringstream s;
@@ -87,11 +85,7 @@ const char* siteGroundNeeded(const std::string& kind) {
 }
 
 void checkCity(const MapSource& map, std::vector<std::string>& errors) {
-    const bool plain = std::all_of(map.city.begin(), map.city.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == ' ' || c == '-';
-    });
-    if (!plain || map.city.front() == ' ' || map.city.back() == ' ') {
+    if (!namesAFile(map.city)) {
         errors.push_back("the city name \"" + map.city +
                          "\" names files: letters, digits, blanks and '-' only");
     }

@@ -1,10 +1,9 @@
 #include "map_source.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "map_checks.hpp"
+#include "source_words.hpp"
 
 namespace nc::mapmaker {
 
@@ -33,10 +32,6 @@ std::optional<Ground> groundOf(char c) {
     }
 }
 
-std::string at(int line) {
-    return "line " + std::to_string(line) + ": ";
-}
-
 std::string printable(char c) {
     if (c >= 33 && c < 127) {
         return std::string("'") + c + "'";
@@ -44,63 +39,12 @@ std::string printable(char c) {
     return "byte " + std::to_string(static_cast<unsigned char>(c));
 }
 
-// Words of a keyword line; a word in double quotes may hold blanks.
-bool splitWords(std::string_view line, std::vector<std::string>& words, std::string& why) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') {
-            break;  // the rest of the line is a comment
-        }
-        if (line[i] == '"') {
-            const auto end = line.find('"', i + 1);
-            if (end == std::string_view::npos) {
-                why = "a quoted name is not closed";
-                return false;
-            }
-            words.emplace_back(line.substr(i + 1, end - i - 1));
-            i = end + 1;
-            continue;
-        }
-        const auto end = line.find_first_of(" \t", i);
-        words.emplace_back(line.substr(i, end == std::string_view::npos ? end : end - i));
-        i = end == std::string_view::npos ? line.size() : end;
-    }
-    return true;
-}
-
-std::optional<float> numberOf(const std::string& word) {
-    float value = 0;
-    const auto* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 class Reader {
   public:
     Reader(MapSource& map, std::vector<std::string>& errors) : map_(map), errors_(errors) {}
 
     void readLines(std::string_view text) {
-        int number = 0;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            auto end = text.find('\n', start);
-            if (end == std::string_view::npos) {
-                end = text.size();
-            }
-            auto line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
-            readLine(++number, line);
-            start = end + 1;
-        }
+        forEachLine(text, [this](int number, std::string_view line) { readLine(number, line); });
         if (grid_ != nullptr) {
             fail(at(gridStart_) + "the " + gridName_ + " section has no closing \"end\"");
         }
@@ -186,12 +130,7 @@ class Reader {
             gridLines_->push_back(number);
             return;
         }
-        std::vector<std::string> words;
-        std::string why;
-        if (!splitWords(line, words, why)) {
-            fail(at(number) + why);
-            return;
-        }
+        const auto words = keywordLine(number, line, errors_);
         if (words.empty()) {
             return;
         }

@@ -1,0 +1,2 @@
+# The world map over the city, with the player's city selected.
+call WorldScript.openWorld

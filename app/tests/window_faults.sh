@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Faults a newcomer met playing in the window, each played again with the real pointer: the
+# game, the picture checker, a work folder and the name of the case.
+source "$(dirname "$0")/window_session.sh"
+views=$(dirname "$0")/views
+
+# While a full page is up only it takes the pointer: the build button, the storage tab and the
+# time button beside it do nothing, nor does the page below it. The page's view, what else must
+# hold after, and the clicks: those that open the page further, then those that must miss.
+under_page=(31 687 210 214 1060 28)
+held() {
+    local view=$1 expect=$2
+    shift 2
+    printf '%s\n' "expect /ui/panels/bldCatPanel/shown false" \
+        "expect /ui/panels/infoPanel/open true" "$expect" >"$work/held.nc"
+    open_game --data-dir "$work/data" --frames 300 --script "$views/$view.nc" \
+        --check "$work/held.nc"
+    while [ $# -gt 0 ]; do click "$1" "$2"; shift 2; done
+    close_game
+}
+
+case $4 in
+time_controls)
+    # A click on the top bar leaves the time button in front of it, and the button still works.
+    echo "expect /time/play false" >"$work/time.nc"
+    open_game --data-dir "$work/data" --frames 240 --check "$work/time.nc"
+    click 600 20
+    click 1060 28
+    close_game
+    ;;
+page_episode)
+    held episode "expect /time/play false" "${under_page[@]}"
+    ;;
+page_challenges)
+    held challenges "expect /ui/panels/episodePanel/shown true" "${under_page[@]}" 910 612
+    ;;
+page_reset)
+    held episode "expect /ui/panels/resetEpPanel/shown true" 368 612 "${under_page[@]}" 910 612
+    ;;
+page_game_over)
+    held game_over "expect /ui/panels/gameOverPanel/shown true" "${under_page[@]}"
+    ;;
+page_restart_question)
+    held restart_confirmation "expect /time/play true" "${under_page[@]}"
+    ;;
+page_closed)
+    # Once the page is closed the panels take the pointer again.
+    printf '%s\n' "expect /ui/panels/episodePanel/shown false" \
+        "expect /ui/panels/bldCatPanel/shown true" >"$work/closed.nc"
+    open_game --data-dir "$work/data" --frames 240 --script "$views/episode.nc" \
+        --check "$work/closed.nc"
+    click 910 612
+    click 31 687
+    close_game
+    ;;
+panels_opaque)
+    # Nothing of the city shows through a panel: the same panels over two views of the town,
+    # its pop-ups and alerts behind them, are alike pixel for pixel.
+    town=(--script "$views/thirty_buildings.nc" --script "$views/panels.nc")
+    echo "call CameraScript.newZoom true" >"$work/zoom.nc"
+    for view in near far; do
+        more=()
+        [ "$view" = near ] && more=(--script "$work/zoom.nc" --script "$work/zoom.nc")
+        "$game" --data-dir "$work/data-$view" "${town[@]}" "${more[@]}" \
+            --screenshot "$work/$view.png" --frames 60 >"$work/$view.log" 2>&1
+    done
+    panels=("0 0 1280 38"      # the top bar, the episode and time buttons
+            "12 68 218 360"    # the storage panel
+            "250 74 608 296"   # the throw panel
+            "85 475 1059 699"  # the building menu
+            "902 76 1258 128"  # a message
+            "608 412 672 443") # the pause panel
+    for rect in "${panels[@]}"; do
+        # shellcheck disable=SC2086
+        "$check" --same "$work/near.png" "$work/far.png" $rect
+    done
+    ;;
+ghost_visible)
+    # Build pressed while the view centre sits on the town's warehouse: the potter's ghost inside
+    # it shows through its walls, red.
+    printf '%s\n' "call ConstructionScript.selectBld 17" "call ConstructionScript.build" \
+        "advance 3" "ghost 40 28" >"$work/ghost.nc"
+    echo "call ConstructionScript.cancelBld" >"$work/cancel.nc"
+    for shot in ghost bare; do
+        more=()
+        [ "$shot" = bare ] && more=(--script "$work/cancel.nc")
+        "$game" --data-dir "$work/data-$shot" --script "$views/thirty_buildings.nc" \
+            --script "$work/ghost.nc" "${more[@]}" --screenshot "$work/$shot.png" --frames 60 \
+            >"$work/$shot.log" 2>&1
+    done
+    "$check" --redder "$work/bare.png" "$work/ghost.png" 560 300 760 420 150
+    ;;
+refusal_text)
+    # A red ghost says beside the confirm bar what confirming would answer; a green one says
+    # nothing. The potter on the warehouse needs clear land, the grain farm on dry sand more
+    # ground water, and the two texts take boxes of their own widths.
+    shoot() {
+        printf '%s\n' "call ConstructionScript.selectBld $2" "call ConstructionScript.build" \
+            "advance 3" "ghost $3" >"$work/$1.nc"
+        "$game" --data-dir "$work/data-$1" --script "$views/thirty_buildings.nc" \
+            --script "$work/$1.nc" --screenshot "$work/$1.png" --frames 30 >"$work/$1.log" 2>&1
+    }
+    shoot occupied 17 "40 28"
+    shoot dry 6 "30 36"
+    shoot free 17 "30 36"
+    beside="750 645 1100 705"  # right of the confirm bar
+    far="900 645 1100 705"     # where only the longer text reaches
+    # shellcheck disable=SC2086
+    {
+        "$check" --papyrus "$work/occupied.png" $beside 1500 100000
+        "$check" --papyrus "$work/occupied.png" $far 0 0
+        "$check" --papyrus "$work/dry.png" $beside 1500 100000
+        "$check" --papyrus "$work/dry.png" $far 400 100000
+        "$check" --papyrus "$work/free.png" $beside 0 0
+    }
+    ;;
+*)
+    echo "no such case: $4"; exit 2
+    ;;
+esac

@@ -1,0 +1,45 @@
+# Sourced by the tests that play the game in a window under Xvfb with a real pointer; the test
+# script's words are the game, the picture checker and a work folder. A test script runs again
+# under a virtual display of its own; exit 77 (skipped) only when no X server can be started.
+set -euo pipefail
+game=$1
+check=$2
+work=$3
+export XDG_CACHE_HOME="$work/cache"  # Mesa's shader cache stays out of the home folder
+export SDL_AUDIODRIVER=dummy
+
+if [ -z "${NC_UNDER_XVFB:-}" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
+        echo "skipped: xvfb-run or xdotool is not installed"
+        exit 77
+    fi
+    if ! xvfb-run -a -s "-screen 0 1280x720x24" true 2>"$work/xvfb.log"; then
+        echo "skipped: no X server can be started"; cat "$work/xvfb.log"
+        exit 77
+    fi
+    NC_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+fi
+
+# Starts the game with these options and waits for its window, then for its first frames: a
+# start script may take a while. The counted frames (30 a second at most) must outlast the clicks
+# that follow, with room to spare on a busy machine.
+open_game() {
+    "$game" "$@" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    win=$(xdotool search --sync --onlyvisible --name '^Nilecrest$' | head -1)
+    sleep 2
+}
+
+click() {
+    xdotool mousemove --window "$win" "$1" "$2"; sleep 0.3; xdotool click 1; sleep 0.6
+}
+
+# Waits for the counted frames to end; the game's failure (a failed --check) is the test's.
+close_game() {
+    xdotool mousemove --window "$win" 2 700
+    if ! wait "$game_pid"; then
+        echo "the game failed:"; cat "$work/game.log"; exit 1
+    fi
+}

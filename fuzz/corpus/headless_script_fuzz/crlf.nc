@@ -1,0 +1,4 @@
+settings a 1
+settings b "two"
+
+# only a comment

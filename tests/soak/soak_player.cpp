@@ -1,0 +1,601 @@
+#include "soak_player.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include "campaign/campaign_menus.hpp"
+#include "campaign/global_script.hpp"
+#include "city/construction_lifecycle.hpp"
+#include "city/construction_script.hpp"
+#include "core/inventory_script.hpp"
+#include "core/time_script.hpp"
+#include "driver.hpp"
+#include "invariants.hpp"
+#include "platform/random.hpp"
+#include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
+#include "records/goods.hpp"
+#include "save_documents.hpp"
+
+namespace nc::soak {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// A building type's zoneReq when it needs no deposit.
+constexpr int noDeposit = 99;
+
+class Player {
+  public:
+    Player(const SoakOptions& options, std::ostream& progress)
+        : options_(options),
+          progress_(progress),
+          driver_(driverOptions(options), nowhere_, errors_),
+          random_(options.seed) {}
+
+    SoakResult play() {
+        if (!command("start")) {
+            return result_;
+        }
+        const int goal = options_.years * 360;
+        int campaignDays = options_.daysPerCampaign;
+        std::size_t nextCampaign = random_.range(0, 8);
+        int nextYear = 360;
+        long nextRoundTrip = options_.actionsPerRoundTrip;
+        while (result_.daysPlayed < goal && result_.faults.empty()) {
+            if (campaignDays >= options_.daysPerCampaign) {
+                campaignDays = 0;
+                const auto& entries = menus::campaignEntries();
+                switchCampaign(entries[nextCampaign++ % entries.size()].campName);
+            } else if (result_.actions >= nextRoundTrip) {
+                nextRoundTrip = result_.actions + options_.actionsPerRoundTrip;
+                roundTrip();
+            } else {
+                const int before = result_.daysPlayed;
+                playOneAction();
+                campaignDays += result_.daysPlayed - before;
+            }
+            if (result_.daysPlayed >= nextYear) {
+                progress_ << "year " << nextYear / 360 << ": " << result_.actions << " actions, "
+                          << result_.campaignsStarted << " campaigns, " << result_.episodesAdvanced
+                          << " episodes advanced\n";
+                progress_.flush();
+                nextYear += 360;
+            }
+        }
+        return result_;
+    }
+
+  private:
+    static headless::DriverOptions driverOptions(const SoakOptions& options) {
+        headless::DriverOptions driver;
+        driver.dataFolder = options.dataFolder;
+        driver.seed = options.seed;
+        return driver;
+    }
+
+    // One press, checked: the invariants afterwards, against the game before it.
+    void act(const std::string& what, const ActionLicence& licence,
+             const std::function<void()>& press) {
+        if (!result_.faults.empty()) {
+            return;
+        }
+        ++result_.actions;
+        remember(what);
+        const Baseline before = observe();
+        const int daysBefore = TimeScript::r->totalDays;
+        try {
+            press();
+        } catch (const std::exception& e) {
+            fail(what, {std::string("it threw: ") + e.what()});
+            return;
+        }
+        if (!result_.faults.empty()) {
+            return;
+        }
+        if (!licence.newGame && TimeScript::r->totalDays > daysBefore) {
+            result_.daysPlayed += TimeScript::r->totalDays - daysBefore;
+        }
+        if (auto broken = brokenInvariants(before, licence); !broken.empty()) {
+            fail(what, broken);
+        }
+    }
+
+    void act(const std::string& what, const std::function<void()>& press) {
+        act(what, ActionLicence{}, press);
+    }
+
+    // A driver command inside an action; a command the driver refuses is a fault.
+    bool command(const std::string& line) {
+        errors_.str("");
+        if (driver_.runLine(line, static_cast<int>(result_.actions)) >= 0) {
+            fail(line, {"the driver refused it: " + errors_.str()});
+            return false;
+        }
+        return true;
+    }
+
+    // The actions that led up to a fault, for its report.
+    void remember(std::string what) {
+        if (recent_.size() == recentKept) {
+            recent_.erase(recent_.begin());
+        }
+        std::replace(what.begin(), what.end(), '\n', ' ');
+        recent_.push_back(std::to_string(result_.actions) + ": " + what);
+    }
+
+    void fail(const std::string& what, const std::vector<std::string>& broken) {
+        result_.faults.push_back("the last actions:");
+        for (const auto& step : recent_) {
+            result_.faults.push_back("  " + step);
+        }
+        result_.faults.push_back("action " + std::to_string(result_.actions) + " (" + what +
+                                 ") in " + GlobalScript::r->currentEpisode().cityName + " on day " +
+                                 std::to_string(TimeScript::r->totalDays) + ":");
+        for (const auto& b : broken) {
+            result_.faults.push_back("  " + b);
+        }
+    }
+
+    bool chance(int percent) { return random_.range(1, 100) <= percent; }
+
+    template <typename T>
+    const T& pick(const std::vector<T>& list) {
+        return list[static_cast<std::size_t>(random_.range(0, static_cast<int>(list.size()) - 1))];
+    }
+
+    // ---- The menus and the episode flow ----
+
+    void switchCampaign(const std::string& campName) {
+        act("open the campaign page", [] { GlobalScript::r->openCampSelection(); });
+        act("choose " + campName, [&] { GlobalScript::r->selectCamp(campName); });
+        const auto& page = GlobalScript::r->campSelection;
+        const ActionLicence begins{.overfillsStorage = true, .newGame = true};
+        if (page.continueButton.shown && chance(80)) {
+            act("continue " + campName, begins, [] { GlobalScript::r->continueCamp(); });
+        } else if (page.startButton.shown) {
+            act("start " + campName, begins, [] { GlobalScript::r->startCampButton(); });
+            if (GlobalScript::r->campSelection.confirmPanelShown) {
+                act("confirm the restart of " + campName, begins,
+                    [] { GlobalScript::r->startCamp(); });
+            }
+        }
+        ++result_.campaignsStarted;
+    }
+
+    // The panels that stand over the city take the press first, as they do on screen.
+    bool answerOpenPanel() {
+        auto& global = *GlobalScript::r;
+        const ActionLicence begins{.overfillsStorage = true, .newGame = true};
+        if (global.gameOverPanel.shown) {
+            act("close the game-over page", [] { GlobalScript::r->closeGameOverPanel(); });
+            return true;
+        }
+        if (global.resetEpPanel.shown) {
+            act("confirm the episode's restart", begins,
+                [] { GlobalScript::r->resetEpisode(false); });
+            return true;
+        }
+        const auto& panel = global.episodePanel;
+        if (!panel.shown) {
+            return false;
+        }
+        if (panel.mainButton.shown && chance(80)) {
+            const auto index = global.currentCampaign.currentEpisodeIndex;
+            act("press " + panel.mainButton.text, begins, [] { GlobalScript::r->nextEpisode(); });
+            if (GlobalScript::r->currentCampaign.currentEpisodeIndex != index) {
+                ++result_.episodesAdvanced;
+            }
+        } else if (panel.restartButton.shown && chance(1)) {
+            act("press " + panel.restartButton.text,
+                [] { GlobalScript::r->resetEpPanel.shown = true; });
+        } else if (panel.closeButton.shown) {
+            act("press " + panel.closeButton.text, [] { GlobalScript::r->closeEpisodePanel(); });
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // ---- The city ----
+
+    void playOneAction() {
+        if (answerOpenPanel()) {
+            return;
+        }
+        if (GlobalScript::r->campSelection.shown) {
+            // A finished campaign leads to the menu: the next campaign is chosen there.
+            switchCampaign(pick(campaignNames()));
+            return;
+        }
+        const int roll = random_.range(1, 100);
+        if (!TimeScript::r->play && roll <= 30) {
+            act("press the time button", [] { TimeScript::r->pausePlay(); });
+        } else if (roll <= 30) {
+            const int days = random_.range(1, 10);
+            act("let " + std::to_string(days) + " days pass",
+                [&] { command("tick " + std::to_string(days)); });
+        } else if (roll <= 60) {
+            build();
+        } else if (roll <= 82) {
+            useBuilding();
+        } else if (roll <= 95) {
+            collect();
+        } else {
+            act("open the episode panel", [] { GlobalScript::r->openEpisodePanel("player"); });
+        }
+    }
+
+    static std::vector<std::string> campaignNames() {
+        std::vector<std::string> names;
+        for (const auto& entry : menus::campaignEntries()) {
+            names.push_back(entry.campName);
+        }
+        return names;
+    }
+
+    // A clear tile where the building does some good: a household inside the zones of a well
+    // and a market, or beside one while their zones are still being built; a well or a market
+    // beside a household or another of them; anything else near the city most of the time.
+    bool clearTile(int type, int& x, int& z) {
+        const auto& city = *ConstructionScript::r;
+        if (city.gridSize <= 0) {
+            return false;
+        }
+        // A quarry, a mine, a farm or a fishery works only on its deposit, or beside it on the
+        // coast: the tiles say which deposit they hold.
+        const Building& kind = city.bldTypes[static_cast<std::size_t>(type)];
+        for (int attempt = 0; kind.zoneReq != noDeposit && attempt < 400; ++attempt) {
+            x = random_.range(0, city.gridSize - 1);
+            z = random_.range(0, city.gridSize - 1);
+            const int reach = kind.coastal ? 1 : 0;
+            const Tile* tile = city.tileAt(x, z);
+            bool deposit = false;
+            for (int dx = -reach; dx <= reach; ++dx) {
+                for (int dz = -reach; dz <= reach; ++dz) {
+                    const Tile* near = city.tileAt(x + dx, z + dz);
+                    deposit = deposit || (near && (near->resource == kind.zoneReq ||
+                                                   near->resource == kind.zoneReq + 1));
+                }
+            }
+            if (deposit && tile->clear && !tile->alwaysBlocked) {
+                return true;
+            }
+        }
+        for (int attempt = 0; isHousehold(type) && attempt < 200; ++attempt) {
+            x = random_.range(0, city.gridSize - 1);
+            z = random_.range(0, city.gridSize - 1);
+            const Tile* tile = city.tileAt(x, z);
+            if (tile->clear && !tile->alwaysBlocked && tile->wellAccess > 0 &&
+                tile->marketAccess > 0) {
+                return true;
+            }
+        }
+        const auto serves = [well = typeNamed("Well")](int t) {
+            return t == well || t == bld::market;
+        };
+        const bool service = serves(type);
+        std::vector<LbRef> neighbours;
+        for (const auto& lb : city.placedLbs) {
+            const bool wanted = isHousehold(type) ? serves(lb->type)
+                                : service         ? isHousehold(lb->type) || serves(lb->type)
+                                                  : true;
+            if (wanted) {
+                neighbours.push_back(lb);
+            }
+        }
+        const int reach = isHousehold(type) || service ? 3 : 6;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            if (!neighbours.empty() && chance(80)) {
+                const auto& near = *pick(neighbours);
+                x = near.xPos + random_.range(-reach, reach);
+                z = near.zPos + random_.range(-reach, reach);
+            } else {
+                x = random_.range(0, city.gridSize - 1);
+                z = random_.range(0, city.gridSize - 1);
+            }
+            const Tile* tile = city.tileAt(x, z);
+            if (tile && tile->clear && !tile->alwaysBlocked) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // What a city needs first, in order: the five households and the civic center that most
+    // first episodes ask for (its stone from a quarry), water and a market for them, then about as
+    // many jobs as homes (a household without work drifts away). Random building alone leaves every
+    // household unhappy and nothing made.
+    static constexpr std::array<const char*, 24> cityPlan = {
+        "Hut",          "Hut",       "Stone quarry", "Hut",          "Hut",        "Hut",
+        "Civic center", "Well",      "Market",       "Clay pit",     "Grain farm", "Hut",
+        "Fishery",      "Hut",       "Brickyard",    "Hut",          "Warehouse",  "Potter",
+        "Hut",          "Flax farm", "Hut",          "Stone quarry", "Barracks",   "Workshop"};
+
+    // The first type of the catalogue with that name.
+    static int typeNamed(const std::string& name) {
+        for (const auto& type : ConstructionScript::r->bldTypes) {
+            if (type.bldName == name) {
+                return type.type;
+            }
+        }
+        return bld::hut;
+    }
+
+    static std::string lowerCase(std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    }
+
+    // A building that an unmet goal of the episode names ("2  clay pits", "Lv 1 civic
+    // center"), or households for a goal of citizens, while the city has fewer than it asks.
+    static std::optional<int> goalType() {
+        const auto& city = *ConstructionScript::r;
+        for (const Goal& goal : GlobalScript::r->currentEpisode().goals) {
+            if (goal.achieved) {
+                continue;
+            }
+            const std::string asked = lowerCase(goal.desc);
+            if (asked.find("citizens") != std::string::npos) {
+                if (city.nrOfBlds[bld::hut] < goal.target) {
+                    return bld::hut;
+                }
+                continue;
+            }
+            for (const auto& type : city.bldTypes) {
+                const std::string name = lowerCase(type.bldName);
+                // The civic center goal asks for a level: one hall, expanded later.
+                const int wanted = name == "civic center" ? 1 : goal.target;
+                if (asked.find(name) != std::string::npos && city.nrOfBlds[type.type] < wanted) {
+                    return type.type;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // What the goals ask for first; else the first building of the plan that the city does
+    // not have yet.
+    static int plannedType() {
+        if (const auto asked = goalType()) {
+            return *asked;
+        }
+        const auto& placed = ConstructionScript::r->nrOfBlds;
+        std::map<int, int> wanted;
+        for (const char* name : cityPlan) {
+            const int type = typeNamed(name);
+            if (++wanted[type] > placed[static_cast<std::size_t>(type)]) {
+                return type;
+            }
+        }
+        return bld::hut;
+    }
+
+    // The category whose list holds `type`; a random one when none does.
+    int categoryOf(int type) {
+        const auto& categories = ConstructionScript::r->bldCatPanel.categories;
+        for (int c = 0; c < static_cast<int>(categories.size()); ++c) {
+            for (const auto& button : categories[c].buttons) {
+                if (button.type == type) {
+                    return c;
+                }
+            }
+        }
+        return random_.range(0, 3);
+    }
+
+    void build() {
+        act("open the building menu", [] { ConstructionScript::r->openBldCatPanel(); });
+        const int planned = plannedType();
+        const int category = chance(90) ? categoryOf(planned) : random_.range(0, 3);
+        act("open building category " + std::to_string(category),
+            [&] { ConstructionScript::r->openCat(category); });
+        std::vector<int> offered;
+        for (const auto& button : ConstructionScript::r->bldCatPanel.categories[category].buttons) {
+            if (button.shown) {
+                offered.push_back(button.type);
+            }
+        }
+        const bool onPlan = std::find(offered.begin(), offered.end(), planned) != offered.end();
+        // Off the plan only now and then, and only with money to spare.
+        const bool offPlan = !onPlan || (chance(10) && InventoryScript::r->items.treasury >= 150);
+        const int type = !offPlan ? planned : offered.empty() ? -1 : pick(offered);
+        int x = 0;
+        int z = 0;
+        if (type >= 0 && clearTile(type, x, z)) {
+            const std::string line = "place " + std::to_string(type) + " " + std::to_string(x) +
+                                     " " + std::to_string(z) + " " +
+                                     std::to_string(random_.range(0, 3));
+            const std::size_t before = ConstructionScript::r->placedLbs.size();
+            act(line, [&] { command(line); });
+            if (ConstructionScript::r->placedLbs.size() > before) {
+                ++result_.built;
+            }
+            if (ConstructionScript::r->constructing) {
+                act("cancel the ghost", [] { ConstructionScript::r->cancelBld(); });
+            }
+        }
+        if (ConstructionScript::r->bldCatPanel.shown) {
+            act("close the building menu", [] { ConstructionScript::r->closeBldCatPanel(false); });
+        }
+    }
+
+    // Taps a building and presses one of the buttons its panel offers.
+    void useBuilding() {
+        auto& city = *ConstructionScript::r;
+        if (city.placedLbs.empty()) {
+            return;
+        }
+        const std::string id = pick(city.placedLbs)->id;
+        act("tap building " + id, [&] { command("tap " + quoted(id)); });
+        if (!ConstructionScript::r->bldPanel.shown) {
+            return;
+        }
+        const auto& panel = ConstructionScript::r->bldPanel;
+        struct Press {
+            const BldPanelButtonView* view;
+            ActionLicence licence;
+            std::function<void()> press;
+        };
+        const ActionLicence refunds{.overfillsStorage = true};
+        auto* cs = ConstructionScript::r;
+        const std::vector<Press> buttons = {
+            {&panel.addToQueueButton, {}, [cs] { cs->addProdMaterials(); }},
+            {&panel.clearQueueButton, refunds, [cs] { cs->clearQueButton(); }},
+            {&panel.takeWorkerButton, {}, [this] { takeWorker(); }},
+            {&panel.upgradeButton, refunds, [cs] { cs->upDownGradeBld(1); }},
+            {&panel.downgradeButton, refunds, [cs] { cs->upDownGradeBld(-1); }},
+            {&panel.cityHallButton, {}, [this] { useCityHall(); }},
+            {&panel.throwAwayButton, {}, [this] { throwAway(); }},
+            {&panel.demolishButton, refunds, [cs] { cs->demolishBld(); }},
+        };
+        std::vector<const Press*> offered;
+        for (const auto& b : buttons) {
+            if (b.view->shown && b.view->interactable) {
+                offered.push_back(&b);
+            }
+        }
+        // A player who tears down what stands at every second tap has no city to play.
+        if (offered.size() > 1 || (!offered.empty() && chance(5))) {
+            const Press* chosen = pick(offered);
+            while (chosen->view == &panel.demolishButton && offered.size() > 1 && !chance(5)) {
+                chosen = pick(offered);
+            }
+            const std::size_t before = ConstructionScript::r->placedLbs.size();
+            act("press " + chosen->view->text + " on " + id, chosen->licence, chosen->press);
+            if (chosen->view == &panel.demolishButton &&
+                ConstructionScript::r->placedLbs.size() < before) {
+                ++result_.demolished;
+            }
+            if (chosen->view == &panel.addToQueueButton) {
+                ++result_.queuePresses;
+            }
+        }
+        if (ConstructionScript::r->bldPanel.shown) {
+            act("close the building panel", [] { ConstructionScript::r->closeBldPanel(); });
+        }
+    }
+
+    void takeWorker() {
+        auto& city = *ConstructionScript::r;
+        city.openTakeWorkerPanel();
+        std::vector<int> offered;
+        for (const auto& entry : city.takeWorkerPanel.entries) {
+            if (entry.shown) {
+                offered.push_back(entry.type);
+            }
+        }
+        if (!offered.empty()) {
+            city.moveWorker(pick(offered));
+        }
+        city.takeWorkerPanel.shown = false;
+    }
+
+    void useCityHall() {
+        auto& city = *ConstructionScript::r;
+        city.openCityHallPanel();
+        const auto& hall = city.cityHallPanel;
+        if (hall.expandButton.interactable && chance(50)) {
+            city.upgradePalace();
+        } else if (hall.extraTaxButton.interactable) {
+            city.extraTax();
+        }
+        city.cityHallPanel.shown = false;
+    }
+
+    void throwAway() {
+        auto& store = *InventoryScript::r;
+        store.openCloseThrowPanel();
+        std::vector<std::string> held;
+        for (const Good& good : goods) {
+            if (store.items.*good.stockpile > 0) {
+                held.emplace_back(good.name);
+            }
+        }
+        if (store.throwPanel.shown && !held.empty()) {
+            store.throwResource(pick(held));
+        }
+        if (store.throwPanel.shown) {
+            store.openCloseThrowPanel();
+        }
+    }
+
+    void collect() {
+        std::vector<std::string> offered;
+        for (const auto& pop : UIScript::r->activeBldPops) {
+            if (pop.collectShown) {
+                offered.push_back(pop.id);
+            }
+        }
+        if (!offered.empty()) {
+            const std::string id = pick(offered);
+            act("collect from " + id, [&] { command("collect " + quoted(id)); });
+            ++result_.collected;
+        }
+    }
+
+    // ---- Saving and loading ----
+
+    // Saves, restarts the game on the same folder as a relaunch does, and compares the state it
+    // loads with the state it saved.
+    void roundTrip() {
+        ++result_.actions;
+        remember("save, restart and load");
+        if (GlobalScript::r->currentEpisode().cityName.empty()) {
+            return;
+        }
+        GlobalScript::r->save(GlobalScript::currentSave);
+        std::string saved;
+        std::string error;
+        if (!liveSaveDocument(saved, error)) {
+            fail("save", {"the state cannot be saved: " + error});
+            return;
+        }
+        if (!command("start")) {
+            return;
+        }
+        std::string loaded;
+        if (!liveSaveDocument(loaded, error)) {
+            fail("load", {"the loaded state cannot be saved: " + error});
+            return;
+        }
+        if (const auto where = firstDifference(saved, loaded); !where.empty()) {
+            fail("save, restart and load", {"the loaded state differs at " + where});
+            return;
+        }
+        ++result_.roundTrips;
+    }
+
+    const SoakOptions& options_;
+    std::ostream& progress_;
+    std::ostream nowhere_{nullptr};
+    std::ostringstream errors_;
+    headless::Driver driver_;
+    platform::Random random_;
+    SoakResult result_;
+    static constexpr std::size_t recentKept = 16;
+    std::vector<std::string> recent_;
+};
+
+}  // namespace
+
+SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
+    std::error_code ec;
+    std::filesystem::remove_all(options.dataFolder, ec);
+    std::filesystem::create_directories(options.dataFolder, ec);
+    Player player(options, progress);
+    return player.play();
+}
+
+}  // namespace nc::soak
