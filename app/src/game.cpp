@@ -6,7 +6,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "driver.hpp"
+#include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "sdl_audio.hpp"
@@ -26,8 +26,7 @@ namespace nc::app {
 namespace {
 
 constexpr float fontPixels = 26;
-constexpr double longestFrame = 0.25;      // a stall never runs the city faster than this
-const char* const uiScaleKey = "uiScale";  // the panels' size in percent
+constexpr double longestFrame = 0.25;  // a stall never runs the city faster than this
 
 }  // namespace
 
@@ -37,6 +36,7 @@ Game::~Game() {
     scene_.reset();
     renderer_.reset();
     worldMap_.reset();
+    hud_.releasePictures();
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -158,18 +158,11 @@ bool Game::startInterface(std::string& error) {
 
 void Game::takeChoices() {
     // The panels' size the player chose last time, unless the command line names one.
-    auto& settings = scene_->settings();
-    if (options_.uiScale == 0 && settings.hasKey(uiScaleKey)) {
-        const int percent = settings.getInt(uiScaleKey);
-        if (percent >= 50 && percent <= 400) {
-            hud_.setUiScale(static_cast<float>(percent) / 100);
-        }
+    if (options_.uiScale == 0) {
+        hud_.setUiScale(keptUiScale());
     }
+    restoreDisplayChoices(options_.quality);
     auto& global = *GlobalScript::r;
-    if (options_.quality > 0) {
-        global.display.qualityLevel = options_.quality;
-        global.checkFps = false;
-    }
     // Vertical sync is a wish: some displays (a virtual one) refuse it, which is no fault.
     SDL_GL_SetSwapInterval(options_.frames == 0 && global.display.vSyncCount > 0 ? 1 : 0);
 }
@@ -221,9 +214,9 @@ bool Game::pollEvents() {
                 // The panels' size: larger with +, smaller with -.
                 if (e.key.keysym.sym == SDLK_EQUALS || e.key.keysym.sym == SDLK_PLUS ||
                     e.key.keysym.sym == SDLK_KP_PLUS) {
-                    keepUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
+                    hud_.changeUiScale(std::min(4.0f, hud_.uiScale() * 1.1f));
                 } else if (e.key.keysym.sym == SDLK_MINUS || e.key.keysym.sym == SDLK_KP_MINUS) {
-                    keepUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
+                    hud_.changeUiScale(std::max(0.5f, hud_.uiScale() / 1.1f));
                 } else if (e.key.keysym.sym == SDLK_F3) {
                     diagnosticsShown_ = !diagnosticsShown_;
                 }
@@ -302,15 +295,9 @@ void Game::frame(double seconds) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void Game::keepUiScale(float scale) {
-    hud_.setUiScale(scale);
-    scene_->settings().setInt(uiScaleKey, static_cast<int>(std::lround(scale * 100)));
-}
-
 void Game::drawDiagnostics() {
-    const auto& d = GlobalScript::r->diagnostics;
-    const std::string line = "fps " + (d.fpsText.empty() ? std::string("-") : d.fpsText) +
-                             "   quality " + std::to_string(GlobalScript::r->display.qualityLevel);
+    const std::string line = "fps " + frameRate_.text() + "   quality " +
+                             std::to_string(GlobalScript::r->display.qualityLevel);
     ImGui::GetForegroundDrawList()->AddText({8, static_cast<float>(height_) - 110},
                                             IM_COL32(40, 30, 20, 255), line.c_str());
 }
@@ -324,6 +311,7 @@ int Game::run() {
         last = now;
         if (n > 1) {
             GlobalScript::r->fpsCalc(static_cast<float>(real));
+            frameRate_.frame(real);
         }
         // Counted runs play at an even 30 frames a second so that what they show is repeatable.
         const double dt = options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, real);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city_renderer.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "hud.hpp"
 #include "input_layer.hpp"
@@ -53,8 +54,7 @@ class Game {
                     int& status);
 
     bool pollEvents();
-    void drawDiagnostics();         // the measured frame rate and the quality, shown with F3
-    void keepUiScale(float scale);  // + and -: the panels' size, kept in the settings
+    void drawDiagnostics();  // the measured frame rate and the quality, shown with F3
 
     GameOptions options_;
     SDL_Window* window_ = nullptr;
@@ -77,6 +77,7 @@ class Game {
     std::string highlighted_;
     bool quit_ = false;
     bool diagnosticsShown_ = false;
+    FrameRate frameRate_;
 };
 
 }  // namespace nc::app

@@ -31,10 +31,11 @@ const char* gameUsage() {
            "  --check FILE       after the last of --frames N frames, run headless-driver\n"
            "                     commands; a failed expect exits with status 1\n"
            "  --size WxH         window size in pixels (default 1280x720)\n"
-           "  --ui-scale X       size of the panels (default: as last set with + and -, or\n"
-           "                     fitted to the window)\n"
+           "  --ui-scale X       size of the panels (default: as last set with + and - or in\n"
+           "                     the settings, or fitted to the window)\n"
            "  --quality 1|2|4    detail of the view: 1 plain, 2 rippling water and reeds,\n"
-           "                     4 also shadows (default: chosen from the measured frame rate)\n"
+           "                     4 also shadows (default: as chosen in the settings, else\n"
+           "                     from the measured frame rate)\n"
            "  --data-dir DIR     the game's data folder\n"
            "  --seed N           seed of the game's random source (default 1)\n";
 }

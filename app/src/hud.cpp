@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 
+#include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
@@ -39,6 +40,14 @@ void beginInDrawOrder(const char* id) {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                      ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBringToFrontOnFocus);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+}
+
+// How full the store is, 0 to 1.
+float storageFill(const InventoryScript::StorageBarView& bar) {
+    return bar.maxValue > 0
+               ? std::clamp(static_cast<float>(bar.value) / static_cast<float>(bar.maxValue), 0.0f,
+                            1.0f)
+               : 0;
 }
 
 }  // namespace
@@ -104,14 +113,18 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     space_.clear();
+    // While the menu screen is up it is the whole screen: the city's panels and its story
+    // pages wait behind it.
+    const bool menu = GlobalScript::r->menuScreen.shown;
     worldScreen();
-    if (UIScript::r->mainUi.shown) {
+    if (UIScript::r->mainUi.shown && !menu) {
         selectionFrame(seconds);
         bldPops();
         // The panels with a place of their own first; then those that find room among them.
         topBar();
         timeButton();
         episodeButton();
+        menuButton();
         sidePanel();
         buildButton();
         worldButtons();
@@ -129,12 +142,15 @@ void Hud::draw(int width, int height, double seconds) {
         messages();
     }
     // The story pages stand over everything, the main screen or not.
-    episodePanel();
-    resetEpPanel();
+    if (!menu) {
+        episodePanel();
+        resetEpPanel();
+        challengesPanel();
+        historyPanel();
+        gameOverPanel();
+    }
+    menuScreen();
     restartConfirmation();
-    challengesPanel();
-    historyPanel();
-    gameOverPanel();
     announcement(seconds);
     floatingChanges(seconds);
     infoBox(seconds);
@@ -276,6 +292,16 @@ void Hud::sidePanel() {
     beginPanel("sidePanel", pos, {w + tab.x + s(4), h}, style::panel);
     sidePanelRight_ = pos.x + w + tab.x + s(4);
     ImDrawList* d = ImGui::GetWindowDrawList();
+    // The tab that opens and closes the panel.
+    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
+    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
+        ui.openCloseInfoPanel();
+    }
+    if (!ui.infoPanelOpen) {
+        storageStub(d, pos.x + w, pos.y, h);
+        endPanel();
+        return;
+    }
     const auto amounts = lines(inv.resourceList.text);
     for (std::size_t i = 0; i < goods.size(); ++i) {
         const auto column = static_cast<float>(static_cast<int>(i) / rows);
@@ -289,8 +315,7 @@ void Hud::sidePanel() {
     const auto& bar = inv.storageBar;
     const float by = pos.y + s(14) + rowH * static_cast<float>(rows);
     const float bw = w - s(30);
-    const float f =
-        bar.maxValue > 0 ? std::clamp(static_cast<float>(bar.value) / bar.maxValue, 0.0f, 1.0f) : 0;
+    const float f = storageFill(bar);
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw, by + s(10)},
                      IM_COL32(210, 196, 168, 255), s(3));
     d->AddRectFilled({pos.x + s(14), by}, {pos.x + s(14) + bw * f, by + s(10)}, toU32(bar.color),
@@ -307,12 +332,21 @@ void Hud::sidePanel() {
     const ImVec2 tc{tb.x + throwW / 2, tb.y + throwH / 2};
     d->AddTriangleFilled({tc.x - s(10), tc.y - s(8)}, {tc.x + s(10), tc.y - s(8)},
                          {tc.x, tc.y + s(8)}, style::text);
-    // The tab that opens and closes the panel.
-    ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
-    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
-        ui.openCloseInfoPanel();
-    }
     endPanel();
+}
+
+void Hud::storageStub(ImDrawList* d, float right, float top, float height) {
+    const auto& inv = *InventoryScript::r;
+    const auto& bar = inv.storageBar;
+    const RichLabel l = label(26);
+    const ImVec2 t = layoutRichText(fonts_, inv.totalStorageText.text, l);
+    const float mid = right - s(28);
+    layoutRichText(fonts_, inv.totalStorageText.text, l, d, {mid - t.x / 2, top + s(10)});
+    const float y0 = top + s(18) + t.y;
+    const float y1 = top + height - s(12);
+    const float f = storageFill(bar);
+    d->AddRectFilled({mid - s(6), y0}, {mid + s(6), y1}, IM_COL32(210, 196, 168, 255), s(3));
+    d->AddRectFilled({mid - s(6), y1 - (y1 - y0) * f}, {mid + s(6), y1}, toU32(bar.color), s(3));
 }
 
 void Hud::throwPanel() {

@@ -3,12 +3,15 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "city_pictures.hpp"
 #include "hud_layout.hpp"
+#include "records/menus_view.hpp"
 #include "rich_text_view.hpp"
 
 namespace nc::app {
@@ -24,6 +27,10 @@ class Hud {
     // uiScale 0 picks a scale from the window size.
     void setUiScale(float scale) { uiScaleSetting_ = scale; }
     float uiScale() const { return scale_; }
+    // Sets the panels' size and keeps it in the settings.
+    void changeUiScale(float scale);
+    // The GL textures of the menus' pictures, released while the context is still there.
+    void releasePictures() { pictures_.release(); }
     void draw(int width, int height, double seconds);
     const Fonts& fonts() const { return fonts_; }
     // The picture the world screen shows; drawn without one when none is loaded.
@@ -52,6 +59,9 @@ class Hud {
     void timeButton();
     void pausePanel();
     void sidePanel();
+    // What the closed storage panel keeps in sight at its right edge `right`: the stock and its
+    // bar, standing upright.
+    void storageStub(ImDrawList* d, float right, float top, float height);
     void throwPanel();
     // The corner button that opens the building menu, and closes it while it is open.
     void buildButton();
@@ -94,6 +104,41 @@ class Hud {
     // The corner buttons between the city and the world map.
     void worldButtons();
 
+    // The menu screen and its pages: the main page, the campaign and sandbox pages and the
+    // settings; and the city's button that leads to it.
+    void menuButton();
+    void menuScreen();
+    void menuMainPage();
+    void campaignPage();
+    void sandboxPage();
+    void settingsPage();
+    // Where a campaign or sandbox page puts its list of cities and its information area.
+    struct MenuPage {
+        ImVec2 listAt;
+        float columnWidth = 0;
+        float rowHeight = 0;
+        float gap = 0;
+        int rows = 9;
+        ImVec2 infoAt;
+        ImVec2 infoSize;
+    };
+    MenuPage menuPageLayout() const;
+    bool menuBackButton();
+    // The button of the list at `slot`, framed while chosen, ticked once its campaign is done.
+    bool menuListButton(const MenuPage& page, int slot, const std::string& text, bool chosen,
+                        bool done);
+    // The title, the picture and `text` beside the picture; where the rows below may start.
+    struct MenuInfo {
+        float below = 0;
+        ImVec2 textAt;
+        float textWidth = 0;
+    };
+    MenuInfo menuInfo(const MenuPage& page, const std::string& title, const std::string& picture,
+                      bool pictureEnabled, const std::string& text);
+    void menuStartButtons(const MenuPage& page, float y, const MenuButtonView& start,
+                          const MenuButtonView& resume, const std::function<void()>& onStart,
+                          const std::function<void()>& onContinue);
+
     // A button with a game text on it, centred; greyed and unpressable when not enabled.
     bool richButton(const char* id, const std::string& text, ImVec2 size, bool enabled = true,
                     float textSize = 30, ImU32 tint = IM_COL32_WHITE);
@@ -118,6 +163,8 @@ class Hud {
     Fonts fonts_;
     const WorldMapPicture* worldMap_ = nullptr;
     PanelSpace space_;
+    CityPictures pictures_;
+    bool settingsShown_ = false;  // the menu screen shows the settings page
     float uiScaleSetting_ = 0;
     float scale_ = 1;
     int width_ = 1280;

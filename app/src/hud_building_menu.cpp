@@ -2,6 +2,7 @@
 #include <array>
 
 #include "city/construction_script.hpp"
+#include "construction_time_line.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
 #include "world/world_script.hpp"
@@ -166,7 +167,8 @@ void Hud::buildingMenuInfo(ImVec2 at, float width, float height) {
         y += layoutRichText(fonts_, info.cost.text, label(30, colW), d, {rx, y}).y + s(8);
     }
     if (info.constTime.shown) {
-        layoutRichText(fonts_, info.constTime.text, label(30, colW), d, {rx, y});
+        layoutRichText(fonts_, constructionTimeLine(info.constTime.text), label(30, colW), d,
+                       {rx, y});
     }
     if (!info.buildButton.shown) {
         return;

@@ -175,6 +175,13 @@ void Hud::takeWorkerPanel() {
         cs.takeWorkerPanel.shown = false;
     }
     float y = pos.y + top;
+    if (count == 0) {
+        RichLabel l = label(28, w - s(24));
+        l.color = IM_COL32(120, 104, 88, 255);
+        const std::string none = "No building has a worker to give";
+        const float lh = layoutRichText(fonts_, none, l).y;
+        layoutRichText(fonts_, none, l, d, {pos.x + s(12), y + (rowH - s(6) - lh) / 2});
+    }
     for (const auto& e : panel.entries) {
         if (!e.shown) {
             continue;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "button_tint.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
 
@@ -11,11 +12,14 @@ bool Hud::richButton(const char* id, const std::string& text, ImVec2 size, bool 
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, enabled ? 1.0f : 0.5f);
     const bool multiplied = tint != IM_COL32_WHITE;
     if (multiplied) {
-        ImGui::PushStyleColor(ImGuiCol_Button, tint);
+        const ButtonTints tints = buttonTints(tint);
+        ImGui::PushStyleColor(ImGuiCol_Button, tints.idle);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, tints.hovered);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, tints.held);
     }
     const bool pressed = ImGui::Button(id, size) && enabled;
     if (multiplied) {
-        ImGui::PopStyleColor();
+        ImGui::PopStyleColor(3);
     }
     const ImVec2 a = ImGui::GetItemRectMin();
     const ImVec2 b = ImGui::GetItemRectMax();

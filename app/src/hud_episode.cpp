@@ -2,6 +2,7 @@
 
 #include "campaign/challenges.hpp"
 #include "campaign/global_script.hpp"
+#include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
@@ -68,7 +69,7 @@ void Hud::episodePanel() {
         (static_cast<ImU32>(std::clamp(panel.titleAlpha, 0.0f, 1.0f) * 255) << IM_COL32_A_SHIFT);
     float y = pos.y + s(22);
     y += layoutRichText(fonts_, panel.title, title, d, {pos.x + s(24), y}).y + s(12);
-    y += layoutRichText(fonts_, panel.description, label(30, inner), d, {pos.x + s(24), y}).y +
+    y += layoutRichText(fonts_, panel.description, label(32, inner), d, {pos.x + s(24), y}).y +
          s(16);
     // The goals: the header on the middle line for durations and free mode, else above the list.
     const auto& goals = global.episodeGoals;
@@ -83,8 +84,8 @@ void Hud::episodePanel() {
         y += layoutRichText(fonts_, goals.header, header, d, {pos.x + s(24), y}).y;
     }
     y += s(6);
-    layoutRichText(fonts_, goals.list, label(30, inner * 0.7f), d, {pos.x + s(24), y});
-    layoutRichText(fonts_, goals.status, label(30, inner * 0.3f), d,
+    layoutRichText(fonts_, goals.list, label(32, inner * 0.7f), d, {pos.x + s(24), y});
+    layoutRichText(fonts_, goals.status, label(32, inner * 0.3f), d,
                    {pos.x + s(24) + inner * 0.7f, y});
     // The buttons along the bottom: restart on the left, close and the main one on the right.
     const float bh = s(56);
@@ -92,7 +93,7 @@ void Hud::episodePanel() {
     const float bw = s(170);
     if (panel.restartButton.shown) {
         ImGui::SetCursorScreenPos({pos.x + s(24), by});
-        if (richButton("##restart", panel.restartButton.text, {bw, bh}, true, 28)) {
+        if (richButton("##restart", panel.restartButton.text, {bw, bh}, true, 32)) {
             global.resetEpPanel.shown = true;
         }
     }
@@ -152,7 +153,7 @@ void Hud::restartConfirmation() {
     }
     const auto answer = yesNoPanel(
         "restartConfirmation", std::string("<b>Restart ") + (campaign ? "campaign" : "sandbox") +
-                                   "</b> ?\n<size=28>The saved city is replaced.");
+                                   "</b> ?\n<size=32>The saved city is replaced.");
     if (answer == Answer::yes) {
         campaign ? global.startCamp() : global.startSandboxCity(false);
     } else if (answer == Answer::no) {
@@ -211,14 +212,27 @@ void Hud::challengesPanel() {
             global.openChallenge(challenges[i].key);
         }
         ImGui::PopID();
-        // A medal: its ring and its inner disc, gold once achieved.
+        // A medal: its disc, an inner ring gold once achieved, and the challenge's picture,
+        // faint while it is locked; an achieved one carries a tick.
         const ImVec2 c{p.x + icon / 2, p.y + icon / 2};
         if (view.highlightShown) {
             d->AddCircleFilled(c, icon * 0.52f, IM_COL32(250, 226, 150, 255), 24);
         }
         d->AddCircleFilled(c, icon * 0.44f, toU32(view.icon), 24);
         d->AddCircle(c, icon * 0.44f, style::border, 24, s(2));
-        d->AddCircleFilled(c, icon * 0.28f, toU32(view.inner), 24);
+        d->AddCircle(c, icon * 0.36f, toU32(view.inner), 24, icon * 0.07f);
+        const float picture = icon * 0.5f;
+        paintChallengePicture(d, challengePicture(challenges[i].key),
+                              {c.x - picture / 2, c.y - picture / 2}, picture,
+                              static_cast<float>(view.icon.a) / 255);
+        if (view.icon.a == 255) {
+            const ImVec2 t{p.x + icon * 0.78f, p.y + icon * 0.8f};
+            d->AddCircleFilled(t, icon * 0.16f, style::good, 16);
+            const ImVec2 tick[] = {{t.x - icon * 0.08f, t.y},
+                                   {t.x - icon * 0.02f, t.y + icon * 0.06f},
+                                   {t.x + icon * 0.08f, t.y - icon * 0.06f}};
+            d->AddPolyline(tick, 3, IM_COL32_WHITE, 0, s(2));
+        }
     }
     layoutRichText(fonts_, panel.description, desc, d, {pos.x + s(12), y + icon + s(16)});
     endPanel();

@@ -188,6 +188,7 @@ void Hud::floatingChanges(double) {
         const float alpha = static_cast<float>(1 - age / floatingSeconds);
         RichLabel l = label(34);
         l.color = fade(style::text, alpha);
+        l.outline = fade(IM_COL32(40, 30, 20, 230), alpha);
         const ImVec2 size = layoutRichText(fonts_, change.text, l);
         const float rise = s(50) * static_cast<float>(age / floatingSeconds);
         const ImVec2 at{change.position.x - size.x / 2,

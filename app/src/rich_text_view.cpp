@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,13 @@ const char* fontFolders[] = {"/usr/share/fonts/truetype/dejavu/"};
 
 ImU32 toU32(Color32 c) {
     return IM_COL32(c.r, c.g, c.b, c.a);
+}
+
+// A run's own colour fades with the label's, as a blinking title's coloured lines do.
+ImU32 fadedAs(Color32 c, ImU32 labelColor) {
+    const unsigned labelAlpha = (labelColor >> IM_COL32_A_SHIFT) & 0xFF;
+    c.a = static_cast<std::uint8_t>(c.a * labelAlpha / 255);
+    return toU32(c);
 }
 
 struct Piece {
@@ -208,7 +216,7 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
     for (const RichRun& run : parseRichText(text)) {
         const float px =
             static_cast<float>(run.style.size.value_or(static_cast<int>(label.size))) * label.unit;
-        const ImU32 color = run.style.color ? toU32(*run.style.color) : label.color;
+        const ImU32 color = run.style.color ? fadedAs(*run.style.color, label.color) : label.color;
         ImFont* font = fonts.at(run.style.bold, px);
         switch (run.kind) {
             case RichRun::Kind::lineBreak:
@@ -285,6 +293,15 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
             const Piece& piece = pieces[i];
             const float baseline = y + (l.height - piece.px);
             if (piece.kind == Piece::Kind::text) {
+                if (label.outline) {
+                    const float r = std::max(1.0f, piece.px / 14);
+                    for (const ImVec2 o :
+                         {ImVec2{-r, 0}, ImVec2{r, 0}, ImVec2{0, -r}, ImVec2{0, r}, ImVec2{-r, -r},
+                          ImVec2{r, r}, ImVec2{-r, r}, ImVec2{r, -r}}) {
+                        draw->AddText(piece.font, piece.px, {x + o.x, baseline + o.y},
+                                      label.outline, piece.text.c_str());
+                    }
+                }
                 draw->AddText(piece.font, piece.px, {x, baseline}, piece.color, piece.text.c_str());
                 if (piece.fakeBold) {
                     draw->AddText(piece.font, piece.px, {x + 1, baseline}, piece.color,

@@ -30,6 +30,9 @@ struct RichLabel {
     ImU32 color = IM_COL32(60, 48, 36, 255);
     float wrapWidth = 0;  // 0: no wrapping
     bool centred = false;
+    // A dark rim around the letters, for text that stands over the city's sand and grass; 0 for
+    // none.
+    ImU32 outline = 0;
 };
 
 // Lays a game text out (colour, size, bold, line breaks, spaces and the resource icons) and

@@ -4,20 +4,31 @@
 #include <imgui.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "building_taps.hpp"
+#include "button_tint.hpp"
+#include "campaign/challenges.hpp"
+#include "campaign/global_script.hpp"
+#include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
 #include "city_icons.hpp"
+#include "construction_time_line.hpp"
+#include "frame_rate.hpp"
 #include "game_options.hpp"
 #include "ground_rects.hpp"
 #include "ground_texels.hpp"
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
 #include "platform/audio.hpp"
+#include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
 #include "rich_text_view.hpp"
@@ -163,6 +174,28 @@ TEST_F(RichTextLayout, LinesSizesIconsAndWrapping) {
     EXPECT_GT(wrapped.y, one.y * 2.5f);
 }
 
+TEST_F(RichTextLayout, AnOutlineRimsEveryLetterAndKeepsTheSize) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    const auto drawnVertices = [&](const RichLabel& label) {
+        list._ResetForNewFrame();
+        list.PushClipRect({0, 0}, {1000, 1000});
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        layoutRichText(fonts, "<color=#96FF78>+1 gold", label, &list, {10, 10});
+        return list.VtxBuffer.Size;
+    };
+    RichLabel plain;
+    RichLabel rimmed;
+    rimmed.outline = IM_COL32(40, 30, 20, 230);
+    const int bare = drawnVertices(plain);
+    ASSERT_GT(bare, 0);
+    // Eight copies in the rim's colour behind the letters themselves.
+    EXPECT_EQ(drawnVertices(rimmed), bare * 9);
+    const ImVec2 a = layoutRichText(fonts, "+1 gold", plain);
+    const ImVec2 b = layoutRichText(fonts, "+1 gold", rimmed);
+    EXPECT_FLOAT_EQ(a.x, b.x);
+    EXPECT_FLOAT_EQ(a.y, b.y);
+}
+
 TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
     // Scaled far down from one large bake, strokes thinner than a pixel (a minus) vanish.
     for (const float px : {9.0f, 10.5f, 14.0f, 20.0f}) {
@@ -172,6 +205,64 @@ TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
         EXPECT_LE(font->FontSize, px * 1.25f) << px;
     }
     EXPECT_NE(fonts.at(true, 10.5f), fonts.at(false, 10.5f));
+}
+
+TEST(ConstructionTimeLine, StandsOnOneLineAndVanishesForNoWait) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {{"1\nmonth", "1 month"},
+                 {"3\nmonths", "3 months"},
+                 {"10\nmonths", "10 months"},
+                 {"0\nmonths", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(constructionTimeLine(c.text), c.line) << c.text;
+    }
+}
+
+TEST(ButtonTints, HoverAndPressKeepTheTintsHue) {
+    const ImU32 tint = IM_COL32(135, 195, 130, 255);
+    const ButtonTints t = buttonTints(tint);
+    EXPECT_EQ(t.idle, tint);
+    const ImVec4 idle = ImGui::ColorConvertU32ToFloat4(t.idle);
+    const ImVec4 hovered = ImGui::ColorConvertU32ToFloat4(t.hovered);
+    const ImVec4 held = ImGui::ColorConvertU32ToFloat4(t.held);
+    // Green stays the strongest channel: the open tab still reads as chosen under the pointer.
+    EXPECT_GT(hovered.y, hovered.x);
+    EXPECT_GT(hovered.y, hovered.z);
+    EXPECT_GT(hovered.x + hovered.y + hovered.z, idle.x + idle.y + idle.z);
+    EXPECT_LT(held.x + held.y + held.z, idle.x + idle.y + idle.z);
+    EXPECT_EQ(hovered.w, 1.0f);
+}
+
+TEST(FrameRate, FollowsTheRateOfEachSecond) {
+    FrameRate rate;
+    EXPECT_EQ(rate.text(), "-");
+    for (int i = 0; i < 30; ++i) {
+        rate.frame(1.0 / 30);
+    }
+    rate.frame(0.001);
+    EXPECT_EQ(rate.text(), "31.0");
+    // Long after a first measurement the readout still moves with the frames.
+    for (int second = 0; second < 20; ++second) {
+        for (int i = 0; i < 10; ++i) {
+            rate.frame(0.1);
+        }
+    }
+    EXPECT_EQ(rate.text(), "10.0");
+}
+
+TEST(ChallengePictures, EachOfTheEightHasAPictureOfItsOwn) {
+    std::vector<std::pair<ChallengePicture::Kind, int>> seen;
+    for (const auto& challenge : challenges) {
+        const ChallengePicture p = challengePicture(challenge.key);
+        EXPECT_NE(p.kind, ChallengePicture::Kind::none) << challenge.key;
+        EXPECT_EQ(p.kind == ChallengePicture::Kind::resource, p.icon >= 0) << challenge.key;
+        const std::pair<ChallengePicture::Kind, int> key{p.kind, p.icon};
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << challenge.key;
+        seen.push_back(key);
+    }
+    EXPECT_EQ(challengePicture("Gardener").kind, ChallengePicture::Kind::none);
 }
 
 TEST(PanelSpace, ABoxMovesTheLeastWayOffThePanelsOrFindsNoRoom) {
@@ -304,6 +395,27 @@ TEST(CityIcons, EveryPictureTheWorldNamesHasItsOwnLook) {
     ImGui::DestroyContext();
 }
 
+TEST_F(RichTextLayout, ColouredLinesFadeWithTheirLabelAsABlinkingTitleDoes) {
+    RichLabel label;
+    const std::string title = "<color=#A0968C>Abdju campaign\n<color=#6E645A>Begin";
+    const auto alphas = [&](unsigned alpha) {
+        label.color = IM_COL32(66, 50, 34, alpha);
+        std::set<unsigned> seen;
+        for (const auto& vertex : painted([&](ImDrawList* d) {
+                 layoutRichText(fonts, title, label, d, {10, 10});
+             })) {
+            seen.insert((std::get<2>(vertex) >> IM_COL32_A_SHIFT) & 0xFF);
+        }
+        return seen;
+    };
+    ImGui::GetIO().DisplaySize = {800, 600};
+    ImGui::NewFrame();
+    EXPECT_EQ(alphas(255), std::set<unsigned>{255});
+    EXPECT_EQ(alphas(102), std::set<unsigned>{102});
+    EXPECT_TRUE(alphas(0).empty());  // faded out: nothing drawn
+    ImGui::EndFrame();
+}
+
 }  // namespace
 }  // namespace nc::app
 
@@ -418,6 +530,42 @@ TEST_F(InputLayerTest, TwoFingersBecomeTheCameraTouchesAndTheWheelZooms) {
     input.handle(wheel);
     frame();
     EXPECT_LT(CameraScript::r->sideCam.y, height);
+}
+
+TEST(PlayerSettings, TheChoicesOfTheSettingsPageComeBackAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / "nilecrest-app-settings";
+    std::filesystem::remove_all(folder);
+    const auto openScene = [&folder] {
+        SceneOptions options;
+        options.dataFolder = folder;
+        options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
+        return std::make_unique<Scene>(std::move(options));
+    };
+    auto scene = openScene();
+    EXPECT_EQ(keptUiScale(), 0);  // none kept: fitted to the window
+    chooseQuality(4);
+    chooseSimpleWater(true);
+    keepUiScale(1.3f);
+    EXPECT_FALSE(GlobalScript::r->checkFps);
+    EXPECT_TRUE(GlobalScript::r->diagnostics.simpleWaterShown);
+
+    struct Case {
+        int commandLine;
+        int quality;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 1}}) {
+        scene.reset();
+        scene = openScene();
+        restoreDisplayChoices(c.commandLine);
+        const auto& global = *GlobalScript::r;
+        EXPECT_EQ(global.display.qualityLevel, c.quality);
+        EXPECT_FALSE(global.checkFps);
+        EXPECT_TRUE(global.diagnostics.simpleWaterShown);
+        EXPECT_FALSE(global.diagnostics.complexWaterShown);
+        EXPECT_FLOAT_EQ(keptUiScale(), 1.3f);
+    }
+    scene.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

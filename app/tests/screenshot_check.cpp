@@ -10,6 +10,9 @@
 //   screenshot_check --world FILE X Y
 //                                   the world map over the city, the city at (X, Y) ringed
 //   screenshot_check --city FILE    the city again, with no world map over it
+//   screenshot_check --menu FILE X0 Y0 X1 Y1
+//                                   the menu screen's sand page over the window; a city's map,
+//                                   its river, in the rectangle (an empty one asks for none)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,12 @@ bool backdrop(Color32 c) {
 // The selection ring's gold.
 bool ringGold(Color32 c) {
     return near(c, {250, 206, 64, 255}, 24);
+}
+bool menuSand(Color32 c) {
+    return near(c, {214, 190, 146, 255}, 8);
+}
+bool river(Color32 c) {
+    return c.b > c.r + 20 && c.b > c.g + 20;
 }
 // Red gains on green by this much: a red tint, not a change of light.
 bool redder(Color32 before, Color32 after) {
@@ -177,6 +186,22 @@ int worldScreen(const Image& img, int cx, int cy) {
     return 0;
 }
 
+int menuScreen(const Image& img, Rect picture) {
+    const int sand = count(img, {0, 0, img.width, img.height},
+                           [&](int x, int y) { return menuSand(img.pixel(x, y)); });
+    if (sand * 10 < img.width * img.height * 6) {
+        return fail("no menu page over the window: " + std::to_string(sand) + " sand pixels");
+    }
+    const int water = count(img, picture, [&](int x, int y) { return river(img.pixel(x, y)); });
+    const int area = (picture.x1 - picture.x0) * (picture.y1 - picture.y0);
+    if (water * 20 < area) {
+        return fail("no city map with its river in " + where(picture) + ": " +
+                    std::to_string(water) + " water pixels");
+    }
+    std::printf("screenshot ok: the menu screen, %d water pixels of the map\n", water);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,11 +212,13 @@ int main(int argc, char** argv) {
                       : mode == "--papyrus" ? 9
                       : mode == "--world"   ? 5
                       : mode == "--city"    ? 3
+                      : mode == "--menu"    ? 7
                                             : 4;
     if (argc != words) {
         return fail(
             "usage: screenshot_check FILE X Y | --same A B X0 Y0 X1 Y1 | --redder A B X0 Y0 "
-            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --world FILE X Y | --city FILE");
+            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --world FILE X Y | --city FILE | "
+            "--menu FILE X0 Y0 X1 Y1");
     }
     Image a, b;
     std::string error;
@@ -208,6 +235,9 @@ int main(int argc, char** argv) {
         return worldScreen(a, std::stoi(argv[3]), std::stoi(argv[4]));
     }
     const Rect r = rectangle(argv + (two ? 4 : 3));
+    if (mode == "--menu") {
+        return menuScreen(a, r);
+    }
     if (two && (a.width != b.width || a.height != b.height)) {
         return fail("the pictures differ in size");
     }

@@ -43,6 +43,9 @@ page_game_over)
 page_restart_question)
     held restart_confirmation "expect /time/play true" "${under_page[@]}"
     ;;
+page_menu)
+    held menu_screen "expect /ui/panels/campSelection/menuScreenShown true" "${under_page[@]}"
+    ;;
 page_closed)
     # Once the page is closed the panels take the pointer again.
     printf '%s\n' "expect /ui/panels/episodePanel/shown false" \
@@ -113,6 +116,22 @@ refusal_text)
         "$check" --papyrus "$work/dry.png" $far 400 100000
         "$check" --papyrus "$work/free.png" $beside 0 0
     }
+    ;;
+storage_stub)
+    # The storage panel's tab closes it to a strip that still shows the stock and its bar
+    # upright, not an empty stub with the goods and buttons cut off.
+    open_game --data-dir "$work/data" --frames 150 --screenshot "$work/closed.png"
+    click 210 214
+    close_game
+    "$check" --papyrus "$work/closed.png" 25 100 33 350 0 100
+    ;;
+take_worker_none)
+    # With no building to take a worker from, the take-worker panel says so in a line instead of
+    # standing empty.
+    echo "call ConstructionScript.openTakeWorkerPanel" >"$work/take.nc"
+    "$game" --data-dir "$work/data" --script "$work/take.nc" --screenshot "$work/take.png" \
+        --frames 30 >"$work/take.log" 2>&1
+    "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
     ;;
 *)
     echo "no such case: $4"; exit 2

@@ -54,6 +54,13 @@ void GlobalScript::openSandboxMenu() {
     isRestart = false;
 }
 
+void GlobalScript::returnFromSandboxMenu() {
+    sandboxMenu.shown = false;
+    sandboxMenu.confirmPanelShown = false;
+    menuScreen.mainPageShown = true;
+    SoundScript::r->playCancel();
+}
+
 void GlobalScript::selectSandboxCity(const std::string& city) {
     auto& view = sandboxMenu;
     selectedSandboxCity = city;

@@ -49,6 +49,9 @@ void GlobalScript::nextEpisode() {
         openCampSelection();
         menuScreen.mainPageShown = false;
         menuScreen.shown = true;
+        // The completion page keeps the days paused: going back to the city from the menu must
+        // not let them run.
+        menuHeldTime_ = false;
         SoundScript::r->playButtonPress();
         return;
     }
@@ -113,6 +116,7 @@ void GlobalScript::resetGame() {
     currentCampaign = Campaign{};
     freeMode = false;
     ConstructionScript::r->resetValuesForNewCity();
+    ConstructionScript::r->openCat(0);
 }
 
 void GlobalScript::gameOver(int type) {

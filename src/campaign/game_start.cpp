@@ -4,6 +4,7 @@
 
 #include "campaign/global_script.hpp"
 #include "campaign/saved_games.hpp"
+#include "city/construction_script.hpp"
 #include "core/time_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/camera_script.hpp"
@@ -62,10 +63,15 @@ void GlobalScript::start() {
     if (cityName == "Zawty") {
         TutorialScript::r->lightStart();
     }
+    ConstructionScript::r->bldInfoOnOff(false);
     CameraScript::r->setStartCam(withoutSandbox(cityName));
     checkgoals();
     checkHeroChallange();
+    ConstructionScript::r->openCat(0);
     tellDamagedSettings();
+    if (startsOnMenu()) {
+        showMenuScreen();
+    }
 }
 
 void GlobalScript::fpsCalc(float frameSeconds) {

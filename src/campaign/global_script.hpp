@@ -143,6 +143,8 @@ class GlobalScript {
     // is startCamp or startSandboxCity(false).
     void cancelRestart();
     void openSandboxMenu();
+    // The sandbox page's back button: the menu's main page again.
+    void returnFromSandboxMenu();
     void selectSandboxCity(const std::string& city);
     void startSandboxCity(bool initial);
     void continueSandboxCity();
@@ -151,10 +153,21 @@ class GlobalScript {
     void openEpisodePanel(const std::string& type);
     void closeEpisodePanel();
     void openScreenShotUI();
+    // The menu screen over the city: opening it from the city saves the city first; closing
+    // it goes back to the city as it was left.
+    void openMenuScreen();
+    void closeMenuScreen();
+    // Whether the game opens on the menu screen rather than in the city, as the player chose.
+    bool startsOnMenu() const;
+    void setStartOnMenu(bool on);
+    static constexpr const char* startOnMenuKey = "startOnMenu";
     // ---- end of start-up, saving, the episode flow and the menus ----
 
   private:
+    // Puts the menu screen up with its main page and holds the days while it is up.
+    void showMenuScreen();
     Episode noEpisode_;
+    bool menuHeldTime_ = false;  // the menu paused the days, so closing it lets them run
 };
 
 }  // namespace nc

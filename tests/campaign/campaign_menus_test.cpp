@@ -36,6 +36,9 @@ TEST_F(CampaignMenusTest, AFreshInstallationOffersEveryCampaignAndNoSandbox) {
     for (const bool shown : sandbox.cityButtons) {
         EXPECT_FALSE(shown);
     }
+    global().returnFromSandboxMenu();
+    EXPECT_FALSE(sandbox.shown);
+    EXPECT_TRUE(global().menuScreen.mainPageShown);
 }
 
 TEST_F(CampaignMenusTest, AFinishedTutorialMarksItsButtonAndOpensItsSandbox) {
@@ -165,6 +168,77 @@ TEST_F(CampaignMenusTest, LeavingTheCampaignPageAfterTheTutorialReturnsToTheCity
 
     global().openScreenShotUI();
     EXPECT_EQ(UIScript::r->infoBoxView.text, "Not implemented!");
+}
+
+TEST_F(CampaignMenusTest, TheMenuFromTheCitySavesItHoldsTheDaysAndGivesThemBack) {
+    startCampaign("Abdju campaign");
+    global().closeEpisodePanel();
+    ASSERT_TRUE(TimeScript::r->play);
+    items().treasury = 777;
+    global().openMenuScreen();
+    EXPECT_TRUE(global().menuScreen.shown);
+    EXPECT_TRUE(global().menuScreen.mainPageShown);
+    EXPECT_FALSE(UIScript::r->mainUi.shown);
+    EXPECT_FALSE(TimeScript::r->play);
+
+    global().closeMenuScreen();
+    EXPECT_FALSE(global().menuScreen.shown);
+    EXPECT_TRUE(UIScript::r->mainUi.shown);
+    EXPECT_TRUE(TimeScript::r->play);
+
+    // What was done before the menu came up is in the city's save.
+    global().openMenuScreen();
+    items().treasury = 1;
+    global().openCampSelection();
+    global().selectCamp("Abdju campaign");
+    global().continueCamp();
+    EXPECT_EQ(items().treasury, 777);
+}
+
+TEST_F(CampaignMenusTest, AMenuOverAPausingPanelLeavesThatPanelsPause) {
+    startCampaign("Abdju campaign");
+    global().closeEpisodePanel();
+    global().openEpisodePanel("player");
+    global().openMenuScreen();
+    global().closeMenuScreen();
+    EXPECT_FALSE(TimeScript::r->play);
+    global().closeEpisodePanel();
+    EXPECT_TRUE(TimeScript::r->play);
+}
+
+TEST_F(CampaignMenusTest, BackToTheCityFromANewCampaignLeavesTheCompletionPagePaused) {
+    startCampaign("Men-nefer campaign");
+    global().closeEpisodePanel();
+    // Once through the menu, so that it has held the days before.
+    global().openMenuScreen();
+    global().openCampSelection();
+    global().selectCamp("Men-nefer campaign");
+    global().continueCamp();
+    auto& campaign = global().currentCampaign;
+    campaign.currentEpisodeIndex = static_cast<std::uint8_t>(campaign.episodes.size() - 1);
+    global().nextEpisode();
+    ASSERT_TRUE(campaign.completed);
+
+    global().nextEpisode();  // "New campaign"
+    ASSERT_TRUE(global().campSelection.shown);
+    global().returnFromCampSelection();
+    global().closeMenuScreen();
+    EXPECT_TRUE(global().episodePanel.shown);
+    EXPECT_FALSE(TimeScript::r->play);
+}
+
+TEST_F(CampaignMenusTest, TheGameStartsOnTheMenuOnlyWhenThePlayerChoseSo) {
+    startCampaign("Abdju campaign");
+    global().closeEpisodePanel();
+    for (const bool onMenu : {false, true}) {
+        global().setStartOnMenu(onMenu);
+        global().start();
+        EXPECT_EQ(global().currentCampaign.campName, "Abdju campaign");
+        EXPECT_EQ(global().menuScreen.shown, onMenu);
+        EXPECT_EQ(UIScript::r->mainUi.shown, !onMenu);
+        global().menuScreen.shown = false;
+        UIScript::r->mainUi.shown = true;
+    }
 }
 
 }  // namespace

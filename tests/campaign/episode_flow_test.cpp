@@ -69,6 +69,28 @@ TEST_F(EpisodeFlowTest, StartingAbdjuGivesTheFirstEpisodeOnAFreshStore) {
     EXPECT_TRUE(std::filesystem::exists(saveFile("Abdju", GlobalScript::episodeCheckpoint)));
 }
 
+// Whatever starts the game or a city, the building menu opens on its first category, not on an
+// empty pane with no tab chosen.
+TEST_F(EpisodeFlowTest, EveryStartOpensTheBuildingMenuAtHousing) {
+    const auto housingOpen = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(cs().currentCat, 0);
+        EXPECT_EQ(cs().bldCatPanel.title, "Housing");
+        EXPECT_TRUE(cs().bldCatPanel.categories.at(0).shown);
+        EXPECT_FALSE(cs().bldCatPanel.categories.at(2).shown);
+    };
+    housingOpen("first start");
+    cs().openCat(2);
+    global().resetGame();
+    housingOpen("reset");
+    cs().openCat(3);
+    startCampaign("Abdju campaign");
+    housingOpen("campaign start");
+    cs().openCat(1);
+    global().start();
+    housingOpen("start from the most recent save");
+}
+
 TEST_F(EpisodeFlowTest, AdvancingKeepsTheCityAndWritesTheCheckpoint) {
     startCampaign("Abdju campaign");
     items().treasury = 600;

@@ -60,6 +60,8 @@ void registerMenus(OperationRegistry& reg) {
     reg.add("GlobalScript.cancelRestart", "", act([](const Args&) { global().cancelRestart(); }));
     reg.add("GlobalScript.openSandboxMenu", "",
             act([](const Args&) { global().openSandboxMenu(); }));
+    reg.add("GlobalScript.returnFromSandboxMenu", "",
+            act([](const Args&) { global().returnFromSandboxMenu(); }));
     reg.add("GlobalScript.selectSandboxCity", "city:string",
             act([](const Args& a) { global().selectSandboxCity(a.text(0)); }));
     reg.add("GlobalScript.startSandboxCity", "initial:bool",
@@ -80,6 +82,11 @@ void registerMenus(OperationRegistry& reg) {
             act([](const Args& a) { global().pickHistoryRow(a.integer(0)); }));
     reg.add("GlobalScript.openScreenShotUI", "",
             act([](const Args&) { global().openScreenShotUI(); }));
+    reg.add("GlobalScript.openMenuScreen", "", act([](const Args&) { global().openMenuScreen(); }));
+    reg.add("GlobalScript.closeMenuScreen", "",
+            act([](const Args&) { global().closeMenuScreen(); }));
+    reg.add("GlobalScript.setStartOnMenu", "on:bool",
+            act([](const Args& a) { global().setStartOnMenu(a.boolean(0)); }));
 }
 
 }  // namespace

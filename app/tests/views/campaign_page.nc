@@ -1,0 +1,5 @@
+# The campaign page with Abdju chosen: its map and its description; the tutorial marked done.
+settings "Zawty done" 1
+call GlobalScript.openMenuScreen
+call GlobalScript.openCampSelection
+call GlobalScript.selectCamp "Abdju campaign"
