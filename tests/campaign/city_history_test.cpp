@@ -21,13 +21,8 @@ class CityHistoryTest : public FlowTest {
 
     // Abdju with two huts, a market, a well and a farm, every site finished.
     void playAbdju() {
-        startCampaign("Abdju campaign");
-        global().closeEpisodePanel();
-        items().treasury = 900;
-        items().brickStockpile = 60;
-        items().clayStockpile = 90;
+        startStockedAbdju();
         items().foodStockpile = 80;
-        items().stockpileCapacity = 400;
         for (const auto& [type, x, z] : {std::tuple{bld::hut, 44, 28},
                                          {bld::hut, 44, 25},
                                          {bld::market, 48, 28},
