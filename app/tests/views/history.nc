@@ -31,6 +31,7 @@ place "Palm" 50 25
 place "Brickyard" 46 33
 place "Flax farm" 36 35
 call ConstructionScript.finishAllConst
+call ConstructionScript.closeBldCatPanel false
 tick 361
 call GlobalScript.nextEpisode
 call GlobalScript.closeEpisodePanel
