@@ -99,11 +99,16 @@ int fillCity(int count) {
     return placed;
 }
 
+// One frame, drawn to its end and shown.
+void drawFrame(nc::app::Game& game) {
+    game.frame(1.0 / 30);
+    glFinish();
+    game.present();
+}
+
 void runFrames(benchmark::State& state, nc::app::Game& game) {
     for (auto _ : state) {
-        game.frame(1.0 / 30);
-        glFinish();
-        game.present();
+        drawFrame(game);
     }
 }
 
@@ -113,15 +118,30 @@ void runFrames(benchmark::State& state, nc::app::Game& game) {
 void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto game = openGame();
-        game->frame(1.0 / 30);
-        glFinish();
-        game->present();
+        drawFrame(*game);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The frame in which the building menu first shows: the one that paints the buttons' pictures.
+void BM_MenuFirstShowing(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = openGame();
+        drawFrame(*game);
+        nc::ConstructionScript::r->openBldCatPanel();
+        nc::ConstructionScript::r->openCat(1);
+        state.ResumeTiming();
+        drawFrame(*game);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MenuFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The argument is the quality level; 2 is where every first run starts.
 void BM_EmptyFrame(benchmark::State& state) {

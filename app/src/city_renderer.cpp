@@ -85,20 +85,27 @@ glm::mat4 objectTransform(const BuildingObjectView& obj, float drop) {
 
 }  // namespace
 
-glm::mat4 CityRenderer::viewProjection(int width, int height) {
-    const auto& cam = *CameraScript::r;
-    const auto b = cam.cameraBasis();
+glm::mat4 CityRenderer::viewFrom(glm::vec3 eye, glm::vec3 forward) {
+    // The camera's right is up × forward, as CameraScript::cameraBasis makes it.
+    const glm::vec3 f = glm::normalize(forward);
+    const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));
+    const glm::vec3 u = glm::cross(f, r);
     // Eye space: the camera's right, up and backwards; the same picture perspective() draws.
     glm::mat4 view(1);
-    const glm::vec3 r = v(b.right), u = v(b.up), f = v(b.forward), p = v(b.position);
     for (int i = 0; i < 3; ++i) {
         view[i][0] = r[i];
         view[i][1] = u[i];
         view[i][2] = -f[i];
     }
-    view[3][0] = -glm::dot(r, p);
-    view[3][1] = -glm::dot(u, p);
-    view[3][2] = glm::dot(f, p);
+    view[3][0] = -glm::dot(r, eye);
+    view[3][1] = -glm::dot(u, eye);
+    view[3][2] = glm::dot(f, eye);
+    return view;
+}
+
+glm::mat4 CityRenderer::viewProjection(int width, int height) {
+    const auto b = CameraScript::r->cameraBasis();
+    const glm::mat4 view = viewFrom(v(b.position), v(b.forward));
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     const glm::mat4 projection = glm::perspective(glm::radians(CameraScript::fieldOfView), aspect,
                                                   CameraScript::nearPlane, CameraScript::farPlane);
@@ -268,6 +275,11 @@ void CityRenderer::drawBuilding(const BuildingObjectView& obj, float drop, glm::
         shader_.setModel(objectTransform(obj, drop));
         model(obj.type, obj.look).draw();
     }
+}
+
+void CityRenderer::drawModel(int type, const glm::mat4& viewProjection, glm::vec3 eye) {
+    shader_.use(viewProjection, eye);
+    model(type, 0).draw();
 }
 
 void CityRenderer::rebuildMarkersIfNeeded() {

@@ -25,6 +25,18 @@ class CityRenderer {
 
     // The camera's matrices, as the tap ray and the pop-ups see them.
     static glm::mat4 viewProjection(int width, int height);
+    // The view from `eye` along `forward`, turned as the city's camera turns it.
+    static glm::mat4 viewFrom(glm::vec3 eye, glm::vec3 forward);
+
+    // A model's reach on the ground and its height.
+    struct ModelBounds {
+        glm::vec2 min, max;
+        float top;
+    };
+    const ModelBounds& boundsOf(int type, int look);
+    // The finished model of `type` in its first look, in the city's light, into whatever
+    // framebuffer and viewport are bound.
+    void drawModel(int type, const glm::mat4& viewProjection, glm::vec3 eye);
 
   private:
     void drawBuilding(const BuildingObjectView& obj, float drop, glm::vec4 tint, glm::vec3 glow);
@@ -47,12 +59,6 @@ class CityRenderer {
         GpuMesh mesh;
         GpuMesh shadow;  // drawn at quality 4 only
     };
-    // A model's reach on the ground and its height, for its shadow.
-    struct ModelBounds {
-        glm::vec2 min, max;
-        float top;
-    };
-    const ModelBounds& boundsOf(int type, int look);
     static void addShadow(Mesh& m, const glm::mat4& place, const ModelBounds& b, float ground);
     void drawShadows(const glm::mat4& viewProjection);
     std::map<std::pair<int, int>, ModelBounds> modelBounds_;

@@ -34,6 +34,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {}
 
 Game::~Game() {
     scene_.reset();
+    buildingPictures_.reset();
     renderer_.reset();
     worldMap_.reset();
     hud_.releasePictures();
@@ -149,6 +150,8 @@ bool Game::startInterface(std::string& error) {
         error = "the city cannot be drawn: " + error;
         return false;
     }
+    buildingPictures_ = std::make_unique<BuildingPictures>(*renderer_);
+    hud_.setBuildingPictures(buildingPictures_.get());
     UIScript::r->captureScreen = [this] { return capture(true); };
     UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
     CameraScript::r->screenWidth = width_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "building_pictures.hpp"
 #include "city_renderer.hpp"
 #include "frame_rate.hpp"
 #include "game_options.hpp"
@@ -63,6 +64,7 @@ class Game {
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<CityRenderer> renderer_;  // GL objects: gone before the context
     std::unique_ptr<WorldMapPicture> worldMap_;
+    std::unique_ptr<BuildingPictures> buildingPictures_;  // so is its texture
     Hud hud_;
     SpriteAtlas sprites_;
     // Built on a worker while the scene loads and the window opens, since building it needs

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "building_pictures.hpp"
 #include "city_pictures.hpp"
 #include "hud_layout.hpp"
 #include "records/menus_view.hpp"
@@ -24,6 +25,8 @@ struct HistoryChart;
 class Hud {
   public:
     void init(Fonts fonts) { fonts_ = std::move(fonts); }
+    // Where the building menu's buttons take their pictures from; names alone without.
+    void setBuildingPictures(BuildingPictures* pictures) { buildingPictures_ = pictures; }
     // uiScale 0 picks a scale from the window size.
     void setUiScale(float scale) { uiScaleSetting_ = scale; }
     float uiScale() const { return scale_; }
@@ -67,6 +70,11 @@ class Hud {
     void buildButton();
     void buildingMenu();
     float buildingMenuTypes(ImVec2 at, float width, int columns);
+    float typeButtonHeight() const { return std::max(s(84), 64.0f); }
+    // A type button's picture over its name, greyed where the type may not be built here and
+    // dimmed where the store cannot pay for it.
+    enum class TypeLook { buildable, unaffordable, blocked };
+    void typeButtonFace(int type, ImVec2 min, ImVec2 max, TypeLook look);
     void buildingMenuInfo(ImVec2 at, float width, float height);
     void selectionFrame(double seconds);
     void buildingPanel();
@@ -161,6 +169,7 @@ class Hud {
     void bldPops();
 
     Fonts fonts_;
+    BuildingPictures* buildingPictures_ = nullptr;
     const WorldMapPicture* worldMap_ = nullptr;
     PanelSpace space_;
     CityPictures pictures_;

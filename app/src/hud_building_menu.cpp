@@ -84,7 +84,7 @@ void Hud::buildingMenu() {
     const float room = std::min(s(250), static_cast<float>(height_) * 0.36f);
     const auto contentH = [&](int columns) {
         const auto rows = static_cast<float>((most + columns - 1) / columns);
-        return s(8) + tabH + s(8) + (tall(40) + s(6)) * rows + s(2);
+        return s(8) + tabH + s(8) + (typeButtonHeight() + s(6)) * rows + s(2);
     };
     const int columns = contentH(4) <= room ? 4 : 5;
     const float h = std::max(room, contentH(columns));
@@ -121,7 +121,7 @@ float Hud::buildingMenuTypes(ImVec2 at, float width, int columns) {
     }
     const float gap = s(6);
     const float bw = (width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-    const float bh = tall(40);
+    const float bh = typeButtonHeight();
     int slot = 0;
     for (const auto& button : open->buttons) {
         if (!button.shown || button.type < 0 ||
@@ -136,15 +136,48 @@ float Hud::buildingMenuTypes(ImVec2 at, float width, int columns) {
         ImGui::SetCursorScreenPos({x - grow, y - grow});
         ImGui::PushID(button.type);
         const bool highlighted = button.alpha >= 255;
-        if (richButton("##type", cs.bldTypes[static_cast<std::size_t>(button.type)].bldName,
-                       {bw + grow * 2, bh + grow * 2}, true, 28,
-                       highlighted ? IM_COL32(236, 214, 172, 255) : IM_COL32_WHITE)) {
+        const bool pressed =
+            richButton("##type", "", {bw + grow * 2, bh + grow * 2}, true, 28,
+                       highlighted ? IM_COL32(236, 214, 172, 255) : IM_COL32_WHITE);
+        const TypeLook look = !cs.buildButtonBlocker(button.type).empty() ? TypeLook::blocked
+                              : !cs.canAfford(button.type)                ? TypeLook::unaffordable
+                                                                          : TypeLook::buildable;
+        typeButtonFace(button.type, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), look);
+        if (pressed) {
             cs.bldIconPop(button.type);
             cs.selectBld(button.type);
         }
         ImGui::PopID();
     }
     return (bh + gap) * static_cast<float>((slot + columns - 1) / columns);
+}
+
+void Hud::typeButtonFace(int type, ImVec2 min, ImVec2 max, TypeLook look) {
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const float pad = s(4);
+    // Never under 12 pixels, so that a phone-sized window still reads.
+    RichLabel name = label(std::max(s(14), 12.0f) / (0.5f * scale_), max.x - min.x - pad * 2);
+    name.centred = true;
+    ImU32 tint = IM_COL32_WHITE;
+    if (look == TypeLook::unaffordable) {
+        tint = IM_COL32(255, 255, 255, 95);
+        name.color = IM_COL32(66, 50, 34, 140);
+    } else if (look == TypeLook::blocked) {
+        tint = IM_COL32(140, 136, 132, 120);
+        name.color = IM_COL32(120, 112, 104, 255);
+    }
+    const std::string& text =
+        ConstructionScript::r->bldTypes[static_cast<std::size_t>(type)].bldName;
+    const ImVec2 t = layoutRichText(fonts_, text, name);
+    const float nameTop = max.y - pad - t.y;
+    layoutRichText(fonts_, text, name, d, {min.x + (max.x - min.x - t.x) / 2, nameTop});
+    const auto picture = buildingPictures_ ? buildingPictures_->of(type) : std::nullopt;
+    const float side = std::min(max.x - min.x - pad * 2, nameTop - min.y - pad);
+    if (!picture || side <= 0) {
+        return;
+    }
+    const ImVec2 p{min.x + (max.x - min.x - side) / 2, min.y + pad};
+    d->AddImage(picture->texture, p, {p.x + side, p.y + side}, picture->uv0, picture->uv1, tint);
 }
 
 void Hud::buildingMenuInfo(ImVec2 at, float width, float height) {

@@ -147,6 +147,7 @@ class RichTextLayout : public ::testing::Test {
   protected:
     void SetUp() override {
         ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;  // a test leaves no files behind
         fonts = loadFonts(*ImGui::GetIO().Fonts, 20);
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
@@ -438,6 +439,7 @@ class InputLayerTest : public ::testing::Test {
         options.assetsRoot = NILECREST_TEST_ASSETS_DIR;
         scene = std::make_unique<Scene>(std::move(options));
         ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
         input.setWindowSize(1280, 720);
     }
     void TearDown() override {

@@ -7,6 +7,13 @@
 //                                   at least MIN pixels of the rectangle redder in B than in A
 //   screenshot_check --papyrus FILE X0 Y0 X1 Y1 MIN MAX
 //                                   from MIN to MAX pixels of the panels' papyrus in the rectangle
+//   screenshot_check --pictured FILE X0 Y0 X1 Y1 DX MIN
+//                                   a picture in the rectangle: at least MIN pixels unlike its
+//                                   top-left one (the plain button), and at least MIN unlike those
+//                                   of the same rectangle DX further right (the next picture)
+//   screenshot_check --fainter A B X0 Y0 X1 Y1
+//                                   the rectangle stands out from its top-left pixel in B by less
+//                                   than 60% of what it does in A
 //   screenshot_check --world FILE X Y
 //                                   the world map over the city, the city at (X, Y) ringed
 //   screenshot_check --city FILE    the city again, with no world map over it
@@ -59,6 +66,12 @@ bool river(Color32 c) {
 bool redder(Color32 before, Color32 after) {
     return (after.r - after.g) - (before.r - before.g) > 25;
 }
+
+// Two colours that the eye tells apart, not two shades of one edge's smoothing.
+int distance(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+constexpr int unlike = 40;
 
 int fail(const std::string& why) {
     std::fprintf(stderr, "screenshot_check: %s\n", why.c_str());
@@ -206,19 +219,19 @@ int menuScreen(const Image& img, Rect picture) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    const bool two = mode == "--same" || mode == "--redder";
-    const int words = mode == "--same"      ? 8
-                      : mode == "--redder"  ? 9
-                      : mode == "--papyrus" ? 9
-                      : mode == "--world"   ? 5
-                      : mode == "--city"    ? 3
-                      : mode == "--menu"    ? 7
-                                            : 4;
+    const bool two = mode == "--same" || mode == "--redder" || mode == "--fainter";
+    const int words = mode == "--same" || mode == "--fainter"                             ? 8
+                      : mode == "--redder" || mode == "--papyrus" || mode == "--pictured" ? 9
+                      : mode == "--world"                                                 ? 5
+                      : mode == "--city"                                                  ? 3
+                      : mode == "--menu"                                                  ? 7
+                                                                                          : 4;
     if (argc != words) {
         return fail(
             "usage: screenshot_check FILE X Y | --same A B X0 Y0 X1 Y1 | --redder A B X0 Y0 "
-            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --world FILE X Y | --city FILE | "
-            "--menu FILE X0 Y0 X1 Y1");
+            "X1 Y1 MIN | --papyrus FILE X0 Y0 X1 Y1 MIN MAX | --pictured FILE X0 Y0 X1 Y1 DX MIN "
+            "| --fainter A B X0 Y0 X1 Y1 | --world FILE X Y | --city FILE | --menu FILE X0 Y0 "
+            "X1 Y1");
     }
     Image a, b;
     std::string error;
@@ -246,6 +259,38 @@ int main(int argc, char** argv) {
             count(a, r, [&](int x, int y) { return !(a.pixel(x, y) == b.pixel(x, y)); });
         if (differ > 0) {
             return fail(std::to_string(differ) + " pixels differ in " + where(r));
+        }
+        return 0;
+    }
+    if (mode == "--pictured") {
+        const Color32 plain = a.pixel(r.x0, r.y0);
+        const int dx = std::stoi(argv[7]), least = std::stoi(argv[8]);
+        const int shown =
+            count(a, r, [&](int x, int y) { return distance(a.pixel(x, y), plain) > unlike; });
+        const int apart = count(a, r, [&](int x, int y) {
+            return x + dx < a.width && distance(a.pixel(x, y), a.pixel(x + dx, y)) > unlike;
+        });
+        std::printf("%d pixels unlike the button and %d unlike the next picture in %s\n", shown,
+                    apart, where(r).c_str());
+        if (shown < least || apart < least) {
+            return fail("no picture of its own in " + where(r));
+        }
+        return 0;
+    }
+    if (mode == "--fainter") {
+        const auto contrast = [&](const Image& img) {
+            const Color32 plain = img.pixel(r.x0, r.y0);
+            long sum = 0;
+            count(img, r, [&](int x, int y) {
+                sum += distance(img.pixel(x, y), plain);
+                return false;
+            });
+            return sum;
+        };
+        const long before = contrast(a), after = contrast(b);
+        std::printf("contrast %ld in A, %ld in B in %s\n", before, after, where(r).c_str());
+        if (after * 10 >= before * 6) {
+            return fail("the rectangle is not fainter in B");
         }
         return 0;
     }

@@ -121,6 +121,24 @@ refusal_text)
         "$check" --papyrus "$work/free.png" $beside 0 0
     }
     ;;
+menu_pictures)
+    # The building menu's buttons show their types' pictures, each its own, and those the store
+    # cannot pay for faintly, in a window of either size. The rectangle is the flax farm's
+    # picture, the shift the step to the fishery's.
+    echo "call InventoryScript.changeTreasury -475 true" >"$work/poor.nc"
+    for layout in "1280x720 200 518 288 572 111" "800x480 146 338 215 379 82"; do
+        read -r size x0 y0 x1 y1 step <<<"$layout"
+        for store in rich poor; do
+            more=()
+            [ "$store" = poor ] && more=(--script "$work/poor.nc")
+            "$game" --data-dir "$work/data-$size-$store" --size "$size" \
+                --script "$views/building_menu.nc" "${more[@]}" \
+                --screenshot "$work/$size-$store.png" --frames 30 >"$work/$size-$store.log" 2>&1
+        done
+        "$check" --pictured "$work/$size-rich.png" "$x0" "$y0" "$x1" "$y1" "$step" 300
+        "$check" --fainter "$work/$size-rich.png" "$work/$size-poor.png" "$x0" "$y0" "$x1" "$y1"
+    done
+    ;;
 storage_stub)
     # The storage panel's tab closes it to a strip that still shows the stock and its bar
     # upright, not an empty stub with the goods and buttons cut off.

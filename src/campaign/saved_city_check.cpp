@@ -2,7 +2,6 @@
 
 #include "campaign/episode_map.hpp"
 #include "city/construction_script.hpp"
-#include "city/grid.hpp"
 #include "save/save_file_check.hpp"
 
 namespace nc {
@@ -14,7 +13,7 @@ std::string savedCityFault(const SaveData& data, bool startup) {
         const std::string map =
             mapNameOf(campaign, campaign.episodes.at(campaign.currentEpisodeIndex));
         std::string why;
-        side = cityMapGridSize(map, why);
+        side = ConstructionScript::r->mapGridSize(map, why);
         if (side == 0) {
             return "the city '" + map + "' has no map (" + why + ")";
         }

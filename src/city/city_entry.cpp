@@ -45,4 +45,11 @@ bool ConstructionScript::enterCity(const std::string& mapName) {
     return true;
 }
 
+int ConstructionScript::mapGridSize(const std::string& mapName, std::string& why) const {
+    if (enteredCity && enteredCity->name == mapName) {
+        return static_cast<int>(enteredCity->grid.size());
+    }
+    return cityMapGridSize(mapName, why);
+}
+
 }  // namespace nc

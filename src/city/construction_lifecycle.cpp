@@ -1,6 +1,8 @@
 #include "city/construction_lifecycle.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "city/construction_script.hpp"
@@ -66,18 +68,39 @@ TapBox finishedTapBox(const LocalBuilding& lb, const Building& type, float boxHe
 std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& lb) const {
     // A placed building's id is its corner tile, which no other footprint shares, so the very
     // record is the one with its id, found without comparing ids.
-    const auto holds = [&](std::size_t i) {
-        return i < placedLbs.size() && placedLbs[i].get() == &lb;
+    const auto slotOf = [&](const LocalBuilding* record) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(record) >> 4;
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (placedAt.size() - 1);
     };
-    if (const auto at = placedAt.find(&lb); at != placedAt.end() && holds(at->second)) {
-        return at->second;
+    const auto lookUp = [&]() -> std::optional<std::size_t> {
+        if (placedAt.empty()) {
+            return std::nullopt;
+        }
+        for (std::size_t s = slotOf(&lb); placedAt[s].record != nullptr;
+             s = (s + 1) & (placedAt.size() - 1)) {
+            if (placedAt[s].record == &lb) {
+                const std::size_t i = placedAt[s].index;
+                if (i < placedLbs.size() && placedLbs[i].get() == &lb) {
+                    return i;
+                }
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    };
+    if (const auto found = lookUp()) {
+        return found;
     }
-    placedAt.clear();
+    placedAt.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * placedLbs.size())), {});
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
-        placedAt.emplace(placedLbs[i].get(), i);
+        std::size_t s = slotOf(placedLbs[i].get());
+        while (placedAt[s].record != nullptr) {
+            s = (s + 1) & (placedAt.size() - 1);
+        }
+        placedAt[s] = {placedLbs[i].get(), i};
     }
-    if (const auto at = placedAt.find(&lb); at != placedAt.end()) {
-        return at->second;
+    if (const auto found = lookUp()) {
+        return found;
     }
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         if (placedLbs[i]->id == lb.id) {

@@ -112,6 +112,9 @@ class ConstructionScript {
         std::vector<std::string> logged;
     };
     std::optional<EnteredCity> enteredCity;
+    // The side of a city's grid: the entered city's without reading its map again. 0, with the
+    // reason, when the map cannot be used.
+    int mapGridSize(const std::string& mapName, std::string& why) const;
 
     // Marks the tiles under a building as built on (no road under it) or as clear land again.
     void markFootprint(const LocalBuilding& lb, bool built);
@@ -157,6 +160,15 @@ class ConstructionScript {
     Verdict buildRefusal() const;
     // The city's first warehouse is free, at the build button and at confirmation.
     bool isFreeWarehouse(int type) const;
+    // What a type costs to build, in the order it is paid.
+    struct ConstructionCost {
+        const char* item;
+        int amount;
+    };
+    static std::array<ConstructionCost, 5> constructionCosts(const Building& type);
+    static bool storeHolds(const ConstructionCost& cost);
+    // Whether the store now pays for `type`: what the build button asks and the menu shows.
+    bool canAfford(int type) const;
     Verdict siteRefusal() const;
     // Whether siteRefusal has one, without its words: the ghost's tint asks every frame.
     bool siteRefused() const;
@@ -182,8 +194,14 @@ class ConstructionScript {
     // The position of a building in placedLbs; none when it is not placed.
     std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
     // Where each record stood in placedLbs when last looked at; checked against placedLbs at
-    // every look-up and made anew when it no longer holds.
-    mutable std::unordered_map<const LocalBuilding*, std::size_t> placedAt;
+    // every look-up and made anew when it no longer holds. An open table of at least twice as
+    // many slots as buildings, one block rather than a node each: the first look-up after a load
+    // makes it for the whole city.
+    struct PlacedSlot {
+        const LocalBuilding* record = nullptr;
+        std::size_t index = 0;
+    };
+    mutable std::vector<PlacedSlot> placedAt;
 
     // Roads: every building adds its road value around itself; the pieces follow the sums.
     void changeRoadVals(const LocalBuilding& lb, bool add);
@@ -227,7 +245,8 @@ class ConstructionScript {
     void checkHappiness(LocalBuilding& lb, bool addTime, bool updateDetailsPanel);
     void onOffBld(LocalBuilding& lb, bool turnOn);
     // The month's departures and returns, with as few worker assignments as give the same end.
-    void settleHouseholds();
+    // True when it ended with an assignment, which leaves the pop-ups up to date.
+    bool settleHouseholds();
     // While a month's departures and returns hold it, assignWorkers only notes that it is due;
     // jobs is how many workers the completed workplaces take.
     struct HeldAssignment {

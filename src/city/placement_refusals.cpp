@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "campaign/global_script.hpp"
@@ -66,24 +67,40 @@ bool ConstructionScript::isFreeWarehouse(int type) const {
     return type == bld::warehouse && !hasBuiltWarehouse;
 }
 
+std::array<ConstructionScript::ConstructionCost, 5> ConstructionScript::constructionCosts(
+    const Building& type) {
+    return {{{"gold", type.constMoney},
+             {"clay", type.constClay},
+             {"brick", type.constBrick},
+             {"stone", type.constStone},
+             {"sculpture", type.constSculptures}}};
+}
+
+bool ConstructionScript::storeHolds(const ConstructionCost& cost) {
+    return InventoryScript::r->checkItem(cost.item) >= cost.amount;
+}
+
+bool ConstructionScript::canAfford(int type) const {
+    if (type < 0 || type >= static_cast<int>(bldTypes.size())) {
+        return false;
+    }
+    if (GlobalScript::r->freeMode || isFreeWarehouse(type)) {
+        return true;
+    }
+    const auto costs = constructionCosts(bldTypes[static_cast<std::size_t>(type)]);
+    return std::all_of(costs.begin(), costs.end(), storeHolds);
+}
+
 Verdict ConstructionScript::buildRefusal() const {
     if (selectedBld < 0 || selectedBld >= static_cast<int>(bldTypes.size())) {
         return Refusal{};
     }
-    if (GlobalScript::r->freeMode || isFreeWarehouse(selectedBld)) {
+    if (canAfford(selectedBld)) {
         return std::nullopt;
     }
-    const Building& type = bldTypes[static_cast<std::size_t>(selectedBld)];
-    const auto& store = *InventoryScript::r;
-    if (store.checkItem("gold") < type.constMoney) {
-        return toldRefusal("Not enough gold!");
-    }
-    if (store.checkItem("clay") < type.constClay || store.checkItem("stone") < type.constStone ||
-        store.checkItem("brick") < type.constBrick ||
-        store.checkItem("sculpture") < type.constSculptures) {
-        return toldRefusal("Not enough resources!");
-    }
-    return std::nullopt;
+    // Gold is paid first, so a lack of it is named first.
+    const auto costs = constructionCosts(bldTypes[static_cast<std::size_t>(selectedBld)]);
+    return toldRefusal(storeHolds(costs[0]) ? "Not enough resources!" : "Not enough gold!");
 }
 
 bool ConstructionScript::siteRefused() const {

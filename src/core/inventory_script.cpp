@@ -71,23 +71,37 @@ void InventoryScript::changeStockpile(const std::string& type, int amountInt, bo
     if (type == "gold") {
         changeTreasury(amountInt, true);
     } else if (const Good* good = findGood(type)) {
-        std::int16_t& stock = items.*good->stockpile;
-        // No stock goes below nothing, and the total stays within what the store can count.
-        const int room = std::max(0, Items::mostStored - items.stockpileSum());
-        const int amount = std::clamp(amountInt, std::min(0, -stock), room);
-        const bool arrivedAtNone =
-            good->household != HouseholdUse::none && amount > 0 && stock == 0;
-        stock = static_cast<std::int16_t>(stock + amount);
-        // The houses that lack the good take theirs out of what arrived.
-        if (arrivedAtNone && handlers.householdGoodArrived) {
-            handlers.householdGoodArrived(type, amount);
-        }
+        changeGoodStock(*good, amountInt);
     } else {
         platform::Services::r->log().write("ERROR: no match on type '" + type + "'");
     }
     items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
     if (updateUI) {
         updateStorageUI();
+    }
+}
+
+void InventoryScript::changeStockpile(const Good& good, int amount, bool updateUI) {
+    if (amount == 0) {
+        return;
+    }
+    changeGoodStock(good, amount);
+    items.currentStockpile = static_cast<std::int16_t>(items.stockpileSum());
+    if (updateUI) {
+        updateStorageUI();
+    }
+}
+
+void InventoryScript::changeGoodStock(const Good& good, int amountInt) {
+    std::int16_t& stock = items.*good.stockpile;
+    // No stock goes below nothing, and the total stays within what the store can count.
+    const int room = std::max(0, Items::mostStored - items.stockpileSum());
+    const int amount = std::clamp(amountInt, std::min(0, -stock), room);
+    const bool arrivedAtNone = good.household != HouseholdUse::none && amount > 0 && stock == 0;
+    stock = static_cast<std::int16_t>(stock + amount);
+    // The houses that lack the good take theirs out of what arrived.
+    if (arrivedAtNone && handlers.householdGoodArrived) {
+        handlers.householdGoodArrived(good.name, amount);
     }
 }
 
@@ -216,14 +230,33 @@ void InventoryScript::refreshOpenBuildingPanels() {
     }
 }
 
+void InventoryScript::holdValueRedraws() {
+    valueRedrawsHeld_ = true;
+}
+
+void InventoryScript::redrawHeldValues() {
+    valueRedrawsHeld_ = false;
+    updateAllValueUIs();
+}
+
 void InventoryScript::updateTopUI() {
-    topList.text = badWhenNegative(items.treasury) + "\n" + badWhenNegative(items.authority) +
-                   "\n" + std::to_string(items.axemen) + "\n" + std::to_string(items.archers) +
-                   "\n";
+    if (!valueRedrawsHeld_) {
+        topList.text = badWhenNegative(items.treasury) + "\n" + badWhenNegative(items.authority) +
+                       "\n" + std::to_string(items.axemen) + "\n" + std::to_string(items.archers) +
+                       "\n";
+    }
     refreshOpenBuildingPanels();
 }
 
 void InventoryScript::updateStorageUI() {
+    if (!valueRedrawsHeld_) {
+        writeStorageValues();
+    }
+    refreshOpenBuildingPanels();
+    updateThrowPanel();
+}
+
+void InventoryScript::writeStorageValues() {
     const int current = items.currentStockpile;
     const int capacity = items.stockpileCapacity;
     totalStorageText.text =
@@ -247,8 +280,6 @@ void InventoryScript::updateStorageUI() {
         amounts += std::to_string(items.*good.stockpile);
     }
     resourceList.text = amounts;
-    refreshOpenBuildingPanels();
-    updateThrowPanel();
 }
 
 void InventoryScript::updateThrowPanel() {

@@ -54,6 +54,7 @@ class InventoryScript {
     void changeWorkerSupply(int amount);
     void changeWorkerDemand(int amount);
     void changeStockpile(const std::string& type, int amountInt, bool updateUI);
+    void changeStockpile(const Good& good, int amount, bool updateUI);
     void changeStockpileCap(int amount, bool updateUI);
     void changeGreatProjProgress(int amountInt);
     void changeAxemen(int amount);
@@ -68,6 +69,10 @@ class InventoryScript {
     void setStartingInventory(const Episode& e);
 
     void updateAllValueUIs();
+    // A pass of many changes (the month's) holds the value panels' texts until its end, then
+    // writes them once; the open building panels still refresh at every change.
+    void holdValueRedraws();
+    void redrawHeldValues();
     void updateTopUI();
     void updateStorageUI();
     void updateThrowPanel();
@@ -76,6 +81,10 @@ class InventoryScript {
     void cheat();
 
   private:
+    bool valueRedrawsHeld_ = false;
+
+    void changeGoodStock(const Good& good, int amountInt);
+    void writeStorageValues();
     void refreshOpenBuildingPanels();
 };
 

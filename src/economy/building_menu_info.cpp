@@ -1,11 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
 #include "campaign/global_script.hpp"
 #include "city/construction_lifecycle.hpp"
 #include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
 #include "platform/services.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
@@ -210,25 +210,18 @@ void ConstructionScript::updateBuildReqs(int type) {
         bldInfo.cost.text = "Construction\n<size=28>First one is free";
         return;
     }
-    struct Cost {
-        const char* item;
-        int amount;
-        const char* icon;
-    };
-    const Cost costs[] = {
-        {"gold", bt.constMoney, "  <sprite=8>"},           {"clay", bt.constClay, "  <sprite=3>"},
-        {"brick", bt.constBrick, "  <sprite=4>"},          {"stone", bt.constStone, "  <sprite=5>"},
-        {"sculpture", bt.constSculptures, "  <sprite=7>"},
-    };
+    // The cost lines' icons, in the order constructionCosts lists them.
+    static constexpr std::array<const char*, 5> icons{
+        "  <sprite=8>", "  <sprite=3>", "  <sprite=4>", "  <sprite=5>", "  <sprite=7>"};
+    const auto costs = constructionCosts(bt);
     std::string text = "Construction";
-    for (const Cost& cost : costs) {
-        if (cost.amount <= 0) {
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        if (costs[i].amount <= 0) {
             continue;
         }
-        const bool enough = InventoryScript::r->checkItem(cost.item) >= cost.amount;
-        text += enough ? std::string(colors.goodGreenTxt) + "\n•  </color>"
-                       : std::string(colors.badRedTxt) + "\nx  </color>";
-        text += to_string(cost.amount) + cost.icon;
+        text += storeHolds(costs[i]) ? std::string(colors.goodGreenTxt) + "\n•  </color>"
+                                     : std::string(colors.badRedTxt) + "\nx  </color>";
+        text += to_string(costs[i].amount) + icons[i];
     }
     bldInfo.cost.text = text;
 }

@@ -28,7 +28,7 @@ bool workforceInOnes(const std::vector<Building>& types) {
 // every household employed, and nothing a household's settling reads depends on which workplaces
 // work. So one assignment after them all ends where one after each would, pop-ups included: a wave
 // of k departures costs one pass, not k. The pop-ups the departures leave empty go in one pass too.
-void ConstructionScript::settleHouseholds() {
+bool ConstructionScript::settleHouseholds() {
     int jobs = 0;
     for (const LbRef& lb : workerPrioList) {
         jobs += lb->constCompleted ? bldTypes[lb->type].workerDemand : 0;
@@ -49,7 +49,9 @@ void ConstructionScript::settleHouseholds() {
     if (due) {
         assignWorkers();
     }
+    // Dropping the pop-ups left empty changes no alert.
     UIScript::r->releasePopDrops();
+    return due;
 }
 
 }  // namespace nc

@@ -86,8 +86,8 @@ void produce(LocalBuilding& lb, const Building& type) {
 }  // namespace
 
 Pantry cityPantry() {
-    return {[](const Good& good) { return InventoryScript::r->checkItem(good.name) >= 1; },
-            [](const Good& good) { InventoryScript::r->changeStockpile(good.name, -1, false); }};
+    return {[](const Good& good) { return InventoryScript::r->items.*good.stockpile >= 1; },
+            [](const Good& good) { InventoryScript::r->changeStockpile(good, -1, false); }};
 }
 
 void useSupplies(LocalBuilding& lb, Pantry& pantry) {
@@ -125,6 +125,7 @@ bool productionDue(LocalBuilding& lb, const Building& type, int month) {
 void ConstructionScript::checkBuildings() {
     const int month = TimeScript::r->totalMonths;
     Pantry store = cityPantry();
+    InventoryScript::r->holdValueRedraws();
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         const LbRef lb = placedLbs[i];
         if (lb->constructionCompletionMonth == month && !lb->constCompleted) {
@@ -146,9 +147,10 @@ void ConstructionScript::checkBuildings() {
         }
     }
 
-    settleHouseholds();
-    updateBldPops();
-    InventoryScript::r->updateAllValueUIs();
+    if (!settleHouseholds()) {
+        updateBldPops();
+    }
+    InventoryScript::r->redrawHeldValues();
 }
 
 }  // namespace nc

@@ -1,6 +1,8 @@
 #include "presentation/ui_script.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,15 @@ std::string changeLine(const std::string& type, int amount, bool beneficial) {
         line += "+";
     }
     return line + std::to_string(amount) + " " + UIScript::r->getTxtSprite(type);
+}
+
+// FNV-1a: a building id is a few characters, hashed quicker one by one than by the library.
+std::size_t idHash(const std::string& id) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : id) {
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
@@ -187,20 +198,53 @@ bool UIScript::overUI(Vec2 pos) const {
     return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
 }
 
+std::optional<std::size_t> UIScript::bldPopPlace(const std::string& id) const {
+    if (bldPopSlots_.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t mask = bldPopSlots_.size() - 1;
+    for (std::size_t s = idHash(id) & mask; bldPopSlots_[s] != 0; s = (s + 1) & mask) {
+        const std::size_t place = bldPopSlots_[s] - 1;
+        if (activeBldPops[place].id == id) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
+void UIScript::indexBldPop(std::size_t place) {
+    if (2 * activeBldPops.size() > bldPopSlots_.size()) {
+        reindexBldPops();
+        return;
+    }
+    const std::size_t mask = bldPopSlots_.size() - 1;
+    std::size_t s = idHash(activeBldPops[place].id) & mask;
+    while (bldPopSlots_[s] != 0) {
+        s = (s + 1) & mask;
+    }
+    bldPopSlots_[s] = static_cast<std::uint32_t>(place + 1);
+}
+
+void UIScript::reindexBldPops() {
+    bldPopSlots_.assign(std::bit_ceil(std::max<std::size_t>(16, 4 * activeBldPops.size())), 0);
+    for (std::size_t place = 0; place < activeBldPops.size(); ++place) {
+        indexBldPop(place);
+    }
+}
+
 BldPop* UIScript::findBldPop(const std::string& id) {
-    const auto at = bldPopAt_.find(id);
-    return at == bldPopAt_.end() ? nullptr : &activeBldPops[at->second];
+    const auto place = bldPopPlace(id);
+    return place ? &activeBldPops[*place] : nullptr;
 }
 
 const BldPop* UIScript::findBldPop(const std::string& id) const {
-    const auto at = bldPopAt_.find(id);
-    return at == bldPopAt_.end() ? nullptr : &activeBldPops[at->second];
+    const auto place = bldPopPlace(id);
+    return place ? &activeBldPops[*place] : nullptr;
 }
 
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
-    auto [at, added] = bldPopAt_.try_emplace(lb.id, activeBldPops.size());
-    if (!added) {
-        BldPop& found = activeBldPops[at->second];
+    if (const auto place = bldPopPlace(lb.id)) {
+        BldPop& found = activeBldPops[*place];
         if (found.collectShown || found.alertShown) {
             return found;
         }
@@ -208,13 +252,13 @@ BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
         const bool heldDrops = std::exchange(popDropsHeld_, false);
         dropPopIfEmpty(lb.id);
         popDropsHeld_ = heldDrops;
-        bldPopAt_.emplace(lb.id, activeBldPops.size());
     }
     BldPop& pop = activeBldPops.emplace_back();
     pop.id = lb.id;
     pop.x = lb.xPos + lb.width / 2.0f;
     pop.z = lb.zPos + lb.depth / 2.0f;
     pop.y = lb.yPos;
+    indexBldPop(activeBldPops.size() - 1);
     return pop;
 }
 
@@ -241,24 +285,16 @@ void UIScript::dropPopIfEmpty(const std::string& id) {
     if (popDropsHeld_) {
         return;
     }
-    const auto at = bldPopAt_.find(id);
-    if (at == bldPopAt_.end()) {
+    const auto place = bldPopPlace(id);
+    if (!place) {
         return;
     }
-    const std::size_t place = at->second;
-    const BldPop& pop = activeBldPops[place];
+    const BldPop& pop = activeBldPops[*place];
     if (pop.collectShown || pop.alertShown) {
         return;
     }
-    bldPopAt_.erase(at);
-    activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(place));
-    reindexBldPopsFrom(place);
-}
-
-void UIScript::reindexBldPopsFrom(std::size_t place) {
-    for (std::size_t i = place; i < activeBldPops.size(); ++i) {
-        bldPopAt_[activeBldPops[i].id] = i;
-    }
+    activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(*place));
+    reindexBldPops();
 }
 
 void UIScript::holdPopDrops() {
@@ -267,20 +303,11 @@ void UIScript::holdPopDrops() {
 
 void UIScript::releasePopDrops() {
     popDropsHeld_ = false;
-    const auto first =
-        std::find_if(activeBldPops.begin(), activeBldPops.end(),
-                     [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
-    if (first == activeBldPops.end()) {
-        return;
-    }
-    const auto place = static_cast<std::size_t>(first - activeBldPops.begin());
-    for (auto it = first; it != activeBldPops.end(); ++it) {
-        if (!it->collectShown && !it->alertShown) {
-            bldPopAt_.erase(it->id);
-        }
-    }
+    const std::size_t before = activeBldPops.size();
     std::erase_if(activeBldPops, [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
-    reindexBldPopsFrom(place);
+    if (activeBldPops.size() != before) {
+        reindexBldPops();
+    }
 }
 
 void UIScript::removeCollectPop(const LocalBuilding& lb) {
@@ -315,7 +342,7 @@ void UIScript::moveBldPops() {
 
 void UIScript::removeAllBldPops() {
     activeBldPops.clear();
-    bldPopAt_.clear();
+    bldPopSlots_.clear();
 }
 
 void UIScript::openScreenshotUI() {

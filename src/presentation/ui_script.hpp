@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -139,8 +139,10 @@ class UIScript {
     void takeScreenshot3();  // into the data folder's "screenshots" folder
 
   private:
-    // Where each building's pop-up stands in activeBldPops.
-    std::unordered_map<std::string, std::size_t> bldPopAt_;
+    // The index of activeBldPops by building id, open and in one block: each slot holds a
+    // pop-up's place + 1, or 0 when free, with at least twice as many slots as pop-ups. No node
+    // is allocated per pop-up, and the month looks every household up.
+    std::vector<std::uint32_t> bldPopSlots_;
     // The camera's stand when every pop-up was last projected: while it holds, a new pop-up is
     // projected alone. A new projection function takes effect at the next moveBldPops.
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
@@ -150,7 +152,9 @@ class UIScript {
     void projectNewPop(BldPop& pop);
     void showBox(const std::string& t, Vec2 offset, Color32 background);
     void dropPopIfEmpty(const std::string& id);
-    void reindexBldPopsFrom(std::size_t place);
+    std::optional<std::size_t> bldPopPlace(const std::string& id) const;
+    void indexBldPop(std::size_t place);
+    void reindexBldPops();
     void saveScreenshot(const std::filesystem::path& folder);
 
     int nextCardId_ = 1;

@@ -89,7 +89,7 @@ void WorldScript::openCityPanel(int index) {
     if (i < citiesContainer.size()) {
         citiesContainer[i].selectionRingShown = true;
     }
-    currentCityIndex = static_cast<std::uint8_t>(index);
+    updateCityPanel(index);
 }
 
 }  // namespace nc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/city.hpp"
+#include "records/city_panel_view.hpp"
 #include "records/conflict_data.hpp"
 #include "records/expedition_data.hpp"
 #include "records/interraction.hpp"
@@ -32,9 +33,10 @@ class WorldScript {
     static constexpr const char* fadeTweenTag = "worldFade";
 
     WorldScreenView world;
-    PanelView cityPanel;
-    PanelView requestPanel;
+    CityPanelView cityPanel;
+    RequestPanelView requestPanel;
     PanelView cityInterFrame;  // the frame that holds the city panel's interaction panel
+    CityInterPanelView cityInterPanel;
     CornerButtonsView cornerUI;
 
     // Icon pictures by culture, distant land and exploration.
@@ -83,6 +85,8 @@ class WorldScript {
     void openCity();
     void openCityPanel(int index);
     void cityOnOff(bool on, int index, bool showMessage);
+    // Selects city `index` and draws what is known of it, working out its gift prices.
+    void updateCityPanel(int index);
 
     // The first city of type 0; none when there is none.
     City* getPlayerCity();
@@ -91,6 +95,18 @@ class WorldScript {
     // A tenth of the completed buildings, rounded down.
     int getPlayerDefenses() const;
 
+    // 1.5 per axeman and 1 per archer; city 0 is always the player's own army.
+    float getMilStr(int c) const;
+    // The limits hold the opinion to -10..10 and the army to 0..its maximum, defences to at
+    // least 1. Either redraws the panel when it concerns the selected city.
+    void changeOpinion(std::uint8_t c, std::int8_t amount);
+    void changeMilStr(std::uint8_t c, std::int8_t axeAmount, std::int8_t archAmount,
+                      std::int8_t defAmout);
+    // The chance that a demand to this city succeeds; it may fall outside 0..1.
+    float getDemandChance(const City& city) const;
+    // The chance as the panel shows it: a whole percentage, 0..100.
+    int demandChancePercentage(const City& city) const;
+
     void midMonthlyEvents();
     void monthlyEvents();
     void quarterlyEvents();
@@ -98,6 +114,7 @@ class WorldScript {
 
   private:
     bool guarded() const;
+    void showOffers(const City& city);
     void fadeTo(float target);
 };
 

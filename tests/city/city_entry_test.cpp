@@ -58,5 +58,18 @@ TEST_F(CityEntryTest, AnUnknownCityIsRefusedAndLeavesNoGrid) {
               std::string::npos);
 }
 
+// A save's buildings are checked against the side of their city's grid: the entered city's as
+// entered, any other's from its map.
+TEST_F(CityEntryTest, TheGridSideOfACityIsKnownWithOrWithoutEnteringIt) {
+    auto& cs = *ConstructionScript::r;
+    ASSERT_TRUE(cs.enterCity("Abdju"));
+    std::string why;
+    EXPECT_EQ(cs.mapGridSize("Abdju", why), 100);
+    EXPECT_EQ(cs.mapGridSize("Zawty", why), 100);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(cs.mapGridSize("Atlantis", why), 0);
+    EXPECT_NE(why, "");
+}
+
 }  // namespace
 }  // namespace nc

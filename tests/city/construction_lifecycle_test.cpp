@@ -151,6 +151,27 @@ TEST_F(LifecycleTest, TintsFollowTheBuildingsPosition) {
     EXPECT_EQ(cs().bldRenderers[0], BldMaterial::inactive);
 }
 
+// The records of a city whose list changed under the look-up (a load, a demolition) are found
+// at their new places; a record the list no longer holds is at none, and its id finds the
+// record that holds it now.
+TEST_F(LifecycleTest, ABuildingsPlaceFollowsTheListThroughReplacementAndRemoval) {
+    for (int i = 0; i < 18; ++i) {
+        ASSERT_TRUE(place(bld::hut, 2 + 3 * (i % 6), 2 + 3 * (i / 6))) << i;
+    }
+    const std::vector<LbRef> first = cs().placedLbs;
+    EXPECT_EQ(cs().placedIndex(*first[12]), 12u);
+    cs().placedLbs.erase(cs().placedLbs.begin() + 3);
+    EXPECT_EQ(cs().placedIndex(*first[12]), 11u);
+    EXPECT_EQ(cs().placedIndex(*first[17]), 16u);
+    const LocalBuilding copy = *first[3];
+    EXPECT_FALSE(cs().placedIndex(copy));
+    for (auto& lb : cs().placedLbs) {
+        lb = std::make_shared<LocalBuilding>(*lb);
+    }
+    EXPECT_EQ(cs().placedIndex(*cs().placedLbs[10]), 10u);
+    EXPECT_EQ(cs().placedIndex(*first[11]), 10u);
+}
+
 // What the city holds that rebuilding from records must reproduce.
 struct CityState {
     std::vector<std::vector<Tile>> grid;

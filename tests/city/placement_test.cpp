@@ -42,6 +42,8 @@ TEST_F(PlacementTest, BuildRefusesWhatCannotBePaid) {
         items().clayStockpile = static_cast<std::int16_t>(c.clay);
         GlobalScript::r->freeMode = c.freeMode;
         cs().selectedBld = bld::hut;
+        // The menu dims a type by the rule the build button applies.
+        EXPECT_EQ(cs().canAfford(bld::hut), c.refusal == nullptr);
         cs().build();
         EXPECT_EQ(cs().constructing, c.refusal == nullptr);
         EXPECT_EQ(infoText(), c.refusal ? c.refusal : "");
@@ -51,12 +53,14 @@ TEST_F(PlacementTest, BuildRefusesWhatCannotBePaid) {
 TEST_F(PlacementTest, TheFirstWarehouseIsFreeTheSecondIsNot) {
     items().treasury = 0;
     items().clayStockpile = 0;
+    EXPECT_TRUE(cs().canAfford(bld::warehouse));
     const auto first = place(bld::warehouse, 3, 3);
     ASSERT_TRUE(first);
     EXPECT_TRUE(cs().hasBuiltWarehouse);
     EXPECT_EQ(items().treasury, 0);
 
     cs().selectedBld = bld::warehouse;
+    EXPECT_FALSE(cs().canAfford(bld::warehouse));
     cs().build();
     EXPECT_FALSE(cs().constructing);
     EXPECT_EQ(infoText(), "Not enough gold!");

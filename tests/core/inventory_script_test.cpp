@@ -284,6 +284,25 @@ TEST_F(InventoryTest, TopBarMarksNegativeValues) {
     EXPECT_EQ(store().topList.text, "<color=#CD6868>-4</color>\n<color=#CD6868>-5</color>\n0\n0\n");
 }
 
+// A month's many changes write the value panels once at its end; the throw panel, which the
+// player may have open, follows every change.
+TEST_F(InventoryTest, HeldValueRedrawsWaitForTheEndOfThePass) {
+    store().openCloseThrowPanel();
+    store().holdValueRedraws();
+    store().changeTreasury(30, true);
+    store().changeStockpile("clay", 6, true);
+    store().changeStockpile(*findGood("stone"), 2, true);
+    EXPECT_EQ(store().topList.text, "");
+    EXPECT_EQ(store().resourceList.text, "");
+    EXPECT_EQ(store().throwPanel.rows[3], "6");
+    store().redrawHeldValues();
+    EXPECT_EQ(store().topList.text, "30\n15\n0\n0\n");
+    EXPECT_EQ(store().resourceList.text, "0\n0\n0\n6\n0\n2\n0\n0");
+    EXPECT_EQ(store().totalStorageText.text, "8");
+    store().changeTreasury(1, true);
+    EXPECT_EQ(store().topList.text, "31\n15\n0\n0\n");
+}
+
 TEST_F(InventoryTest, ThrowingGoods) {
     store().openCloseThrowPanel();
     ASSERT_TRUE(store().throwPanel.shown);

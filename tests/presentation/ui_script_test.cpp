@@ -329,6 +329,32 @@ TEST_F(BldPopTest, HeldDropsGoTogetherAndAPopUpAddedMeanwhileComesLast) {
     EXPECT_EQ(ui().findBldPop("1 0"), nullptr);
 }
 
+// A city's worth of pop-ups, many more than the index starts with room for, each found at its
+// place through growth, single drops and a held wave of drops.
+TEST_F(BldPopTest, ManyPopUpsAreEachFoundAtTheirPlaceThroughGrowthAndDrops) {
+    std::vector<LocalBuilding> pits(300, pit);
+    for (std::size_t i = 0; i < pits.size(); ++i) {
+        pits[i].id = std::to_string(i % 20) + " " + std::to_string(i / 20);
+        ui().newCollectPop(pits[i]);
+    }
+    ui().removeCollectPop(pits[7]);
+    ui().holdPopDrops();
+    for (std::size_t i = 0; i < pits.size(); i += 3) {
+        ui().removeCollectPop(pits[i]);
+    }
+    ui().releasePopDrops();
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < pits.size(); ++i) {
+        if (i == 7 || i % 3 == 0) {
+            EXPECT_EQ(ui().findBldPop(pits[i].id), nullptr) << pits[i].id;
+            continue;
+        }
+        ASSERT_EQ(ui().findBldPop(pits[i].id), &ui().activeBldPops[place]) << pits[i].id;
+        ++place;
+    }
+    EXPECT_EQ(ui().activeBldPops.size(), place);
+}
+
 // A new pop-up is projected alone only while the camera stands where all were last projected.
 TEST_F(BldPopTest, ANewPopUpAfterTheCameraMovedProjectsEveryPopUpAgain) {
     CameraScript::r->projection = [](Vec3 p) {

@@ -1,15 +1,17 @@
 #include "soak_player.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
+#include "build_plan.hpp"
 #include "campaign/campaign_menus.hpp"
 #include "campaign/global_script.hpp"
 #include "city/construction_lifecycle.hpp"
@@ -218,16 +220,22 @@ class Player {
             switchCampaign(pick(campaignNames()));
             return;
         }
+        // Taxes and produce left in their buildings are money and goods the city does not have.
+        if (chance(80) && collect()) {
+            return;
+        }
         const int roll = random_.range(1, 100);
         if (!TimeScript::r->play && roll <= 30) {
             act("press the time button", [] { TimeScript::r->pausePlay(); });
         } else if (roll <= 30) {
-            const int days = random_.range(1, 10);
+            // A city saving up lets time pass in longer strides.
+            const int days =
+                plannedType(unplaceable()) ? random_.range(1, 10) : random_.range(5, 30);
             act("let " + std::to_string(days) + " days pass",
                 [&] { command("tick " + std::to_string(days)); });
         } else if (roll <= 60) {
             build();
-        } else if (roll <= 82) {
+        } else if (roll <= 85) {
             useBuilding();
         } else if (roll <= 95) {
             collect();
@@ -272,13 +280,26 @@ class Player {
                 return true;
             }
         }
-        for (int attempt = 0; isHousehold(type) && attempt < 200; ++attempt) {
-            x = random_.range(0, city.gridSize - 1);
-            z = random_.range(0, city.gridSize - 1);
-            const Tile* tile = city.tileAt(x, z);
-            if (tile->clear && !tile->alwaysBlocked && tile->wellAccess > 0 &&
-                tile->marketAccess > 0) {
+        if (isHousehold(type)) {
+            // A household that leaves comes back only inside both zones.
+            std::vector<std::pair<int, int>> served;
+            for (int tx = 0; tx < city.gridSize; ++tx) {
+                for (int tz = 0; tz < city.gridSize; ++tz) {
+                    const Tile* tile = city.tileAt(tx, tz);
+                    if (tile->clear && !tile->alwaysBlocked && tile->wellAccess > 0 &&
+                        tile->marketAccess > 0) {
+                        served.emplace_back(tx, tz);
+                    }
+                }
+            }
+            if (!served.empty()) {
+                std::tie(x, z) = pick(served);
                 return true;
+            }
+            // Zones still being built: it waits for them, rather than stand where one that
+            // leaves never comes back.
+            if (city.nrOfBlds[bld::well] > 0 && city.nrOfBlds[bld::market] > 0) {
+                return false;
             }
         }
         const auto serves = [well = typeNamed("Well")](int t) {
@@ -312,74 +333,23 @@ class Player {
         return false;
     }
 
-    // What a city needs first, in order: the five households and the civic center that most
-    // first episodes ask for (its stone from a quarry), water and a market for them, then about as
-    // many jobs as homes (a household without work drifts away). Random building alone leaves every
-    // household unhappy and nothing made.
-    static constexpr std::array<const char*, 24> cityPlan = {
-        "Hut",          "Hut",       "Stone quarry", "Hut",          "Hut",        "Hut",
-        "Civic center", "Well",      "Market",       "Clay pit",     "Grain farm", "Hut",
-        "Fishery",      "Hut",       "Brickyard",    "Hut",          "Warehouse",  "Potter",
-        "Hut",          "Flax farm", "Hut",          "Stone quarry", "Barracks",   "Workshop"};
-
-    // The first type of the catalogue with that name.
-    static int typeNamed(const std::string& name) {
-        for (const auto& type : ConstructionScript::r->bldTypes) {
-            if (type.bldName == name) {
-                return type.type;
+    // The types that this episode's city found no ground for, time after time: the plan goes
+    // on without them.
+    const std::set<int>& unplaceable() {
+        const auto& global = *GlobalScript::r;
+        const std::string episode = global.currentEpisode().cityName + " " +
+                                    std::to_string(global.currentCampaign.currentEpisodeIndex);
+        if (episode != planEpisode_) {
+            planEpisode_ = episode;
+            failedPlacements_.clear();
+            unplaceable_.clear();
+        }
+        for (const auto& [type, failures] : failedPlacements_) {
+            if (failures >= placementTries) {
+                unplaceable_.insert(type);
             }
         }
-        return bld::hut;
-    }
-
-    static std::string lowerCase(std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    }
-
-    // A building that an unmet goal of the episode names ("2  clay pits", "Lv 1 civic
-    // center"), or households for a goal of citizens, while the city has fewer than it asks.
-    static std::optional<int> goalType() {
-        const auto& city = *ConstructionScript::r;
-        for (const Goal& goal : GlobalScript::r->currentEpisode().goals) {
-            if (goal.achieved) {
-                continue;
-            }
-            const std::string asked = lowerCase(goal.desc);
-            if (asked.find("citizens") != std::string::npos) {
-                if (city.nrOfBlds[bld::hut] < goal.target) {
-                    return bld::hut;
-                }
-                continue;
-            }
-            for (const auto& type : city.bldTypes) {
-                const std::string name = lowerCase(type.bldName);
-                // The civic center goal asks for a level: one hall, expanded later.
-                const int wanted = name == "civic center" ? 1 : goal.target;
-                if (asked.find(name) != std::string::npos && city.nrOfBlds[type.type] < wanted) {
-                    return type.type;
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
-    // What the goals ask for first; else the first building of the plan that the city does
-    // not have yet.
-    static int plannedType() {
-        if (const auto asked = goalType()) {
-            return *asked;
-        }
-        const auto& placed = ConstructionScript::r->nrOfBlds;
-        std::map<int, int> wanted;
-        for (const char* name : cityPlan) {
-            const int type = typeNamed(name);
-            if (++wanted[type] > placed[static_cast<std::size_t>(type)]) {
-                return type;
-            }
-        }
-        return bld::hut;
+        return unplaceable_;
     }
 
     // The category whose list holds `type`; a random one when none does.
@@ -395,10 +365,16 @@ class Player {
         return random_.range(0, 3);
     }
 
+    // Builds what the plan asks for once the city can pay for it; now and then, with money to
+    // spare, something else that the menu offers.
     void build() {
+        const std::optional<int> planned = plannedType(unplaceable());
+        const bool offPlan = chance(5) && InventoryScript::r->items.treasury >= 150;
+        if (!planned && !offPlan) {
+            return;
+        }
         act("open the building menu", [] { ConstructionScript::r->openBldCatPanel(); });
-        const int planned = plannedType();
-        const int category = chance(90) ? categoryOf(planned) : random_.range(0, 3);
+        const int category = planned && !offPlan ? categoryOf(*planned) : random_.range(0, 3);
         act("open building category " + std::to_string(category),
             [&] { ConstructionScript::r->openCat(category); });
         std::vector<int> offered;
@@ -407,13 +383,18 @@ class Player {
                 offered.push_back(button.type);
             }
         }
-        const bool onPlan = std::find(offered.begin(), offered.end(), planned) != offered.end();
-        // Off the plan only now and then, and only with money to spare.
-        const bool offPlan = !onPlan || (chance(10) && InventoryScript::r->items.treasury >= 150);
-        const int type = !offPlan ? planned : offered.empty() ? -1 : pick(offered);
+        const bool onPlan =
+            planned && std::find(offered.begin(), offered.end(), *planned) != offered.end();
+        const int type = onPlan && !offPlan ? *planned : offered.empty() ? -1 : pick(offered);
         int x = 0;
         int z = 0;
-        if (type >= 0 && clearTile(type, x, z)) {
+        const bool found = type >= 0 && clearTile(type, x, z);
+        // A household waits for the zones of a well and a market; anything else may find no
+        // ground at all.
+        if (!found && onPlan && !offPlan && !isHousehold(type)) {
+            ++failedPlacements_[type];
+        }
+        if (found) {
             const std::string line = "place " + std::to_string(type) + " " + std::to_string(x) +
                                      " " + std::to_string(z) + " " +
                                      std::to_string(random_.range(0, 3));
@@ -421,6 +402,8 @@ class Player {
             act(line, [&] { command(line); });
             if (ConstructionScript::r->placedLbs.size() > before) {
                 ++result_.built;
+            } else if (onPlan && !offPlan) {
+                ++failedPlacements_[type];
             }
             if (ConstructionScript::r->constructing) {
                 act("cancel the ghost", [] { ConstructionScript::r->cancelBld(); });
@@ -437,41 +420,73 @@ class Player {
         if (city.placedLbs.empty()) {
             return;
         }
-        const std::string id = pick(city.placedLbs)->id;
+        // Mostly a workshop that works through a queue: its runs are what the goals wait on.
+        std::vector<LbRef> producers;
+        for (const auto& lb : city.placedLbs) {
+            const Building& kind = city.bldTypes[lb->type];
+            if (kind.manualProd && lb->constCompleted && lb->productionQue < 2) {
+                producers.push_back(lb);
+            }
+        }
+        const std::string id =
+            !producers.empty() && chance(60) ? pick(producers)->id : pick(city.placedLbs)->id;
         act("tap building " + id, [&] { command("tap " + quoted(id)); });
         if (!ConstructionScript::r->bldPanel.shown) {
             return;
         }
         const auto& panel = ConstructionScript::r->bldPanel;
+        // What undoes the city or spends on a step up (a refund, a step up or down, goods thrown
+        // away, a building torn down) is pressed only now and then: a player who does so at every
+        // other tap builds nothing.
         struct Press {
             const BldPanelButtonView* view;
             ActionLicence licence;
             std::function<void()> press;
+            bool undoes = false;
         };
         const ActionLicence refunds{.overfillsStorage = true};
         auto* cs = ConstructionScript::r;
         const std::vector<Press> buttons = {
             {&panel.addToQueueButton, {}, [cs] { cs->addProdMaterials(); }},
-            {&panel.clearQueueButton, refunds, [cs] { cs->clearQueButton(); }},
+            {&panel.clearQueueButton, refunds, [cs] { cs->clearQueButton(); }, true},
             {&panel.takeWorkerButton, {}, [this] { takeWorker(); }},
-            {&panel.upgradeButton, refunds, [cs] { cs->upDownGradeBld(1); }},
-            {&panel.downgradeButton, refunds, [cs] { cs->upDownGradeBld(-1); }},
+            {&panel.upgradeButton, refunds, [cs] { cs->upDownGradeBld(1); }, true},
+            {&panel.downgradeButton, refunds, [cs] { cs->upDownGradeBld(-1); }, true},
             {&panel.cityHallButton, {}, [this] { useCityHall(); }},
-            {&panel.throwAwayButton, {}, [this] { throwAway(); }},
-            {&panel.demolishButton, refunds, [cs] { cs->demolishBld(); }},
+            {&panel.throwAwayButton, {}, [this] { throwAway(); }, true},
+            {&panel.demolishButton, refunds, [cs] { cs->demolishBld(); }, true},
         };
         std::vector<const Press*> offered;
+        std::vector<const Press*> builds;
         for (const auto& b : buttons) {
             if (b.view->shown && b.view->interactable) {
                 offered.push_back(&b);
+                if (!b.undoes) {
+                    builds.push_back(&b);
+                }
             }
         }
-        // A player who tears down what stands at every second tap has no city to play.
-        if (offered.size() > 1 || (!offered.empty() && chance(5))) {
-            const Press* chosen = pick(offered);
-            while (chosen->view == &panel.demolishButton && offered.size() > 1 && !chance(5)) {
-                chosen = pick(offered);
+        const Press* chosen = nullptr;
+        const auto tapped = std::find_if(city.placedLbs.begin(), city.placedLbs.end(),
+                                         [&](const LbRef& lb) { return lb->id == id; });
+        if (!offered.empty() && (builds.empty() ? chance(3) : true)) {
+            // What keeps the households and makes the materials stands.
+            const int tappedType = tapped != city.placedLbs.end() ? (*tapped)->type : -1;
+            const bool lifeline = tappedType == typeNamed("Well") || tappedType == bld::market ||
+                                  tappedType == bld::clayPit || tappedType == bld::brickyard ||
+                                  tappedType == bld::workshop;
+            const bool undo = !lifeline && (builds.empty() || chance(1));
+            chosen = undo ? pick(offered) : builds.empty() ? nullptr : pick(builds);
+            const bool runPays =
+                tapped != city.placedLbs.end() &&
+                spareInputs(city.bldTypes[(*tapped)->type], plannedType(unplaceable()));
+            if (chosen && chosen->view == &panel.addToQueueButton && !runPays) {
+                chosen = nullptr;
+            } else if (!undo && panel.addToQueueButton.interactable && runPays && chance(80)) {
+                chosen = &buttons.front();
             }
+        }
+        if (chosen) {
             const std::size_t before = ConstructionScript::r->placedLbs.size();
             act("press " + chosen->view->text + " on " + id, chosen->licence, chosen->press);
             if (chosen->view == &panel.demolishButton &&
@@ -531,18 +546,21 @@ class Player {
         }
     }
 
-    void collect() {
+    // Collects from one of the pop-ups that offer it; false when none does.
+    bool collect() {
         std::vector<std::string> offered;
         for (const auto& pop : UIScript::r->activeBldPops) {
             if (pop.collectShown) {
                 offered.push_back(pop.id);
             }
         }
-        if (!offered.empty()) {
-            const std::string id = pick(offered);
-            act("collect from " + id, [&] { command("collect " + quoted(id)); });
-            ++result_.collected;
+        if (offered.empty()) {
+            return false;
         }
+        const std::string id = pick(offered);
+        act("collect from " + id, [&] { command("collect " + quoted(id)); });
+        ++result_.collected;
+        return true;
     }
 
     // ---- Saving and loading ----
@@ -585,6 +603,10 @@ class Player {
     platform::Random random_;
     SoakResult result_;
     static constexpr std::size_t recentKept = 16;
+    static constexpr int placementTries = 8;
+    std::string planEpisode_;
+    std::map<int, int> failedPlacements_;
+    std::set<int> unplaceable_;
     std::vector<std::string> recent_;
 };
 

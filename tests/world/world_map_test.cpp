@@ -221,8 +221,8 @@ TEST_F(WorldMapTest, ClosingMidFadeNeverRunsTheFadeInsEnd) {
 TEST_F(WorldMapTest, SelectingACity) {
     showAbdju();
     auto& w = world();
+    campaign().cities[1].requestDeadline = 5;
     w.openCityPanel(1);
-    w.requestPanel.shown = true;
     w.cityInterFrame.shown = true;
     w.openCityPanel(1);  // the same city again keeps its request and interaction in view
     EXPECT_TRUE(w.requestPanel.shown && w.cityInterFrame.shown);

@@ -18,6 +18,8 @@ const char* kindName(ArgKind kind) {
             return "int";
         case ArgKind::byte:
             return "uint8";
+        case ArgKind::signedByte:
+            return "int8";
         case ArgKind::real:
             return "float";
         case ArgKind::boolean:
@@ -29,7 +31,7 @@ const char* kindName(ArgKind kind) {
 }
 
 const char* article(ArgKind kind) {
-    return kind == ArgKind::integer ? "an" : "a";
+    return kind == ArgKind::integer || kind == ArgKind::signedByte ? "an" : "a";
 }
 
 ArgKind kindOf(const std::string& name) {
@@ -37,6 +39,8 @@ ArgKind kindOf(const std::string& name) {
         return ArgKind::integer;
     if (name == "uint8")
         return ArgKind::byte;
+    if (name == "int8")
+        return ArgKind::signedByte;
     if (name == "float")
         return ArgKind::real;
     if (name == "bool")
@@ -54,6 +58,8 @@ std::string rangeOf(ArgKind kind) {
                    std::to_string(std::numeric_limits<int>::max());
         case ArgKind::byte:
             return " from 0 to 255";
+        case ArgKind::signedByte:
+            return " from -128 to 127";
         case ArgKind::real:
             return " of at most 3.4e38 either way";
         case ArgKind::boolean:
@@ -73,11 +79,15 @@ bool isNumber(const std::string& raw) {
 bool parsesAs(ArgKind kind, const std::string& raw) {
     switch (kind) {
         case ArgKind::integer:
-        case ArgKind::byte: {
+        case ArgKind::byte:
+        case ArgKind::signedByte: {
             int value = 0;
             const auto end = raw.data() + raw.size();
             const auto [ptr, ec] = std::from_chars(raw.data(), end, value);
-            const bool fits = kind == ArgKind::integer || (value >= 0 && value <= UINT8_MAX);
+            const bool fits =
+                kind == ArgKind::integer ||
+                (kind == ArgKind::byte && value >= 0 && value <= UINT8_MAX) ||
+                (kind == ArgKind::signedByte && value >= INT8_MIN && value <= INT8_MAX);
             return ec == std::errc() && ptr == end && fits;
         }
         case ArgKind::real: {

@@ -18,8 +18,9 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The parameter kinds, each with the values its C++ type holds: an int, a std::uint8_t, a float.
-enum class ArgKind { integer, byte, real, boolean, text };
+// The parameter kinds, each with the values its C++ type holds: an int, a std::uint8_t, a
+// std::int8_t, a float.
+enum class ArgKind { integer, byte, signedByte, real, boolean, text };
 
 // The arguments of one call, converted on demand to the parameter kinds the operation declared.
 class Args {
@@ -27,6 +28,7 @@ class Args {
     explicit Args(std::vector<std::string> raw) : raw_(std::move(raw)) {}
     int integer(std::size_t i) const;
     std::uint8_t byte(std::size_t i) const { return static_cast<std::uint8_t>(integer(i)); }
+    std::int8_t signedByte(std::size_t i) const { return static_cast<std::int8_t>(integer(i)); }
     double real(std::size_t i) const;
     bool boolean(std::size_t i) const;
     const std::string& text(std::size_t i) const { return raw_.at(i); }

@@ -24,6 +24,19 @@ std::string cityJson(const City* city) {
     return toJson(cityRecord(*city, doc.GetAllocator()));
 }
 
+std::string floatJson(float value) {
+    rapidjson::Document doc;
+    return toJson(jsonValue(value, doc.GetAllocator()));
+}
+
+const City& cityAt(int index) {
+    const auto& list = world().cities();
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+        throw ScriptError("the world has no city " + std::to_string(index));
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
 // The icon a tap touches; only icons the map shows can be touched.
 const CityIconView& iconAt(int index) {
     const auto& icons = world().citiesContainer;
@@ -59,6 +72,22 @@ void registerWorldOperations(OperationRegistry& reg) {
             [](const Args&) -> R { return jsonBool(world().playerIsImperial()); });
     reg.add("WorldScript.getPlayerDefenses", "",
             [](const Args&) -> R { return std::to_string(world().getPlayerDefenses()); });
+    reg.add("WorldScript.updateCityPanel", "index:int",
+            act([](const Args& a) { world().updateCityPanel(a.integer(0)); }));
+    reg.add("WorldScript.getMilStr", "c:int",
+            [](const Args& a) -> R { return floatJson(world().getMilStr(a.integer(0))); });
+    reg.add("WorldScript.changeOpinion", "c:uint8 amount:int8",
+            act([](const Args& a) { world().changeOpinion(a.byte(0), a.signedByte(1)); }));
+    reg.add("WorldScript.changeMilStr", "c:uint8 axeAmount:int8 archAmount:int8 defAmout:int8",
+            act([](const Args& a) {
+                world().changeMilStr(a.byte(0), a.signedByte(1), a.signedByte(2), a.signedByte(3));
+            }));
+    reg.add("WorldScript.getDemandChance", "c:uint8", [](const Args& a) -> R {
+        return floatJson(world().getDemandChance(cityAt(a.byte(0))));
+    });
+    reg.add("WorldScript.demandChancePercentage", "c:uint8", [](const Args& a) -> R {
+        return std::to_string(world().demandChancePercentage(cityAt(a.byte(0))));
+    });
     reg.add("WorldScript.midMonthlyEvents", "",
             act([](const Args&) { world().midMonthlyEvents(); }));
     reg.add("WorldScript.monthlyEvents", "", act([](const Args&) { world().monthlyEvents(); }));

@@ -10,6 +10,10 @@ const WorldScript& world() {
     return *WorldScript::r;
 }
 
+const CityPanelView& panel() {
+    return world().cityPanel;
+}
+
 template <class V>
 void worldMap(V& v) {
     v("mapPicture", [] { return world().world.mapPicture; });
@@ -26,11 +30,50 @@ void worldMap(V& v) {
     v("interactionFrameShown", [] { return world().cityInterFrame.shown; });
 }
 
+template <class V>
+void cityButton(V& v, const CityButtonView& button) {
+    v("shown", [&] { return button.shown; });
+    v("label", [&] { return button.label; });
+}
+
+template <class V>
+void requestPanel(V& v, const RequestPanelView& request) {
+    v("shown", [&] { return request.shown; });
+    v("text", [&] { return request.text; });
+}
+
+template <class V>
+void cityPanel(V& v) {
+    v("shown", [] { return panel().shown; });
+    v("title", [] { return panel().title; });
+    v("resourceSlotsShown", [] { return panel().resourceSlotsShown; });
+    v("resourceSlots", [] { return panel().resourceSlots; });
+    v("actionsShown", [] { return panel().actions.shown; });
+    v("buttonRowShown", [] { return panel().actions.buttonRowShown; });
+    v.record(
+        "attackButton", [] { return panel().actions.attackButton; }, cityButton<V>);
+    v("diplomacyButtonShown", [] { return panel().actions.diplomacyButtonShown; });
+    v("exploreButtonShown", [] { return panel().actions.exploreButtonShown; });
+    v("status", [] { return panel().actions.status; });
+    v("statistics", [] { return panel().statistics; });
+    v("tradeLabel", [] { return panel().tradeLabel; });
+    v.record(
+        "requestPanel", [] { return world().requestPanel; }, requestPanel<V>);
+    v.list(
+        "giftButtons", [] { return world().cityInterPanel.giftButtons; }, cityButton<V>,
+        "first and second needed resource, gold");
+    v.list(
+        "demandButtons", [] { return world().cityInterPanel.demandButtons; }, cityButton<V>,
+        "first and second produced resource, gold");
+}
+
 }  // namespace
 
 template <class V>
 void worldPanels(V& v) {
     v.panel("worldMap", worldMap<V>);
+    v.panel("cityPanel", cityPanel<V>,
+            "the selected city, with its request and its gift and demand buttons");
 }
 
 template void worldPanels(RecordWriter&);
