@@ -146,6 +146,7 @@ void Hud::draw(int width, int height, double seconds) {
         episodePanel();
         resetEpPanel();
         challengesPanel();
+        historyPanel();
         gameOverPanel();
     }
     menuScreen();
@@ -160,7 +161,8 @@ void Hud::draw(int width, int height, double seconds) {
 
 void Hud::topBar() {
     const auto& inv = *InventoryScript::r;
-    const float h = s(44);
+    // At least a finger high, for the history button at its end.
+    const float h = std::max(s(44), finger());
     beginPanel("topBar", {-s(8), -s(8)}, {static_cast<float>(width_) + s(16), h + s(8)},
                style::panel);
     static const int icons[] = {8, 9, 10, 11};  // gold, authority, axemen, archers
@@ -177,6 +179,7 @@ void Hud::topBar() {
         layoutRichText(fonts_, value, l, d, {x, s(8) + (h - s(8) - size.y) / 2});
         x += std::max(size.x, s(56)) + s(18);
     }
+    historyButton({x, 0}, h);
     endPanel();
 }
 

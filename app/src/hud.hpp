@@ -18,6 +18,7 @@
 namespace nc::app {
 
 class WorldMapPicture;
+struct HistoryChart;
 
 // Every panel of the city screen, drawn from the managers' view records with ImGui; a button
 // calls the manager's operation directly.
@@ -90,6 +91,13 @@ class Hud {
     void restartConfirmation();
     void gameOverPanel();
     void challengesPanel();
+    // The top bar's button that opens the history page, at `at`, as high as the bar.
+    void historyButton(ImVec2 at, float height);
+    // The city's history as a chart per quantity, chosen by tabs; a tap on a chart shows the
+    // values of that month.
+    void historyPanel();
+    void historyChart(const HistoryChart& chart, ImVec2 at, ImVec2 size);
+    void historyLegend(const HistoryChart& chart, ImVec2 at, float width);
     // Where the world map picture stands in the window and how many pixels a map unit takes.
     struct WorldFrame {
         ImVec2 centre;

@@ -43,6 +43,10 @@ page_game_over)
 page_restart_question)
     held restart_confirmation "expect /time/play true" "${under_page[@]}"
     ;;
+page_history)
+    # The history page holds them too; the click at (210, 214) lands on its chart's fourth month.
+    held history "expect /ui/panels/historyPanel/pickedRow 3" "${under_page[@]}"
+    ;;
 page_menu)
     held menu_screen "expect /ui/panels/campSelection/menuScreenShown true" "${under_page[@]}"
     ;;

@@ -148,6 +148,7 @@ void GlobalScript::applyEpisode(bool fromLoad) {
         }
         episode.epStartMonth = TimeScript::r->totalMonths;
     }
+    history.enter(episode.cityName, TimeScript::r->totalMonths);
     if (currentCampaign.completed) {
         writeDoneKeys(currentCampaign);
     }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "campaign/city_history.hpp"
 #include "records/campaign.hpp"
 #include "records/episode.hpp"
 #include "records/game_start_view.hpp"
 #include "records/goals_view.hpp"
 #include "records/great_project_view.hpp"
+#include "records/history_panel_view.hpp"
 #include "records/menus_view.hpp"
 #include "records/view.hpp"
 
@@ -92,6 +94,15 @@ class GlobalScript {
     float dt = 0;
     float fps = 0;
     float updateRate = 1;  // measurements per second
+    // The rows of the city being played, written beside its saves, and the page that draws them.
+    CityHistory history;
+    HistoryPanelView historyPanel;
+    void openHistory();
+    void closeHistory();
+    // Which chart the page shows; the host keeps it to the charts it has.
+    void showHistoryChart(int chart);
+    // The month whose values the page shows, by its index in the rows; any other index, none.
+    void pickHistoryRow(int row);
     // A save that could not be written has been told to the player; cleared by the next success.
     bool saveFailureTold = false;
 

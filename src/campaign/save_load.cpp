@@ -52,6 +52,10 @@ void rememberName(const std::string& key, const std::string& name) {
 }  // namespace
 
 void GlobalScript::save(int version) {
+    // The history goes with the city as it stands; its own failures never hold up the save.
+    if (version == currentSave) {
+        history.writeIfChanged();
+    }
     const std::string city = currentEpisode().cityName;
     // Without a city there is nothing a save file could be named after.
     if (city.empty()) {

@@ -66,6 +66,7 @@ void TimeScript::dayTick() {
             yearlyEvents();
         }
         updateTimeUI(false);
+        runAll(handlers.monthClosed);
         runIfSet(handlers.autosave);
     }
     daySlider.value = currentDay;

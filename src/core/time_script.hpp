@@ -44,8 +44,10 @@ class TimeScript {
         std::vector<std::function<void()>> quarterly;
         std::vector<std::function<void()>> yearly;
         std::vector<std::function<void()>> afterDay;  // at the end of every day that passes
-        std::function<void()> autosave;               // after the mid-month and the month roll
-        std::function<bool()> pauseHintWanted;        // the pause panel may show its hint
+        // After the month roll with its quarter and year, before its autosave.
+        std::vector<std::function<void()>> monthClosed;
+        std::function<void()> autosave;         // after the mid-month and the month roll
+        std::function<bool()> pauseHintWanted;  // the pause panel may show its hint
     };
     Handlers handlers;
 

@@ -2,6 +2,7 @@
 // store sets off, and what the presentation reads of the city and the world. Each lower manager
 // holds lists of handlers; the scene fills them here, once, before any start step runs.
 
+#include "campaign/city_history.hpp"
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
@@ -44,6 +45,7 @@ void Scene::connectManagers() {
                             global.checkFps = true;
                         }
                     }};
+    clock.monthClosed = {[&global] { global.history.record(currentHistoryRow()); }};
     clock.afterDay = {[&tutorial] { tutorial.checkStep(); }};
     clock.autosave = [&global] { global.save(GlobalScript::currentSave); };
     clock.pauseHintWanted = [&tutorial] {

@@ -46,6 +46,16 @@ class FlowTest : public SceneTest {
         ASSERT_EQ(global().currentCampaign.campName, campName);
     }
 
+    // The Abdju campaign begun, its panel closed, with gold and building materials to spare.
+    void startStockedAbdju() {
+        startCampaign("Abdju campaign");
+        global().closeEpisodePanel();
+        items().treasury = 900;
+        items().brickStockpile = 60;
+        items().clayStockpile = 90;
+        items().stockpileCapacity = 400;
+    }
+
     // Places a building of `type` with its anchor on (x, z), as the player does.
     LbRef place(int type, int x, int z) {
         cs().selectedBld = type;

@@ -109,12 +109,7 @@ class SaveLoadTest : public FlowTest {
     // Abdju with a hut, a well and a market that a city's trade reference shares, a month and
     // a half in.
     void playAbdju() {
-        startCampaign("Abdju campaign");
-        global().closeEpisodePanel();
-        items().treasury = 900;
-        items().brickStockpile = 60;
-        items().clayStockpile = 90;
-        items().stockpileCapacity = 400;
+        startStockedAbdju();
         ASSERT_TRUE(place(typeNamed("Hut"), 44, 28));
         ASSERT_TRUE(place(typeNamed("Well"), 52, 29));
         const LbRef station = place(typeNamed("Market"), 48, 28);

@@ -3,6 +3,12 @@
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
+# A scenario may begin with files of its own in the data folder: those of <name>.data beside it.
+get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+get_filename_component(script_name ${SCRIPT} NAME_WE)
+if(IS_DIRECTORY ${script_dir}/${script_name}.data)
+  file(COPY ${script_dir}/${script_name}.data/ DESTINATION ${WORK_DIR})
+endif()
 execute_process(
   COMMAND ${DRIVER} --data-dir ${WORK_DIR} ${SCRIPT}
   OUTPUT_VARIABLE printed

@@ -74,6 +74,12 @@ void registerMenus(OperationRegistry& reg) {
             act([](const Args& a) { global().openEpisodePanel(a.text(0)); }));
     reg.add("GlobalScript.closeEpisodePanel", "",
             act([](const Args&) { global().closeEpisodePanel(); }));
+    reg.add("GlobalScript.openHistory", "", act([](const Args&) { global().openHistory(); }));
+    reg.add("GlobalScript.closeHistory", "", act([](const Args&) { global().closeHistory(); }));
+    reg.add("GlobalScript.showHistoryChart", "chart:int",
+            act([](const Args& a) { global().showHistoryChart(a.integer(0)); }));
+    reg.add("GlobalScript.pickHistoryRow", "row:int",
+            act([](const Args& a) { global().pickHistoryRow(a.integer(0)); }));
     reg.add("GlobalScript.openScreenShotUI", "",
             act([](const Args&) { global().openScreenShotUI(); }));
     reg.add("GlobalScript.openMenuScreen", "", act([](const Args&) { global().openMenuScreen(); }));

@@ -122,6 +122,13 @@ void display(V& v) {
     v("simpleWaterShown", [] { return global().diagnostics.simpleWaterShown; });
 }
 
+template <class V>
+void historyPanel(V& v) {
+    v("shown", [] { return global().historyPanel.shown; });
+    v("chart", [] { return global().historyPanel.chart; });
+    v("pickedRow", [] { return global().historyPanel.pickedRow; });
+}
+
 }  // namespace
 
 template <class V>
@@ -136,6 +143,7 @@ void campaignFlowPanels(V& v) {
             "confirmPanelShown: the same question for a sandbox; GlobalScript.startSandboxCity "
             "false answers yes");
     v.panel("display", display<V>);
+    v.panel("historyPanel", historyPanel<V>, "the page of the city's history charts (/history)");
 }
 
 template void campaignFlowPanels(RecordWriter&);

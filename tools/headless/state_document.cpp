@@ -80,6 +80,7 @@ void describeState(V& v) {
     cataloguePart(v);
     constructionPart(v);
     globalPart(v);
+    historyPart(v);
     worldPart(v);
     tutorialPart(v);
     feedbackParts(v);

@@ -17,6 +17,10 @@ void globalPart(V& v);
 template <class V>
 void tutorialPart(V& v);
 
+// /history
+template <class V>
+void historyPart(V& v);
+
 // /world
 template <class V>
 void worldPart(V& v);
