@@ -177,6 +177,10 @@ std::string UIScript::getTxtSprite(const std::string& type) const {
 }
 
 std::string UIScript::getResourceSprite(const std::string& type) const {
+    return std::string(resourceSprite(type));
+}
+
+std::string_view UIScript::resourceSprite(std::string_view type) const {
     if (const Good* good = findGood(type)) {
         return good->name;
     }
@@ -275,8 +279,8 @@ void UIScript::projectNewPop(BldPop& pop) {
 void UIScript::newCollectPop(const LocalBuilding& lb) {
     BldPop& pop = getBldPop(lb);
     pop.collectShown = true;
-    const std::string output = handlers.outputTypeOf(lb.type);
-    pop.collectIcon = output.empty() ? emptyImg : getResourceSprite(output);
+    const std::string& output = handlers.outputTypeOf(lb.type);
+    pop.collectIcon = output.empty() ? std::string_view(emptyImg) : resourceSprite(output);
     pop.amount = lb.storedProduce;
     projectNewPop(pop);
 }

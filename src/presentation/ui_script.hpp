@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -26,7 +27,8 @@ class UIScript {
 
     // What the pop-ups read of the catalogue, filled by the scene.
     struct Handlers {
-        std::function<std::string(std::uint8_t type)> outputTypeOf;  // empty: none
+        // Held by the catalogue, so a pop-up copies no name; empty: none.
+        std::function<const std::string&(std::uint8_t type)> outputTypeOf;
     };
     Handlers handlers;
 
@@ -148,6 +150,8 @@ class UIScript {
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
     bool popDropsHeld_ = false;
 
+    // getResourceSprite's image name, viewed where it is kept rather than copied.
+    std::string_view resourceSprite(std::string_view type) const;
     BldPop& getBldPop(const LocalBuilding& lb);
     void projectNewPop(BldPop& pop);
     void showBox(const std::string& t, Vec2 offset, Color32 background);

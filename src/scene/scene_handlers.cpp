@@ -74,9 +74,10 @@ void Scene::connectManagers() {
     };
     walkers.handlers.clockRunning = [&time] { return time.play; };
 
-    ui.handlers.outputTypeOf = [&construction](std::uint8_t type) {
+    ui.handlers.outputTypeOf = [&construction](std::uint8_t type) -> const std::string& {
+        static const std::string none;
         const auto& types = construction.bldTypes;
-        return type < types.size() ? types[type].outputType : std::string();
+        return type < types.size() ? types[type].outputType : none;
     };
 }
 
