@@ -202,18 +202,21 @@ bool UIScript::overUI(Vec2 pos) const {
     return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
 }
 
+std::size_t UIScript::bldPopSlot(const std::string& id) const {
+    const std::size_t mask = bldPopSlots_.size() - 1;
+    std::size_t s = idHash(id) & mask;
+    while (bldPopSlots_[s] != 0 && activeBldPops[bldPopSlots_[s] - 1].id != id) {
+        s = (s + 1) & mask;
+    }
+    return s;
+}
+
 std::optional<std::size_t> UIScript::bldPopPlace(const std::string& id) const {
     if (bldPopSlots_.empty()) {
         return std::nullopt;
     }
-    const std::size_t mask = bldPopSlots_.size() - 1;
-    for (std::size_t s = idHash(id) & mask; bldPopSlots_[s] != 0; s = (s + 1) & mask) {
-        const std::size_t place = bldPopSlots_[s] - 1;
-        if (activeBldPops[place].id == id) {
-            return place;
-        }
-    }
-    return std::nullopt;
+    const std::uint32_t slot = bldPopSlots_[bldPopSlot(id)];
+    return slot == 0 ? std::nullopt : std::optional<std::size_t>(slot - 1);
 }
 
 void UIScript::indexBldPop(std::size_t place) {
@@ -247,22 +250,33 @@ const BldPop* UIScript::findBldPop(const std::string& id) const {
 }
 
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
-    if (const auto place = bldPopPlace(lb.id)) {
-        BldPop& found = activeBldPops[*place];
-        if (found.collectShown || found.alertShown) {
-            return found;
+    // The one probe that finds a pop-up also finds the free slot its new one takes.
+    std::optional<std::size_t> freeSlot;
+    if (!bldPopSlots_.empty()) {
+        std::size_t slot = bldPopSlot(lb.id);
+        if (bldPopSlots_[slot] != 0) {
+            BldPop& found = activeBldPops[bldPopSlots_[slot] - 1];
+            if (found.collectShown || found.alertShown) {
+                return found;
+            }
+            // Dropped while drops are held: it goes now, so the new one comes last as it would.
+            const bool heldDrops = std::exchange(popDropsHeld_, false);
+            dropPopIfEmpty(lb.id);
+            popDropsHeld_ = heldDrops;
+            slot = bldPopSlot(lb.id);
         }
-        // Dropped while drops are held: it goes now, so the new one comes last as it would.
-        const bool heldDrops = std::exchange(popDropsHeld_, false);
-        dropPopIfEmpty(lb.id);
-        popDropsHeld_ = heldDrops;
+        freeSlot = slot;
     }
     BldPop& pop = activeBldPops.emplace_back();
     pop.id = lb.id;
     pop.x = lb.xPos + lb.width / 2.0f;
     pop.z = lb.zPos + lb.depth / 2.0f;
     pop.y = lb.yPos;
-    indexBldPop(activeBldPops.size() - 1);
+    if (freeSlot && 2 * activeBldPops.size() <= bldPopSlots_.size()) {
+        bldPopSlots_[*freeSlot] = static_cast<std::uint32_t>(activeBldPops.size());
+    } else {
+        reindexBldPops();
+    }
     return pop;
 }
 

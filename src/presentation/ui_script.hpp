@@ -156,6 +156,8 @@ class UIScript {
     void projectNewPop(BldPop& pop);
     void showBox(const std::string& t, Vec2 offset, Color32 background);
     void dropPopIfEmpty(const std::string& id);
+    // The slot holding the pop-up over that building, or the free slot where it would go.
+    std::size_t bldPopSlot(const std::string& id) const;
     std::optional<std::size_t> bldPopPlace(const std::string& id) const;
     void indexBldPop(std::size_t place);
     void reindexBldPops();
