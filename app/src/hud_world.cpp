@@ -121,18 +121,28 @@ void Hud::cityPanel() {
     if (!city || i >= world.citiesContainer.size()) {
         return;
     }
-    // What the city record tells today: its picture, and its name once it has been explored.
+    // The panel as the world rules drew it: its title with the kind, the status line, the
+    // statistics and the open request, beside the city's picture.
     const auto& icon = world.citiesContainer[i];
-    const std::string title = city->undiscovered ? std::string() : "<b>" + city->name + "</b>";
-    const RichLabel l = label(48);
-    const ImVec2 ts = layoutRichText(fonts_, title, l);
+    const auto& panel = world.cityPanel;
+    std::string body = panel.title;
+    for (const std::string* part : {&panel.actions.status, &panel.statistics}) {
+        if (!part->empty()) {
+            body += "\n" + *part;
+        }
+    }
+    if (world.requestPanel.shown && !world.requestPanel.text.empty()) {
+        body += "\n" + world.requestPanel.text;
+    }
     const float r = s(26);
+    const RichLabel l = label(30, s(300));
+    const ImVec2 ts = layoutRichText(fonts_, body, l);
     const ImVec2 size{std::max(s(220), ts.x + 2 * r + s(44)), std::max(2 * r, ts.y) + s(28)};
     const ImVec2 pos{static_cast<float>(width_) - size.x - s(6), rightColumnTop_};
     beginPanel("cityPanel", pos, size, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
-    paintCityIcon(d, icon.picture, {pos.x + s(16) + r, pos.y + size.y / 2}, r);
-    layoutRichText(fonts_, title, l, d, {pos.x + s(28) + 2 * r, pos.y + (size.y - ts.y) / 2});
+    paintCityIcon(d, icon.picture, {pos.x + s(16) + r, pos.y + s(14) + r}, r);
+    layoutRichText(fonts_, body, l, d, {pos.x + s(28) + 2 * r, pos.y + s(14)});
     endPanel();
 }
 
