@@ -370,6 +370,9 @@ class ConstructionScript {
     std::string typeText(const Building& type);
     void showPanelButtons(const Building& type);
     void showTradeStationButtons(const LocalBuilding& lb);
+    // Trade stations: the partner list, and the buy/sell panel's capacity bar.
+    void updateTradeRoutesPanel();
+    void updateTradeVolSlider();
     // ---- end of the building menu and panels ----
 };
 

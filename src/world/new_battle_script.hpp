@@ -1,11 +1,15 @@
 #pragma once
 
+#include "records/conflict_data.hpp"
+
 namespace nc {
 
-// The turn-based battle screen; arrives with the battles.
+// The turn-based battle screen.
 class NewBattleScript {
   public:
     static NewBattleScript* r;
+
+    void prepareBattle(const ConflictData& cd);
 };
 
 }  // namespace nc

@@ -107,6 +107,23 @@ class WorldScript {
     // The chance as the panel shows it: a whole percentage, 0..100.
     int demandChancePercentage(const City& city) const;
 
+    // Seams between the world's parts; each part fills its own.
+    // Monthly world: also used by the episode modifiers.
+    void causeRebellion(City& c, bool normal);
+    // Diplomacy.
+    void openInterraction(const std::string& interraction);
+    void checkWaitingInterractions();
+    void aiAttackWarning(int type, bool firstWarning);
+    // Expeditions.
+    void expeditionInter();
+    void expeditionReturns();
+    // Dispatch and the outcomes of battles.
+    void displayDispatchPanel(int type);
+    void moveToBattle();
+    void handleBattleOutcome();
+    void armyReturns();
+    void customRaid(int months, int city);
+
     void midMonthlyEvents();
     void monthlyEvents();
     void quarterlyEvents();

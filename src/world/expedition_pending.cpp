@@ -1,0 +1,9 @@
+#include "world/world_script.hpp"
+
+namespace nc {
+
+// Expeditions arrive with exploring.
+void WorldScript::expeditionInter() {}
+void WorldScript::expeditionReturns() {}
+
+}  // namespace nc
