@@ -39,13 +39,21 @@ struct RequestPanelView {
     std::string text;
 };
 
-// The gift and demand buttons of the interaction panel. A button's index is the type its handler
-// takes: 0 and 1 the city's first and second resource, 2 gold, which is always offered.
+// The interaction panel under the city panel: one text over the controls of what the player is
+// about to do (attack, break free, give or demand, explore). A gift or demand button's index is
+// the type its handler takes: 0 and 1 the city's first and second resource, 2 gold, which is
+// always offered.
 struct CityInterPanelView {
+    std::string text;  // rich text
+    CityButtonView attackButton{false, ""};
+    CityButtonView breakFreeButton{false, ""};
+    bool giftButtonsShown = false;
     std::array<CityButtonView, 3> giftButtons{CityButtonView{false, ""}, CityButtonView{false, ""},
                                               CityButtonView{true, ""}};
+    bool demandButtonsShown = false;
     std::array<CityButtonView, 3> demandButtons{
         CityButtonView{false, ""}, CityButtonView{false, ""}, CityButtonView{true, ""}};
+    CityButtonView sendExpeditionButton{false, ""};
 };
 
 }  // namespace nc

@@ -136,7 +136,7 @@ TEST_F(CityOperationsDriverTest, ScriptsCallTheSharedOperations) {
                   "call InventoryScript.changeAxemen 10\n"
                   "call WorldScript.openCityPanel 2\n"
                   "call WorldScript.changeOpinion 2 -128\n"
-                  "expect /ui/panels/cityPanel/giftButtons/2/label \"65 <sprite=8>\"\n"
+                  "expect /ui/panels/interactionPanel/giftButtons/2/label \"65 <sprite=8>\"\n"
                   "call WorldScript.changeMilStr 2 2 1 0\n"
                   "call WorldScript.getMilStr 0\n"
                   "call WorldScript.getMilStr 2\n"

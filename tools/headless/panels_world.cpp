@@ -59,12 +59,30 @@ void cityPanel(V& v) {
     v("tradeLabel", [] { return panel().tradeLabel; });
     v.record(
         "requestPanel", [] { return world().requestPanel; }, requestPanel<V>);
+}
+
+const CityInterPanelView& interaction() {
+    return world().cityInterPanel;
+}
+
+template <class V>
+void interactionPanel(V& v) {
+    v("shown", [] { return world().cityInterFrame.shown; });
+    v("text", [] { return interaction().text; });
+    v.record(
+        "attackButton", [] { return interaction().attackButton; }, cityButton<V>);
+    v.record(
+        "breakFreeButton", [] { return interaction().breakFreeButton; }, cityButton<V>);
+    v("giftButtonsShown", [] { return interaction().giftButtonsShown; });
     v.list(
-        "giftButtons", [] { return world().cityInterPanel.giftButtons; }, cityButton<V>,
+        "giftButtons", [] { return interaction().giftButtons; }, cityButton<V>,
         "first and second needed resource, gold");
+    v("demandButtonsShown", [] { return interaction().demandButtonsShown; });
     v.list(
-        "demandButtons", [] { return world().cityInterPanel.demandButtons; }, cityButton<V>,
+        "demandButtons", [] { return interaction().demandButtons; }, cityButton<V>,
         "first and second produced resource, gold");
+    v.record(
+        "sendExpeditionButton", [] { return interaction().sendExpeditionButton; }, cityButton<V>);
 }
 
 }  // namespace
@@ -72,8 +90,9 @@ void cityPanel(V& v) {
 template <class V>
 void worldPanels(V& v) {
     v.panel("worldMap", worldMap<V>);
-    v.panel("cityPanel", cityPanel<V>,
-            "the selected city, with its request and its gift and demand buttons");
+    v.panel("cityPanel", cityPanel<V>, "the selected city, with its request");
+    v.panel("interactionPanel", interactionPanel<V>,
+            "under the city panel: attack, break free, gift and demand, explore");
 }
 
 template void worldPanels(RecordWriter&);
