@@ -6,5 +6,6 @@ namespace nc {
 void WorldScript::openInterraction(const std::string&) {}
 void WorldScript::checkWaitingInterractions() {}
 void WorldScript::aiAttackWarning(int, bool) {}
+void WorldScript::meetRequest() {}
 
 }  // namespace nc

@@ -4,6 +4,7 @@ namespace nc {
 
 // Expeditions arrive with exploring.
 void WorldScript::expeditionInter() {}
+void WorldScript::sendExpedition() {}
 void WorldScript::expeditionReturns() {}
 
 }  // namespace nc

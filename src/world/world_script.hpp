@@ -114,8 +114,10 @@ class WorldScript {
     void openInterraction(const std::string& interraction);
     void checkWaitingInterractions();
     void aiAttackWarning(int type, bool firstWarning);
+    void meetRequest();
     // Expeditions.
     void expeditionInter();
+    void sendExpedition();
     void expeditionReturns();
     // Dispatch and the outcomes of battles.
     void displayDispatchPanel(int type);
