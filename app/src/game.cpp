@@ -152,7 +152,7 @@ bool Game::startInterface(std::string& error) {
     }
     buildingPictures_ = std::make_unique<BuildingPictures>(*renderer_);
     hud_.setBuildingPictures(buildingPictures_.get());
-    UIScript::r->captureScreen = [this] { return capture(true); };
+    UIScript::r->captureScreen = [this] { return capture(); };
     UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
     CameraScript::r->screenWidth = width_;
     CameraScript::r->screenHeight = height_;
@@ -296,6 +296,10 @@ void Game::frame(double seconds) {
     }
     renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // Read from the frame just drawn, before it is shown.
+    if (hud_.takeScreenshotNow()) {
+        UIScript::r->takeScreenshot3();
+    }
 }
 
 void Game::drawDiagnostics() {
@@ -334,7 +338,7 @@ int Game::run() {
             if (!options_.screenshot.empty()) {
                 std::vector<std::uint8_t> png;
                 std::string error;
-                if (!platform::encodePng(capture(false), png, error)) {
+                if (!platform::encodePng(capture(), png, error)) {
                     std::cerr << "nilecrest: the screenshot cannot be encoded: " << error << "\n";
                     return 1;
                 }
@@ -364,9 +368,9 @@ void Game::present() {
     SDL_GL_SwapWindow(window_);
 }
 
-platform::Image Game::capture(bool frontBuffer) const {
+platform::Image Game::capture() const {
     platform::Image image(width_, height_);
-    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * height_ * 4);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
