@@ -13,6 +13,15 @@ std::string signedAmount(int amount) {
     return (amount > 0 ? "+" : "") + std::to_string(amount);
 }
 
+// The values before and after `change`, as `read` gives them, told under `head`.
+template <class Read, class Change>
+void changeTold(const std::string& head, Read read, Change change, const std::string& title,
+                const std::string& body) {
+    const int old = read();
+    change();
+    tell(title, body, changeLine(head, old, read()));
+}
+
 }  // namespace
 
 std::string changeLine(const std::string& head, int old, int now, bool grey) {
@@ -38,18 +47,26 @@ int freeStorage() {
 
 void giveGold(int amount, const std::string& title, const std::string& body) {
     auto& store = *InventoryScript::r;
-    const int old = store.items.treasury;
-    store.changeTreasury(amount, true);
-    tell(title, body,
-         changeLine(signedAmount(amount) + " gold <sprite=8>", old, store.items.treasury));
+    changeTold(
+        signedAmount(amount) + " gold <sprite=8>", [&store] { return store.items.treasury; },
+        [&] { store.changeTreasury(amount, true); }, title, body);
 }
 
 void giveAuthority(int amount, const std::string& title, const std::string& body) {
     auto& store = *InventoryScript::r;
-    const int old = store.items.authority;
-    store.changeAuthority(amount, true);
-    tell(title, body,
-         changeLine(signedAmount(amount) + " authority <sprite=9>", old, store.items.authority));
+    changeTold(
+        signedAmount(amount) + " authority <sprite=9>",
+        [&store] { return static_cast<int>(store.items.authority); },
+        [&] { store.changeAuthority(amount, true); }, title, body);
+}
+
+void giveGood(const std::string& good, int amount, const std::string& label,
+              const std::string& title, const std::string& body) {
+    auto& store = *InventoryScript::r;
+    changeTold(
+        "+" + std::to_string(amount) + " " + label + " " + UIScript::r->getTxtSprite(good),
+        [&] { return store.checkItem(good); }, [&] { store.changeStockpile(good, amount, true); },
+        title, body);
 }
 
 }  // namespace nc::events

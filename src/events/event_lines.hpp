@@ -20,5 +20,8 @@ int freeStorage();
 // values before and after.
 void giveGold(int amount, const std::string& title, const std::string& body);
 void giveAuthority(int amount, const std::string& title, const std::string& body);
+// `amount` of a good, its line reading "+amount label icon".
+void giveGood(const std::string& good, int amount, const std::string& label,
+              const std::string& title, const std::string& body);
 
 }  // namespace nc::events

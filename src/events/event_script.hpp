@@ -43,6 +43,8 @@ class EventScript {
   private:
     // Sets the chance and draws against it.
     bool draw(float successChance);
+    // A building's one-in-ten windfall, when one stands and the store has the room it needs.
+    bool buildingWindfall(int type, int roomNeeded);
     // A random city of the world; null when the world has none.
     City* randomCity();
     // A random city that is foreign, shown, of the known world and discovered; null otherwise.

@@ -24,19 +24,11 @@ bool authorityNegative() {
     return InventoryScript::r->items.authority < 0;
 }
 
-// A good given from the city's own buildings, told with its values before and after.
-void giveGood(const std::string& good, int amount, const std::string& label,
-              const std::string& title, const std::string& body) {
-    auto& store = *InventoryScript::r;
-    const int old = store.checkItem(good);
-    store.changeStockpile(good, amount, true);
-    events::tell(title, body,
-                 events::changeLine("+" + std::to_string(amount) + " " + label + " " +
-                                        UIScript::r->getTxtSprite(good),
-                                    old, store.checkItem(good)));
-}
-
 }  // namespace
+
+bool EventScript::buildingWindfall(int type, int roomNeeded) {
+    return events::hasCompleted(type) && events::freeStorage() >= roomNeeded && draw(0.1f);
+}
 
 void EventScript::theft() {
     if (!authorityNegative() || !draw(0.25f)) {
@@ -65,21 +57,21 @@ void EventScript::theft() {
 }
 
 void EventScript::devotedPopulace() {
-    if (!events::hasCompleted(temple) || !draw(0.1f)) {
-        return;
+    if (buildingWindfall(temple, 0)) {
+        events::giveAuthority(
+            3, "Devoted populace",
+            "The priests of our temple have spoken well of the government, and the "
+            "people's trust in it has grown stronger.");
     }
-    events::giveAuthority(3, "Devoted populace",
-                          "The priests of our temple have spoken well of the government, and the "
-                          "people's trust in it has grown stronger.");
 }
 
 void EventScript::leftoverMaterials() {
-    if (!events::hasCompleted(palace) || events::freeStorage() < 5 || !draw(0.1f)) {
-        return;
+    if (buildingWindfall(palace, 5)) {
+        events::giveGood(
+            "stone", 5, "stone", "Leftover materials",
+            "The inhabitants of the palace have finished their renovations, and have donated the "
+            "stone that was left over to the city.");
     }
-    giveGood("stone", 5, "stone", "Leftover materials",
-             "The inhabitants of the palace have finished their renovations, and have donated the "
-             "stone that was left over to the city.");
 }
 
 void EventScript::slums() {
@@ -117,30 +109,30 @@ void EventScript::authorityRelief() {
 }
 
 void EventScript::foodForThePoor() {
-    if (!events::hasCompleted(temple) || events::freeStorage() < 6 || !draw(0.1f)) {
-        return;
+    if (buildingWindfall(temple, 6)) {
+        events::giveGood(
+            "food", 6, "Food", "Food for the poor",
+            "The priests of our temple had food left over after feeding the poor, and have given "
+            "it to the city's stores.");
     }
-    giveGood("food", 6, "Food", "Food for the poor",
-             "The priests of our temple had food left over after feeding the poor, and have given "
-             "it to the city's stores.");
 }
 
 void EventScript::palatialGrand() {
-    if (!events::hasCompleted(palace) || !draw(0.1f)) {
-        return;
+    if (buildingWindfall(palace, 0)) {
+        events::giveAuthority(
+            5, "Palatial grandeur",
+            "The splendour of the palace reminds the people of the might of their "
+            "rulers, and their trust in the government has grown stronger.");
     }
-    events::giveAuthority(5, "Palatial grandeur",
-                          "The splendour of the palace reminds the people of the might of their "
-                          "rulers, and their trust in the government has grown stronger.");
 }
 
 void EventScript::entrustedFunds() {
-    if (!events::hasCompleted(smallPyramid) || !draw(0.1f)) {
-        return;
+    if (buildingWindfall(smallPyramid, 0)) {
+        events::giveGold(
+            20, "Entrusted funds",
+            "The family whose ancestors rest in our pyramid has sent gold to pay for its "
+            "upkeep.");
     }
-    events::giveGold(20, "Entrusted funds",
-                     "The family whose ancestors rest in our pyramid has sent gold to pay for its "
-                     "upkeep.");
 }
 
 }  // namespace nc

@@ -7,7 +7,6 @@
 #include "events/event_lines.hpp"
 #include "events/event_script.hpp"
 #include "platform/services.hpp"
-#include "presentation/ui_script.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -57,15 +56,10 @@ void EventScript::gift() {
         return;
     }
     const std::string& good = city->sellTypeA;
-    const int old = store.checkItem(good);
-    store.changeStockpile(good, amount, true);
-    events::tell(
-        city->name + " sent us a gift",
-        "Our friends in " + city->name + " found themselves with far too much " + good +
-            ", and have sent us " + std::to_string(amount) + " of it as a token of their goodwill!",
-        events::changeLine(
-            "+" + std::to_string(amount) + " " + good + " " + UIScript::r->getTxtSprite(good), old,
-            old + amount));
+    events::giveGood(good, amount, good, city->name + " sent us a gift",
+                     "Our friends in " + city->name + " found themselves with far too much " +
+                         good + ", and have sent us " + std::to_string(amount) +
+                         " of it as a token of their goodwill!");
 }
 
 void EventScript::debtHelp() {
