@@ -51,9 +51,8 @@ void raid(EpisodeModifier& em, const City& raiders) {
 void GlobalScript::checkEpisodeModifiers() {
     Episode& episode = currentEpisode();
     const int monthsIn = TimeScript::r->totalMonths - episode.epStartMonth;
-    // By index: an effect may grow no list, but a reference into one must not be trusted to.
-    for (std::size_t i = 0; i < episode.modifiers.size(); ++i) {
-        EpisodeModifier& modifier = episode.modifiers[i];
+    // Month -1 belongs to the episode's start and 0 never comes at a month roll.
+    for (EpisodeModifier& modifier : episode.modifiers) {
         if (modifier.month > 0 && modifier.month == monthsIn) {
             applyEpisodeModifier(modifier);
         }
