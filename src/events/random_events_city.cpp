@@ -49,8 +49,8 @@ void EventScript::theft() {
     events::tell("Missing " + name + plural,
                  "With the authority of the government almost gone, an inventory check has found "
                  "that " +
-                     std::to_string(lost) + " " + name + plural +
-                     " are missing from our stores. It seems likely that they were stolen.",
+                     std::to_string(lost) + " " + name + plural + (lost == 1 ? " is" : " are") +
+                     " missing from our stores. It seems likely that thieves are to blame.",
                  events::changeLine("-" + std::to_string(lost) + " " + name + " " +
                                         UIScript::r->getTxtSprite(name),
                                     held, store.checkItem(name), false));
