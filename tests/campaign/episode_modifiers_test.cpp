@@ -160,6 +160,83 @@ TEST_F(EpisodeModifiersTest, ARebellionSetsTheOpinionAndWarns) {
     EXPECT_NE(card.message.find("the city of " + name + " no longer respects"), std::string::npos);
 }
 
+TEST_F(EpisodeModifiersTest, TheStorysMessagesChangeNothingButTheNews) {
+    playEpisode("Abdju campaign", 0, 0);
+    struct Case {
+        EpModType type;
+        const char* title;
+        int indicatorType;
+        bool goalLine;
+    };
+    using enum EpModType;
+    const Case cases[] = {{lumberReminder, "A helpful merchant", 0, false},
+                          {raidOnBeijing, "Raiders at the capital", 0, false},
+                          {raidersFound, "Raiders found!", 1, true},
+                          {rebellionForeshadowing, "Rumors of Rebellion", 0, false},
+                          {tuyuhunThreat, "Raiders in the mountains", 0, false},
+                          {foodReminder, "Food for the people", 0, false}};
+    const Items before = items();
+    for (const Case& c : cases) {
+        UIScript::r->removeAllMessages();
+        EpisodeModifier story(c.type, 1, 0);
+        global().applyEpisodeModifier(story);
+        ASSERT_EQ(UIScript::r->messages.size(), 1u) << c.title;
+        const auto& card = UIScript::r->messages.front();
+        EXPECT_EQ(card.title, c.title);
+        EXPECT_FALSE(card.message.empty()) << c.title;
+        EXPECT_EQ(card.indicatorType, c.indicatorType) << c.title;
+        EXPECT_EQ(card.effect, c.goalLine ? grey() + "Goal: Destroy the nomad camp" : "")
+            << c.title;
+    }
+    EXPECT_EQ(items(), before);
+}
+
+TEST_F(EpisodeModifiersTest, TheWorldsModifiersChangeTheirCity) {
+    playEpisode("Abdju campaign", 0, 0);
+    using enum EpModType;
+    auto apply = [this](EpModType type, int id) {
+        UIScript::r->removeAllMessages();
+        EpisodeModifier em(type, 1, id);
+        global().applyEpisodeModifier(em);
+    };
+    apply(setNewPlayerCity, 7);
+    EXPECT_EQ(cityAt(7).type, 0);
+    EXPECT_TRUE(cityAt(7).visable);
+    EXPECT_TRUE(WorldScript::r->citiesContainer.at(7).playerMarkerShown);
+    apply(setImperialCity, 7);
+    EXPECT_EQ(cityAt(7).type, 1);
+    cityAt(0).type = 1;
+    apply(returnToMainCity, 5);
+    EXPECT_EQ(cityAt(0).type, 0);
+    apply(canBeAttacked, 1);
+    EXPECT_TRUE(global().currentEpisode().canBeAttacked);
+    apply(canBeAttacked, 0);
+    EXPECT_FALSE(global().currentEpisode().canBeAttacked);
+    const int gold = items().treasury;
+    apply(changeTreasury, 25);
+    EXPECT_EQ(items().treasury, gold + 25);
+    const int food = items().foodStockpile;
+    apply(changeFood, -3);
+    EXPECT_EQ(items().foodStockpile, food - 3);
+    apply(setHighOpinion, 2);
+    EXPECT_EQ(cityAt(2).opinion, 8);
+
+    cityAt(3).visable = false;
+    apply(cityAppearsG, 3);
+    EXPECT_TRUE(cityAt(3).visable);
+    EXPECT_TRUE(UIScript::r->messages.empty()) << "shown silently";
+    apply(cityDisappearsG, 3);
+    EXPECT_FALSE(cityAt(3).visable);
+    EXPECT_TRUE(UIScript::r->messages.empty());
+    apply(cityAppears, 3);
+    EXPECT_TRUE(cityAt(3).visable);
+    EXPECT_EQ(UIScript::r->messages.size(), 1u) << "with the discovery";
+
+    const Campaign campaign = global().currentCampaign;
+    apply(insult, 99);
+    EXPECT_EQ(global().currentCampaign, campaign) << "a city the world does not have";
+}
+
 TEST_F(EpisodeModifiersTest, LumberAndMarbleChangeNothing) {
     playEpisode("Abdju campaign", 0, 0);
     const Items before = items();
