@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/inventory_script.hpp"
 #include "operations.hpp"
 #include "world/new_battle_script.hpp"
 #include "world/world_script.hpp"
@@ -15,22 +16,24 @@ NewBattleScript& battle() {
 }  // namespace
 
 void registerBattleOperations(OperationRegistry& reg) {
-    // The conflict as the world fills it in the battle month, spelled out, then the screen.
+    // The conflict as the battle month fills it, the player's army from the store, then the
+    // screen: a battle without the march.
     reg.add("NewBattleScript.prepareBattle",
-            "battleType:uint8 enemyCity:uint8 playerAxemen:int playerArchers:int "
-            "enemyAxemen:int enemyArchers:int defenses:int",
+            "battleType:uint8 enemyCity:uint8 enemyAxemen:int enemyArchers:int defenses:int",
             act([](const Args& a) {
-                auto& cd = WorldScript::r->conflictData;
-                if (a.byte(1) >= WorldScript::r->cities().size()) {
+                auto& world = *WorldScript::r;
+                if (a.byte(1) >= world.cities().size()) {
                     throw ScriptError("the world has no city " + std::to_string(a.integer(1)));
                 }
+                const Items& store = InventoryScript::r->items;
+                auto& cd = world.conflictData;
                 cd.battleType = a.byte(0);
                 cd.enemyCity = a.byte(1);
-                cd.playerAxemen = a.integer(2);
-                cd.playerArchers = a.integer(3);
-                cd.enemyAxemen = a.integer(4);
-                cd.enemyArchers = a.integer(5);
-                cd.defenses = a.integer(6);
+                cd.playerAxemen = store.axemen;
+                cd.playerArchers = store.archers;
+                cd.enemyAxemen = a.integer(2);
+                cd.enemyArchers = a.integer(3);
+                cd.defenses = a.integer(4);
                 battle().prepareBattle(cd);
             }));
     reg.add("NewBattleScript.mainButtonFunc", "",
