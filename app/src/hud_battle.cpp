@@ -136,7 +136,7 @@ void Hud::battleScreen() {
     const ImVec2 ht = layoutRichText(fonts_, title, headline);
     const ImVec2 st = layoutRichText(fonts_, ui.sidesLine, sides);
     const float bannerH = ht.y + st.y + s(18);
-    d->AddRectFilled({0, 0}, {w, bannerH}, style::banner);
+    d->AddRectFilled({0, 0}, {w, bannerH}, IM_COL32(70, 52, 34, 255));
     layoutRichText(fonts_, title, headline, d, {(w - ht.x) / 2, s(6)});
     layoutRichText(fonts_, ui.sidesLine, sides, d, {(w - st.x) / 2, s(10) + ht.y});
 
@@ -175,11 +175,13 @@ void Hud::battleScreen() {
         }
         paintBars(d, f, icon, {a.x, b.y + f.u(8)});
         // The count on a badge at the plate's corner.
-        RichLabel count = label(34);
+        RichLabel count;
+        count.unit = f.unit;
+        count.size = std::max(18.0f, 12 / f.unit);
         count.color = style::bannerText;
         const std::string text = "<b>" + icon.countText + "</b>";
         const ImVec2 t = layoutRichText(fonts_, text, count);
-        const float r = std::max(t.x, t.y) / 2 + s(3);
+        const float r = std::max(t.x, t.y) / 2 + f.u(3);
         const ImVec2 badge{b.x - f.u(4), a.y + f.u(4)};
         d->AddCircleFilled(badge, r, style::banner, 20);
         layoutRichText(fonts_, text, count, d, {badge.x - t.x / 2, badge.y - t.y / 2});
@@ -221,10 +223,18 @@ void Hud::battleScreen() {
     // The buttons along the bottom, and the help button in the corner.
     const float bh = tall(56);
     const float y = h - bh - s(16);
-    const float mainW = std::max(s(200), finger() * 3);
-    const float bribeW = std::max(s(260), finger() * 4);
+    float mainW = std::max(s(200), finger() * 3);
+    float bribeW = std::max(s(260), finger() * 4);
     const float gap = s(16);
-    const float rowW = mainW + (ui.bribeButton.shown ? bribeW + gap : 0);
+    float rowW = mainW + (ui.bribeButton.shown ? bribeW + gap : 0);
+    // At a large interface scale the row narrows to the window.
+    if (const float room = w - 16; rowW > room) {
+        const float k =
+            (room - (ui.bribeButton.shown ? gap : 0)) / (rowW - gap * ui.bribeButton.shown);
+        mainW *= k;
+        bribeW *= k;
+        rowW = room;
+    }
     float x = (w - rowW) / 2;
     if (ui.bribeButton.shown) {
         ImGui::SetCursorScreenPos({x, y});
