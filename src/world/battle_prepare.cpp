@@ -56,21 +56,20 @@ void NewBattleScript::prepareBattle(const ConflictData& cd) {
     curActor = curTarget = Unit::nothing;
     curHits = maxHits = damage = 0;
 
-    if (playerIsAttacking) {
-        fill(attArchers, cd.playerArchers, baseArcherHP);
-        fill(defArchers, cd.enemyArchers, baseArcherHP);
-        fill(attAxemen, cd.playerAxemen, baseAxemenHP);
-        fill(defAxemen, cd.enemyAxemen, baseAxemenHP);
-        attackerCol = playerCol;
-        defenderCol = enemyCol;
-    } else {
-        fill(attArchers, cd.enemyArchers, baseArcherHP);
-        fill(defArchers, cd.playerArchers, baseArcherHP);
-        fill(attAxemen, cd.enemyAxemen, baseAxemenHP);
-        fill(defAxemen, cd.playerAxemen, baseAxemenHP);
-        attackerCol = enemyCol;
-        defenderCol = playerCol;
-    }
+    struct Army {
+        int axemen;
+        int archers;
+    };
+    const Army playerArmy{cd.playerAxemen, cd.playerArchers};
+    const Army enemyArmy{cd.enemyAxemen, cd.enemyArchers};
+    const Army& attacker = playerIsAttacking ? playerArmy : enemyArmy;
+    const Army& defender = playerIsAttacking ? enemyArmy : playerArmy;
+    fill(attArchers, attacker.archers, baseArcherHP);
+    fill(defArchers, defender.archers, baseArcherHP);
+    fill(attAxemen, attacker.axemen, baseAxemenHP);
+    fill(defAxemen, defender.axemen, baseAxemenHP);
+    attackerCol = playerIsAttacking ? playerCol : enemyCol;
+    defenderCol = playerIsAttacking ? enemyCol : playerCol;
     fill(defDefenses, cd.defenses, defenseHP);
 
     auto& ui = battleUI;
