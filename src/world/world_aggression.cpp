@@ -21,12 +21,18 @@ bool mayAttack(const City& c) {
     return c.visable && !c.undiscovered && (c.type == 3 || c.type == 4) && c.opinion <= 2;
 }
 
+// -1 is a world that was never attacked: only the first-attack month holds it back, or that
+// month would be a dead letter behind a wait counted from month -1.
+bool waitedSinceLastAttack(int lastAiAttack, int now) {
+    return lastAiAttack == -1 || now >= lastAiAttack + monthsBetweenAttacks;
+}
+
 }  // namespace
 
 void WorldScript::aiAggression() {
     const int now = TimeScript::r->totalMonths;
     if (!GlobalScript::r->currentEpisode().canBeAttacked || conflictData.battleType != noBattle ||
-        now < firstAttackMonth || now < lastAiAttack + monthsBetweenAttacks) {
+        now < firstAttackMonth || !waitedSinceLastAttack(lastAiAttack, now)) {
         return;
     }
     auto& list = cities();
