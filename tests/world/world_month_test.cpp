@@ -75,6 +75,14 @@ class WorldMonthTest : public test::SceneTest {
     static std::function<bool(double)> below(double v) {
         return [v](double d) { return d < v; };
     }
+    void expectOnlyMessage(const std::string& title, const std::string& text, int indicatorType,
+                           const std::string& effect) {
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].title, title);
+        EXPECT_EQ(messages()[0].message, text);
+        EXPECT_EQ(messages()[0].indicatorType, indicatorType);
+        EXPECT_EQ(messages()[0].effect, effect);
+    }
 };
 
 // ---- Requests ----
@@ -111,11 +119,7 @@ TEST_F(WorldMonthTest, AnUnmetRequestCostsOneOpinionAtItsDeadline) {
         world().checkRequests(cityAt(1));
         SCOPED_TRACE(c.effect);
         EXPECT_EQ(cityAt(1).opinion, c.after);
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].title, "Disappointment in Gebtu");
-        EXPECT_EQ(messages()[0].message, c.text);
-        EXPECT_EQ(messages()[0].effect, c.effect);
-        EXPECT_EQ(messages()[0].indicatorType, 0);
+        expectOnlyMessage("Disappointment in Gebtu", c.text, 0, c.effect);
         EXPECT_EQ(cityAt(1).requestDeadline, -1);
         EXPECT_EQ(cityAt(1).requestAmount, 0);
         EXPECT_EQ(cityAt(1).requestType, "");
@@ -140,13 +144,11 @@ TEST_F(WorldMonthTest, TradeOpensAboveFourAndNotAgain) {
     worldOf({cityOf("Gebtu", 1, 5)});
     world().openCloseTrade(cityAt(1));
     EXPECT_TRUE(cityAt(1).canTrade);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Trade with Gebtu opens up");
-    EXPECT_EQ(messages()[0].message,
-              "The rulers and merchants of Gebtu have finally understood the benefit of trading "
-              "with our great city! If we assign them a trade station the commerce can begin.");
-    EXPECT_EQ(messages()[0].effect, "Can now trade with Gebtu");
-    EXPECT_EQ(messages()[0].indicatorType, 0);
+    expectOnlyMessage(
+        "Trade with Gebtu opens up",
+        "The rulers and merchants of Gebtu have finally understood the benefit of trading "
+        "with our great city! If we assign them a trade station the commerce can begin.",
+        0, "Can now trade with Gebtu");
 
     world().openCloseTrade(cityAt(1));  // still at 5, already trading
     EXPECT_EQ(messages().size(), 1u);
@@ -167,13 +169,11 @@ TEST_F(WorldMonthTest, TradeClosesAtFourAndFreesTheStation) {
     EXPECT_EQ(cityAt(1).lb, nullptr);
     EXPECT_EQ(station->tradeCity, 99);
     EXPECT_EQ(world().cityPanel.tradeLabel, "Needs\n\nProduces");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Trade with Gebtu ends");
-    EXPECT_EQ(messages()[0].message,
-              "The Gebtuians no longer seem to be interested in trading with us. Their merchants "
-              "will no longer visit our city.");
-    EXPECT_EQ(messages()[0].effect, "Can no longer trade with Gebtu");
-    EXPECT_EQ(messages()[0].indicatorType, 2);
+    expectOnlyMessage(
+        "Trade with Gebtu ends",
+        "The Gebtuians no longer seem to be interested in trading with us. Their merchants "
+        "will no longer visit our city.",
+        2, "Can no longer trade with Gebtu");
 }
 
 TEST_F(WorldMonthTest, TheHiddenTheUnknownAndThePlayerNeverChangeTrade) {
@@ -237,14 +237,12 @@ TEST_F(WorldMonthTest, UnderTheRoyalCapitalAnUnhappyCityRises) {
     EXPECT_FALSE(world().citiesContainer[1].kingdomBannerShown);
     EXPECT_TRUE(world().citiesContainer[1].rebellionMarkerShown);
     EXPECT_NE(world().cityPanel.title.find("Rebelling Egyptian city"), std::string::npos);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Abu revolts!");
-    EXPECT_EQ(messages()[0].message,
-              "Due to perceived mistreatment Abu has risen up in rebellion against the kingdom! "
-              "They will remain outside of imperial control unless we manage to raise their "
-              "opinion to 3 or crush the rebellion militarily.");
-    EXPECT_EQ(messages()[0].effect, "-3 authority <sprite=9>\n" + lightGrey + "10  >>  7");
-    EXPECT_EQ(messages()[0].indicatorType, 1);
+    expectOnlyMessage(
+        "Abu revolts!",
+        "Due to perceived mistreatment Abu has risen up in rebellion against the kingdom! "
+        "They will remain outside of imperial control unless we manage to raise their "
+        "opinion to 3 or crush the rebellion militarily.",
+        1, "-3 authority <sprite=9>\n" + lightGrey + "10  >>  7");
 }
 
 TEST_F(WorldMonthTest, UnderTheRoyalCapitalTheOddsAndTheOpinionDecide) {
@@ -268,13 +266,12 @@ TEST_F(WorldMonthTest, ARebellionEndsPeacefullyAboveTwo) {
     EXPECT_TRUE(world().citiesContainer[1].kingdomBannerShown);
     EXPECT_FALSE(world().citiesContainer[1].rebellionMarkerShown);
     EXPECT_EQ(world().cityPanel.title.find("Rebelling"), std::string::npos);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Rebellion in Nekhen ends peacefully");
-    EXPECT_EQ(messages()[0].message,
-              "Thanks to our skilled diplomacy the people of Nekhen have realized the error of "
-              "their ways and given up on their fruitless rebellion, becoming loyal to the "
-              "kingdom once again.");
-    EXPECT_EQ(messages()[0].effect, "");
+    expectOnlyMessage(
+        "Rebellion in Nekhen ends peacefully",
+        "Thanks to our skilled diplomacy the people of Nekhen have realized the error of "
+        "their ways and given up on their fruitless rebellion, becoming loyal to the "
+        "kingdom once again.",
+        0, "");
 }
 
 TEST_F(WorldMonthTest, AScriptedRebellionSaysNothingAndCostsNothing) {
@@ -325,13 +322,11 @@ TEST_F(WorldMonthTest, TributeMessageAndGoldWhenThePlayerSellsNothing) {
     cityAt(0).tributeAmount = 50;
     world().checkTribute();
     EXPECT_EQ(cityAt(1).requestType, "gold");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Overlord demands tribute");
-    EXPECT_EQ(messages()[0].message,
-              "Waset expects us to send them 50 gold <sprite=8> in tribute within 3 months. If we "
-              "fail to comply it will sour the relations between our cities greatly!");
-    EXPECT_EQ(messages()[0].indicatorType, 2);
-    EXPECT_EQ(messages()[0].effect, "");
+    expectOnlyMessage(
+        "Overlord demands tribute",
+        "Waset expects us to send them 50 gold <sprite=8> in tribute within 3 months. If we "
+        "fail to comply it will sour the relations between our cities greatly!",
+        2, "");
 }
 
 // ---- Aggression ----
@@ -421,13 +416,11 @@ TEST_F(WorldMonthTest, ThePharaohsRewardArrivesAtTheRoll) {
     world().monthlyEvents();
     EXPECT_EQ(store().treasury, 140);
     EXPECT_FALSE(world().thanksFromEmperor);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Royal gratitude");
-    EXPECT_EQ(messages()[0].message,
-              "The mighty pharaoh has heard about your success in keeping the order within in the "
-              "kingdom. For this glorious achievement you have been sent a generous reward!");
-    EXPECT_EQ(messages()[0].effect, "+40 gold <sprite=8>\n" + lightGrey + "100  >>  140");
-    EXPECT_EQ(messages()[0].indicatorType, 0);
+    expectOnlyMessage(
+        "Royal gratitude",
+        "The mighty pharaoh has heard about your success in keeping the order within in the "
+        "kingdom. For this glorious achievement you have been sent a generous reward!",
+        0, "+40 gold <sprite=8>\n" + lightGrey + "100  >>  140");
     world().monthlyEvents();
     EXPECT_EQ(store().treasury, 140);
 }
