@@ -439,6 +439,19 @@ TEST_F(WorldMonthTest, ABattleWhoseMonthHasPassedIsFoughtAtTheNextRoll) {
     EXPECT_EQ(world().conflictData.battleMonth, 9);
 }
 
+TEST_F(WorldMonthTest, TheWorldsMonthComesBeforeTheStoresControl) {
+    worldOf({});
+    auto& time = *TimeScript::r;
+    time.play = true;
+    time.currentDay = 30;
+    store().treasury = 5;
+    store().treasuryLowMonths = 2;
+    world().thanksFromEmperor = true;
+    time.dayTick();
+    // The reward was in the treasury when the store looked: no third month of want.
+    EXPECT_EQ(store().treasuryLowMonths, 0);
+}
+
 TEST_F(WorldMonthTest, EachCityHasItsWholeMonthBeforeTheNext) {
     // Gebtu's trade opens and its request expires in one month; Abu after it, in its own order.
     City gebtu = cityOf("Gebtu", 1, 5);
