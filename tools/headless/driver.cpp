@@ -78,12 +78,14 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
     registerWorldMonthOperations(registry_);
+    registerBattleOperations(registry_);
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerEventOperations(registry_);
     registerRefusalOperations(registry_);
 }
 

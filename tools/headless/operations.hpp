@@ -83,12 +83,15 @@ void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
 // The steps of the world's month, one at a time.
 void registerWorldMonthOperations(OperationRegistry& registry);
+void registerBattleOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
+// The episode's scripted events, the quarter's random events and the reminders.
+void registerEventOperations(OperationRegistry& registry);
 // The questions the buttons ask before they act: printed as null when the action would go ahead.
 void registerRefusalOperations(OperationRegistry& registry);
 
