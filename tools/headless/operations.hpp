@@ -81,6 +81,8 @@ void registerCoreOperations(OperationRegistry& registry);
 void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
+// The steps of the world's month, one at a time.
+void registerWorldMonthOperations(OperationRegistry& registry);
 void registerBattleOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
