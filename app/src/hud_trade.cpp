@@ -14,12 +14,6 @@ namespace {
 constexpr float detailsPanelUnits = 340;
 constexpr ImU32 faded = IM_COL32(120, 104, 88, 255);
 
-// A list entry's tint over the panels' button colour: white leaves it as it is.
-ImU32 entryTint(Color32 c) {
-    const auto mul = [](int a, int b) { return a * b / 255; };
-    return IM_COL32(mul(222, c.r), mul(204, c.g), mul(170, c.b), 255);
-}
-
 bool white(Color32 c) {
     return c.r == 255 && c.g == 255 && c.b == 255;
 }
@@ -85,7 +79,7 @@ void Hud::tradeRoutesPanel() {
         const auto row = static_cast<float>(static_cast<int>(k) % rows);
         const ImVec2 at{pos.x + s(8) + (colW + s(6)) * column, pos.y + top + (rowH + s(6)) * row};
         ImGui::SetCursorScreenPos(at);
-        const ButtonTints tints = buttonTints(entryTint(entry.tint));
+        const ButtonTints tints = buttonTints(paletteTint(entry.tint));
         ImGui::PushStyleColor(ImGuiCol_Button, tints.idle);
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, tints.hovered);
         ImGui::PushStyleColor(ImGuiCol_ButtonActive, tints.held);

@@ -155,6 +155,19 @@ take_worker_none)
         --frames 30 >"$work/take.log" 2>&1
     "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
     ;;
+trade_partner)
+    # A tap on a trading city of the partner list makes it the station's partner, and a tap on
+    # the buy/sell panel's first button then buys from it, twice.
+    printf '%s\n' "expect /save/placedLbs/rows/2/26 4" \
+        "expect /save/campaign/cities/rows/4/17 10" \
+        >"$work/trade.nc"
+    open_game --data-dir "$work/data" --frames 300 --script "$views/trade_partners.nc" \
+        --check "$work/trade.nc" --screenshot "$work/trade.png"
+    click 775 405
+    click 680 105
+    click 680 105
+    close_game
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;
