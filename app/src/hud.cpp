@@ -125,6 +125,7 @@ void Hud::draw(int width, int height, double seconds) {
         timeButton();
         episodeButton();
         menuButton();
+        screenshotButton();
         sidePanel();
         buildButton();
         worldButtons();
@@ -142,6 +143,9 @@ void Hud::draw(int width, int height, double seconds) {
         throwPanel();
         pausePanel();
         messages();
+    }
+    if (!menu) {
+        screenshotLayer();
     }
     // The story pages stand over everything, the main screen or not.
     if (!menu) {
