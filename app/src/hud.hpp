@@ -86,6 +86,8 @@ class Hud {
     // A trade station's partner list, and its buy/sell panel beside the details panel.
     void tradeRoutesPanel();
     void smallTradePanel();
+    // The width a panel beside the details panel has, left of it.
+    float leftOfDetailsPanel() const;
     void cityHallPanel();
     void advisorPanel();
     void impActPanel();

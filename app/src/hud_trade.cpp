@@ -20,6 +20,10 @@ bool white(Color32 c) {
 
 }  // namespace
 
+float Hud::leftOfDetailsPanel() const {
+    return static_cast<float>(width_) - s(detailsPanelUnits) - s(16) - s(6);
+}
+
 void Hud::tradeRoutesPanel() {
     auto& cs = *ConstructionScript::r;
     const auto& panel = cs.tradeRoutesPanel;
@@ -35,25 +39,34 @@ void Hud::tradeRoutesPanel() {
     // The goods line of an entry is small in the game's texts: never below 12 pixels here.
     RichLabel entryLabel = label(34);
     entryLabel.unit = std::max(entryLabel.unit, 12.0f / 30.0f);
-    const float colW = s(280);
-    float rowH = finger();
-    for (const std::size_t i : shown) {
-        RichLabel l = entryLabel;
-        l.wrapWidth = colW - s(16);
-        rowH = std::max(rowH, layoutRichText(fonts_, panel.entries[i].text, l).y + s(12));
-    }
+    const auto rowHeight = [&](float colW) {
+        float rowH = finger();
+        for (const std::size_t i : shown) {
+            RichLabel l = entryLabel;
+            l.wrapWidth = colW - s(16);
+            rowH = std::max(rowH, layoutRichText(fonts_, panel.entries[i].text, l).y + s(12));
+        }
+        return rowH;
+    };
     const float top = std::max(s(48), finger() + s(8));
     const auto rowsIn = [&](int columns) {
         const int n = std::max(1, static_cast<int>(shown.size()));
         return (n + columns - 1) / columns;
     };
     const float room = static_cast<float>(height_) - rightColumnTop_ - s(12);
-    // One column while it fits under the top bar, else two side by side.
+    // One column while it fits under the top bar, else two side by side; either way in the
+    // width left of the details panel.
+    const float across = leftOfDetailsPanel();
+    float colW = std::min(s(280), across - s(16));
+    float rowH = rowHeight(colW);
     const int columns = top + (rowH + s(6)) * static_cast<float>(rowsIn(1)) + s(6) > room ? 2 : 1;
+    if (columns == 2) {
+        colW = std::min(colW, (across - s(22)) / 2);
+        rowH = rowHeight(colW);
+    }
     const float w = colW * static_cast<float>(columns) + s(16) + s(6) * (columns - 1);
     const float h = top + (rowH + s(6)) * static_cast<float>(rowsIn(columns)) + s(6);
-    // Left of the details panel of the station it chooses for.
-    const ImVec2 want{static_cast<float>(width_) - s(detailsPanelUnits) - w - s(16),
+    const ImVec2 want{std::max(s(6), static_cast<float>(width_) - s(detailsPanelUnits) - w - s(16)),
                       rightColumnTop_};
     const ImVec2 pos = clearPlace(want, {w, h}).value_or(want);
     beginPanel("tradeRoutesPanel", pos, {w, h}, style::panel);
@@ -107,7 +120,7 @@ void Hud::smallTradePanel() {
     if (!cs.bldPanel.shown || !cs.bldPanel.tradePanelShown) {
         return;
     }
-    const float w = s(300);
+    const float w = std::min(s(300), leftOfDetailsPanel());
     const float width = w - s(24);
     int count = 0;
     for (const auto& button : panel.buttons) {
@@ -131,8 +144,7 @@ void Hud::smallTradePanel() {
                                            : 0;
     const float barH = std::max(s(26), 16.0f);
     const float h = s(10) + top + barH + s(10);
-    // Left of the station's details panel.
-    const ImVec2 want{static_cast<float>(width_) - s(detailsPanelUnits) - w - s(16),
+    const ImVec2 want{std::max(s(6), static_cast<float>(width_) - s(detailsPanelUnits) - w - s(16)),
                       rightColumnTop_};
     const ImVec2 pos = clearPlace(want, {w, h}).value_or(want);
     beginPanel("smallTradePanel", pos, {w, h}, style::panel);
