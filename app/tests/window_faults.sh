@@ -156,13 +156,16 @@ take_worker_none)
     "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
     ;;
 trade_partner)
-    # A tap on a trading city of the partner list makes it the station's partner, and a tap on
-    # the buy/sell panel's first button then buys from it, twice.
+    # The details panel's partner button opens the list, a tap on a trading city there makes it
+    # the station's partner, and a tap on the buy/sell panel's first button then buys from it,
+    # twice.
+    echo "call ConstructionScript.closeSpecialPanels" >"$work/closed.nc"
     printf '%s\n' "expect /save/placedLbs/rows/2/26 4" \
         "expect /save/campaign/cities/rows/4/17 10" \
         >"$work/trade.nc"
     open_game --data-dir "$work/data" --frames 300 --script "$views/trade_partners.nc" \
-        --check "$work/trade.nc" --screenshot "$work/trade.png"
+        --script "$work/closed.nc" --check "$work/trade.nc" --screenshot "$work/trade.png"
+    click 1020 287
     click 775 405
     click 680 105
     click 680 105
