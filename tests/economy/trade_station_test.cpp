@@ -312,6 +312,21 @@ TEST_F(TradeStationTest, ANewWorldKeepsOnlyPartnersThatStillTrade) {
     EXPECT_EQ(second->nextProduction, 0);
 }
 
+TEST_F(TradeStationTest, ADemolishedStationFreesItsPartnerForAnother) {
+    partner(1);
+    station->lastTradePartnerSelection = -12;
+    cs().openTradeRoutesPanel();
+    cs().demolishBld();
+    EXPECT_FALSE(cs().tradeRoutesPanel.shown);
+    EXPECT_FALSE(gebtu().trading);
+    EXPECT_EQ(gebtu().lb, nullptr);
+
+    station = stand(bld::tradeStation, 6, 14);
+    open();
+    partner(1);
+    EXPECT_EQ(gebtu().lb, station);
+}
+
 TEST_F(TradeStationTest, LoadingMarksEachPartnerAsTradingWithItsStation) {
     partner(2);
     for (City& c : WorldScript::r->cities()) {
