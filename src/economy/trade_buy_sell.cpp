@@ -88,7 +88,7 @@ void ConstructionScript::buySell2(int type) {
     SoundScript::r->playBuySell();
     --partner.remainingTradeVol;
     if (partner.remainingTradeVol == 0) {
-        bldPanel.callTraderButton = {"Call trader", true, true};
+        showTradeStationButtons(*currentLb);  // the call-trader button comes up
     }
     updateTradeVolSlider();
     GlobalScript::r->checkgoals();

@@ -192,6 +192,7 @@ TEST_F(TradeStationTest, TwelveTradesUseUpTheCapacityAndTheTraderCanBeCalledForA
     EXPECT_EQ(cs().smallTradePanel.capacity, 0);
     EXPECT_EQ(cs().smallTradePanel.capacityLabel, "0  /  12");
     EXPECT_TRUE(cs().bldPanel.callTraderButton.shown);
+    EXPECT_EQ(cs().bldPanel.callTraderButton.text, "Call trader\n" + red + "-2 <sprite=9>");
 
     const int gold = items().treasury;
     cs().buySell2(0);
