@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "city/construction_script.hpp"
 #include "hud.hpp"
@@ -201,35 +202,75 @@ void Hud::floatingChanges(double) {
 void Hud::bldPops() {
     ImDrawList* d = ImGui::GetBackgroundDrawList();
     collectBubbles_.clear();
+    // However small the panels, a pop-up stays a fingertip high.
+    const float ps = std::max(scale_, 1.0f);
+    const auto sp = [ps](float units) { return units * ps; };
+    RichLabel l = label(30);
+    l.unit = 0.5f * ps;
+
+    struct Placed {
+        const BldPop* pop;
+        ImVec2 anchor;  // the building's point on the screen
+        ImVec2 p0;      // the collect bubble's corner
+        float w = 0;
+    };
+    std::vector<Placed> placed;
     for (const auto& pop : UIScript::r->activeBldPops) {
-        if (!pop.onScreen) {
+        if (pop.onScreen) {
+            placed.push_back(
+                {&pop, {pop.screenPos.x, static_cast<float>(height_) - pop.screenPos.y}, {}, 0});
+        }
+    }
+    // Lower on the screen is nearer the camera: the nearest keeps its place and is drawn last,
+    // so it takes the tap; a farther one that would cover a bubble placed already moves up
+    // above it, so that every bubble in a close-built town can be read and tapped.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.anchor.y > b.anchor.y; });
+    const float h = sp(40);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        auto& p = placed[i];
+        if (!p.pop->collectShown) {
             continue;
         }
-        const ImVec2 c{pop.screenPos.x, static_cast<float>(height_) - pop.screenPos.y};
-        float x = c.x;
+        p.w = sp(30) + layoutRichText(fonts_, std::to_string(p.pop->amount), l).x + sp(12);
+        p.p0 = {p.anchor.x - p.w / 2, p.anchor.y - sp(44)};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const auto& q = placed[j];
+                if (q.w > 0 && p.p0.x < q.p0.x + q.w && q.p0.x < p.p0.x + p.w &&
+                    p.p0.y < q.p0.y + h && q.p0.y < p.p0.y + h) {
+                    p.p0.y = q.p0.y - h - sp(4);
+                    moved = true;
+                }
+            }
+        }
+    }
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        const BldPop& pop = *it->pop;
+        float x = it->anchor.x;
         if (pop.collectShown) {
             // The collect bubble: what the building made and how much waits.
-            const std::string amount = std::to_string(pop.amount);
-            const RichLabel l = label(30);
-            const ImVec2 ts = layoutRichText(fonts_, amount, l);
-            const float w = s(30) + ts.x + s(12);
-            const ImVec2 p0{x - w / 2, c.y - s(44)};
-            collectBubbles_.push_back({pop.id, p0, {p0.x + w, p0.y + s(40)}});
+            const ImVec2 p0 = it->p0;
+            const float w = it->w;
+            collectBubbles_.push_back({pop.id, p0, {p0.x + w, p0.y + h}});
             if (const SpriteAtlas* sprites = SpriteAtlas::baked()) {
                 // The ends hold the rounded corners; the straight middle takes the width.
-                sprites->drawStretched(d, Sprite::collectBubble, p0, w, scale_, 16);
-                sprites->draw(d, Sprite::collectPointer, {x - s(6), p0.y + s(32)}, scale_);
+                sprites->drawStretched(d, Sprite::collectBubble, p0, w, ps, 16);
+                sprites->draw(d, Sprite::collectPointer, {p0.x + w / 2 - sp(6), p0.y + sp(32)}, ps);
             } else {
-                paintCollectBubble(d, p0, w, scale_);
-                paintCollectPointer(d, {x, p0.y + s(32)}, scale_);
+                paintCollectBubble(d, p0, w, ps);
+                paintCollectPointer(d, {p0.x + w / 2, p0.y + sp(32)}, ps);
             }
-            drawResourceIcon(d, resourceIconIndex(pop.collectIcon), {p0.x + s(6), p0.y + s(4)},
-                             s(24));
-            layoutRichText(fonts_, amount, l, d, {p0.x + s(32), p0.y + s(6)});
-            x += w / 2 + s(16);
-        }
-        if (pop.alertShown) {
-            marker(d, {pop.collectShown ? x : c.x, c.y - s(28)}, s(13), 1);
+            drawResourceIcon(d, resourceIconIndex(pop.collectIcon), {p0.x + sp(6), p0.y + sp(4)},
+                             sp(24));
+            layoutRichText(fonts_, std::to_string(pop.amount), l, d, {p0.x + sp(32), p0.y + sp(6)});
+            x = p0.x + w + sp(16);
+            if (pop.alertShown) {
+                marker(d, {x, p0.y + sp(16)}, sp(13), 1);
+            }
+        } else if (pop.alertShown) {
+            marker(d, {x, it->anchor.y - sp(28)}, sp(13), 1);
         }
     }
 }

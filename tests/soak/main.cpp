@@ -54,10 +54,11 @@ int soakPlay(const std::map<std::string, long long>& numbers, const std::filesys
     }
     std::cout << result.daysPlayed / 360 << " soak years (" << result.daysPlayed << " days), "
               << result.actions << " actions, " << result.campaignsStarted << " campaigns started, "
-              << result.episodesAdvanced << " episodes advanced, " << result.roundTrips
-              << " save and load round trips; " << result.built << " buildings placed, "
-              << result.demolished << " demolished, " << result.collected << " collections, "
-              << result.queuePresses << " production orders; every invariant held: "
+              << result.episodesAdvanced << " episodes advanced, " << result.episodesSkipped
+              << " skipped to, " << result.roundTrips << " save and load round trips; "
+              << result.built << " buildings placed, " << result.demolished << " demolished, "
+              << result.collected << " collections, " << result.queuePresses
+              << " production orders; every invariant held: "
               << (result.faults.empty() ? "yes" : "no") << "\n";
     return result.faults.empty() ? 0 : 1;
 }

@@ -70,7 +70,7 @@ class Player {
             if (result_.daysPlayed >= nextYear) {
                 progress_ << "year " << nextYear / 360 << ": " << result_.actions << " actions, "
                           << result_.campaignsStarted << " campaigns, " << result_.episodesAdvanced
-                          << " episodes advanced\n";
+                          << " episodes advanced, " << result_.episodesSkipped << " skipped\n";
                 progress_.flush();
                 nextYear += 360;
             }
@@ -197,6 +197,17 @@ class Player {
             act("press " + panel.mainButton.text, begins, [] { GlobalScript::r->nextEpisode(); });
             if (GlobalScript::r->currentCampaign.currentEpisodeIndex != index) {
                 ++result_.episodesAdvanced;
+            }
+        } else if (!panel.mainButton.shown && chance(5)) {
+            // A soak player rarely meets an episode's goals; the testers' shortcut brings it to
+            // the next episode all the same, so that every episode's start and its scripted
+            // events are played and saved too.
+            const auto index = global.currentCampaign.currentEpisodeIndex;
+            const bool completed = global.currentCampaign.completed;
+            act("skip to the next episode", begins, [] { GlobalScript::r->nextEpisode(); });
+            if (GlobalScript::r->currentCampaign.currentEpisodeIndex != index ||
+                GlobalScript::r->currentCampaign.completed != completed) {
+                ++result_.episodesSkipped;
             }
         } else if (panel.restartButton.shown && chance(1)) {
             act("press " + panel.restartButton.text,

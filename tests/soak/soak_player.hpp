@@ -22,7 +22,8 @@ struct SoakResult {
     int daysPlayed = 0;
     long actions = 0;
     int campaignsStarted = 0;
-    int episodesAdvanced = 0;
+    int episodesAdvanced = 0;  // by meeting the goals
+    int episodesSkipped = 0;   // by the testers' shortcut, so that every episode gets played
     int roundTrips = 0;
     int built = 0;
     int demolished = 0;
