@@ -17,6 +17,11 @@ ImU32 shade(ImU32 c, float f) {
 
 }  // namespace
 
+ImU32 paletteTint(Color32 c) {
+    const auto mul = [](int a, int b) { return a * b / 255; };
+    return IM_COL32(mul(222, c.r), mul(204, c.g), mul(170, c.b), 245);
+}
+
 ButtonTints buttonTints(ImU32 tint) {
     return {tint, shade(tint, 0.25f), shade(tint, -0.15f)};
 }

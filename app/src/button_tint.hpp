@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "platform/geometry.hpp"
+
 namespace nc::app {
 
 // A tinted button (the open tab, the demolish button) keeps its tint under the pointer and when
@@ -13,5 +15,8 @@ struct ButtonTints {
 };
 
 ButtonTints buttonTints(ImU32 tint);
+
+// A panel button's colour under a tint of the game's palette: white leaves it as it is.
+ImU32 paletteTint(Color32 c);
 
 }  // namespace nc::app

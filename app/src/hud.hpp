@@ -83,6 +83,11 @@ class Hud {
     void buildingPanelButtons(ImVec2 at, float width);
     void takeWorkerPanel();
     void resourcePanel();
+    // A trade station's partner list, and its buy/sell panel beside the details panel.
+    void tradeRoutesPanel();
+    void smallTradePanel();
+    // The width a panel beside the details panel has, left of it.
+    float leftOfDetailsPanel() const;
     void cityHallPanel();
     void advisorPanel();
     void impActPanel();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "button_tint.hpp"
 #include "city/construction_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
@@ -9,12 +10,6 @@
 namespace nc::app {
 
 namespace {
-
-// A button's tint over the panels' button colour: white leaves it as it is.
-ImU32 buttonTint(Color32 c) {
-    const auto mul = [](int a, int b) { return a * b / 255; };
-    return IM_COL32(mul(222, c.r), mul(204, c.g), mul(170, c.b), 245);
-}
 
 // The imperial actions in their entries' order: what each brings and what it costs.
 constexpr std::array<const char*, 5> impActTypes{"food", "soldier", "material", "loyal", "money"};
@@ -48,7 +43,7 @@ void Hud::cityHallPanel() {
     float y = pos.y + s(10);
     ImGui::SetCursorScreenPos({pos.x + s(12), y});
     if (richButton("##expand", panel.expandButton.text, {inner - finger() - s(4), bh},
-                   panel.expandButton.interactable, 34, buttonTint(panel.expandButton.tint))) {
+                   panel.expandButton.interactable, 34, paletteTint(panel.expandButton.tint))) {
         cs.upgradePalace();
     }
     if (closeButton("##closeCityHall", {pos.x + w - s(6), pos.y + s(6)})) {
@@ -57,7 +52,7 @@ void Hud::cityHallPanel() {
     y += bh + s(6);
     ImGui::SetCursorScreenPos({pos.x + s(12), y});
     if (richButton("##extraTax", panel.extraTaxButton.text, {inner, bh},
-                   panel.extraTaxButton.interactable, 34, buttonTint(panel.extraTaxButton.tint))) {
+                   panel.extraTaxButton.interactable, 34, paletteTint(panel.extraTaxButton.tint))) {
         cs.extraTax();
     }
     y += bh + s(14);
@@ -73,7 +68,7 @@ void Hud::cityHallPanel() {
         const ImVec2 a = ImGui::GetItemRectMin();
         const float pic = slotH - s(16);
         const ImVec2 p{a.x + s(6), a.y + s(5)};
-        const ImU32 tint = buttonTint(slot.tint);
+        const ImU32 tint = paletteTint(slot.tint);
         d->AddRectFilled(p, {p.x + pic, p.y + pic}, tint, s(4));
         d->AddRect(p, {p.x + pic, p.y + pic}, style::border, s(4));
         if (slot.icon == cs.lockedSprite) {
@@ -181,7 +176,7 @@ void Hud::advisorPanel() {
         ImGui::PushID(i);
         const auto n = static_cast<std::size_t>(i);
         const std::string name = n < cs.advisorNames.size() ? cs.advisorNames[n] : "";
-        const ImU32 tint = entry.marked ? IM_COL32(236, 214, 172, 255) : buttonTint(entry.tint);
+        const ImU32 tint = entry.marked ? IM_COL32(236, 214, 172, 255) : paletteTint(entry.tint);
         if (richButton("##advisor", entry.marked ? "<b>" + name + "</b>" : name,
                        {layout.listW, rowH - s(6)}, true, 30, tint)) {
             cs.selectAdvisor(i);
@@ -222,7 +217,7 @@ void Hud::impActPanel() {
         ImGui::SetCursorScreenPos({x, y});
         ImGui::PushID(static_cast<int>(i));
         if (richButton("##act", impActLabels[i], {bw, bh}, true, 30,
-                       buttonTint(panel.entryTints[i]))) {
+                       paletteTint(panel.entryTints[i]))) {
             cs.impAct(impActTypes[i]);
         }
         ImGui::PopID();

@@ -155,6 +155,22 @@ take_worker_none)
         --frames 30 >"$work/take.log" 2>&1
     "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
     ;;
+trade_partner)
+    # The details panel's partner button opens the list, a tap on a trading city there makes it
+    # the station's partner, and a tap on the buy/sell panel's first button then buys from it,
+    # twice.
+    echo "call ConstructionScript.closeSpecialPanels" >"$work/closed.nc"
+    printf '%s\n' "expect /save/placedLbs/rows/2/26 4" \
+        "expect /save/campaign/cities/rows/4/17 10" \
+        >"$work/trade.nc"
+    open_game --data-dir "$work/data" --frames 300 --script "$views/trade_partners.nc" \
+        --script "$work/closed.nc" --check "$work/trade.nc" --screenshot "$work/trade.png"
+    click 1020 287
+    click 775 405
+    click 680 105
+    click 680 105
+    close_game
+    ;;
 screenshot_mode)
     # The camera button hides the panels; the picture taken then shows the city alone, without
     # the top bar and without the mode's own buttons.

@@ -151,6 +151,9 @@ void ConstructionScript::removeBuilding(LocalBuilding& lb) {
     if (lb.type == bld::palace) {
         impActPanel.shown = false;
     }
+    if (lb.type == bld::tradeStation) {
+        tradeRoutesPanel.shown = false;
+    }
     if (lb.type == bld::tradeStation && lb.tradeCity != 99) {
         auto& cities = GlobalScript::r->currentCampaign.cities;
         if (lb.tradeCity < cities.size()) {

@@ -167,11 +167,13 @@ void ConstructionScript::showTradeStationButtons(const LocalBuilding& lb) {
     const auto& cities = WorldScript::r->cities();
     const bool partnered = lb.tradeCity < cities.size();
     if (partnered && cities[lb.tradeCity].remainingTradeVol == 0) {
-        bldPanel.callTraderButton = offered("Call trader");
+        bldPanel.callTraderButton =
+            offered("Call trader\n" + std::string(StandardColors::r->badRedTxt) + "-" +
+                    to_string(callTraderAuthority) + " <sprite=9>");
     }
     bldPanel.tradePartnerButton =
         offered(partnered ? "Change\ntrade partner" : "Select\ntrade partner");
-    bldPanel.tradePanelShown = true;
+    openSmallTradePanel();
 }
 
 }  // namespace nc

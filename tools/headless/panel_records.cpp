@@ -16,6 +16,7 @@ void describePanels(V& v) {
     goalPanels(v);
     buildingPanels(v);
     campaignFlowPanels(v);
+    tradePanels(v);
 }
 
 }  // namespace
