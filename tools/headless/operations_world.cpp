@@ -88,6 +88,10 @@ void registerWorldOperations(OperationRegistry& reg) {
     reg.add("WorldScript.demandChancePercentage", "c:uint8", [](const Args& a) -> R {
         return std::to_string(world().demandChancePercentage(cityAt(a.byte(0))));
     });
+    reg.add("WorldScript.expeditionInter", "", act([](const Args&) { world().expeditionInter(); }));
+    reg.add("WorldScript.sendExpedition", "", act([](const Args&) { world().sendExpedition(); }));
+    reg.add("WorldScript.expeditionReturns", "",
+            act([](const Args&) { world().expeditionReturns(); }));
     reg.add("WorldScript.midMonthlyEvents", "",
             act([](const Args&) { world().midMonthlyEvents(); }));
     reg.add("WorldScript.monthlyEvents", "", act([](const Args&) { world().monthlyEvents(); }));
