@@ -40,7 +40,7 @@ class Game {
     // Shows the frame just drawn.
     void present();
     // The picture of the back buffer (the frame just drawn, before it is shown).
-    platform::Image capture(bool frontBuffer) const;
+    platform::Image capture() const;
 
   private:
     // The steps of opening, in their order.

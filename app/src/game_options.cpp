@@ -23,7 +23,7 @@ bool real(const std::string& text, float& value) {
 const char* gameUsage() {
     return "usage: nilecrest [--size WxH] [--ui-scale X] [--quality 1|2|4] [--data-dir DIR]\n"
            "                 [--seed N] [--script FILE] [--screenshot FILE --frames N]\n"
-           "                 [--check FILE --frames N]\n"
+           "                 [--check FILE --frames N] [--map-editor CITY]\n"
            "  --script FILE      run headless-driver commands in the game before the first frame\n"
            "                     (given more than once: the files run one after the other)\n"
            "  --screenshot FILE  render --frames N frames, write the last as PNG and exit\n"
@@ -37,7 +37,9 @@ const char* gameUsage() {
            "                     4 also shadows (default: as chosen in the settings, else\n"
            "                     from the measured frame rate)\n"
            "  --data-dir DIR     the game's data folder\n"
-           "  --seed N           seed of the game's random source (default 1)\n";
+           "  --seed N           seed of the game's random source (default 1)\n"
+           "  --map-editor CITY  paint the map of CITY (\"assets/map sources/CITY.txt\") instead\n"
+           "                     of playing; saving writes its source, map picture and scene\n";
 }
 
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std::string& message) {
@@ -53,7 +55,9 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
         }
         const std::string& value = args[++i];
         long long n = 0;
-        if (a == "--script") {
+        if (a == "--map-editor") {
+            o.mapEditor = value;
+        } else if (a == "--script") {
             o.scripts.emplace_back(value);
         } else if (a == "--check") {
             o.checks.emplace_back(value);

@@ -18,7 +18,8 @@ struct GameOptions {
     int quality = 0;    // 0: the game measures the frame rate and chooses
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
-    bool hidden = false;  // no visible window (the frame benchmark)
+    bool hidden = false;    // no visible window (the frame benchmark)
+    std::string mapEditor;  // a city: open the map painter on its map instead of the game
 };
 
 // Reads the command line; false with a message for anything it does not understand.

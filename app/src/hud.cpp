@@ -125,6 +125,7 @@ void Hud::draw(int width, int height, double seconds) {
         timeButton();
         episodeButton();
         menuButton();
+        screenshotButton();
         sidePanel();
         buildButton();
         worldButtons();
@@ -140,6 +141,9 @@ void Hud::draw(int width, int height, double seconds) {
         throwPanel();
         pausePanel();
         messages();
+    }
+    if (!menu) {
+        screenshotLayer();
     }
     // The story pages stand over everything, the main screen or not.
     if (!menu) {

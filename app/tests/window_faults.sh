@@ -166,6 +166,19 @@ city_panel_slots)
         "$check" --pictured "$work/$size.png" "$x0" "$y0" "$x1" "$y1" "$step" 100
     done
     ;;
+screenshot_mode)
+    # The camera button hides the panels; the picture taken then shows the city alone, without
+    # the top bar and without the mode's own buttons.
+    echo "expect /ui/panels/screenshotUi/shown true" >"$work/mode.nc"
+    open_game --data-dir "$work/data" --frames 240 --check "$work/mode.nc"
+    click 844 24
+    click 521 664
+    close_game
+    shot="$work/data/screenshots/test123.png"
+    [ -f "$shot" ] || { echo "no picture was written to $shot"; cat "$work/game.log"; exit 1; }
+    "$check" --papyrus "$shot" 400 630 880 705 0 100
+    "$check" --papyrus "$shot" 0 0 1280 38 0 200
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;
