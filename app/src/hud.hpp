@@ -112,7 +112,7 @@ class Hud {
     void cityIcons(ImDrawList* d, const WorldFrame& frame);
     // The selected city: its title, goods, actions and statistics; its open request below.
     void cityPanel();
-    void requestPanel(ImVec2 want, float width);
+    void requestPanel(ImVec2 below, float panelWidth);
     // The corner buttons between the city and the world map.
     void worldButtons();
     void screenshotButton();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace nc::app {
 
 namespace {
 
-constexpr float panelUnits = 340;  // the city panel's width
-constexpr float textUnits = 32;    // its texts' size: 12 pixels at the smallest fitted scale
+constexpr float panelUnits = 340;    // the city panel's width
+constexpr float textUnits = 32;      // its texts' size: 12 pixels at the smallest fitted scale
+constexpr float requestUnits = 170;  // the request panel's width where it stands aside
 
 // The trade label names the slots' two rows, one part a row.
 std::vector<std::string> rowNames(const std::string& tradeLabel) {
@@ -189,25 +191,42 @@ void Hud::cityPanel() {
     scale_ = chosenScale;
 }
 
-void Hud::requestPanel(ImVec2 want, float w) {
+void Hud::requestPanel(ImVec2 below, float panelWidth) {
     auto& world = *WorldScript::r;
     const auto& request = world.requestPanel;
     if (!request.shown) {
         return;
     }
     const float pad = s(12);
-    const float inner = w - 2 * pad;
-    RichLabel l = label(textUnits, inner);
-    l.centred = true;
-    const ImVec2 t = layoutRichText(fonts_, request.text, l);
     const float bh = tall(48);
-    const ImVec2 size{w, pad + t.y + s(8) + bh + pad};
-    // Under the city panel, or wherever beside it the window still has room.
-    const ImVec2 pos = clearPlace(want, size).value_or(want);
-    beginPanel("requestPanel", pos, size, style::panel);
-    layoutRichText(fonts_, request.text, l, ImGui::GetWindowDrawList(),
-                   {pos.x + pad + (inner - t.x) / 2, pos.y + pad});
-    ImGui::SetCursorScreenPos({pos.x + pad, pos.y + pad + t.y + s(8)});
+    struct Box {
+        RichLabel text;
+        ImVec2 textSize;
+        ImVec2 size;
+    };
+    const auto box = [&](float w) {
+        Box b{label(textUnits, w - 2 * pad), {}, {}};
+        b.text.centred = true;
+        b.textSize = layoutRichText(fonts_, request.text, b.text);
+        b.size = {w, pad + b.textSize.y + s(8) + bh + pad};
+        return b;
+    };
+    // Under the city panel and as wide; where the window is too short for that, a narrow one
+    // left of it, over the storage panel if even that finds no room: the request must stay in
+    // reach.
+    Box b = box(panelWidth);
+    std::optional<ImVec2> pos = clearPlace(below, b.size);
+    if (!pos) {
+        b = box(s(requestUnits));
+        const ImVec2 aside{std::max(s(6), below.x - b.size.x - s(8)), rightColumnTop_};
+        pos = clearPlace(aside, b.size).value_or(aside);
+    }
+    const ImVec2 at = *pos;
+    const float inner = b.size.x - 2 * pad;
+    beginPanel("requestPanel", at, b.size, style::panel);
+    layoutRichText(fonts_, request.text, b.text, ImGui::GetWindowDrawList(),
+                   {at.x + pad + (inner - b.textSize.x) / 2, at.y + pad});
+    ImGui::SetCursorScreenPos({at.x + pad, at.y + pad + b.textSize.y + s(8)});
     if (richButton("##meetRequest", "Meet request", {inner, bh}, true, textUnits)) {
         world.meetRequest();
     }
