@@ -50,7 +50,7 @@ void WorldScript::expeditionInter() {
         text += TutorialScript::r->tutorialActive
                     ? "Send an expedition to explore this area\n(will take 2 -3 months)."
                     : "Send an expedition to explore this area\n(will take 1 year).";
-        send.shown = true;
+        send = {true, "Send expedition"};
     } else {
         text += needBaseTxt;
     }

@@ -80,6 +80,9 @@ TEST_F(ExpeditionTest, ThePanelSaysWhetherAnExpeditionCanGo) {
         world().expeditionInter();
         EXPECT_EQ(world().cityInterPanel.text, costs + c.says);
         EXPECT_EQ(world().cityInterPanel.sendExpeditionButton.shown, c.sendShown);
+        if (c.sendShown) {
+            EXPECT_EQ(world().cityInterPanel.sendExpeditionButton.label, "Send expedition");
+        }
     }
 }
 
