@@ -17,6 +17,7 @@
 #include "driver.hpp"
 #include "gl_window.hpp"
 #include "gpu.hpp"
+#include "layout_record.hpp"
 #include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
@@ -28,6 +29,8 @@ namespace nc::app {
 namespace {
 
 constexpr float fontPixels = 26;
+// The least a control may be across to be hit with a finger.
+constexpr float finger = 40;
 constexpr double longestFrame = 0.25;  // a stall never runs the city faster than this
 
 }  // namespace
@@ -57,6 +60,9 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
     takeChoices();
+    if (!options_.layoutReport.empty()) {
+        keepLayoutRecord();
+    }
     if (!runScripts(options_.scripts, error, status)) {
         return false;
     }
@@ -333,11 +339,27 @@ int Game::run() {
             if (!runScripts(options_.checks, error, status)) {
                 std::cerr << "nilecrest: " << error << "\n";
             }
+            if (!options_.layoutReport.empty() && !writeLayoutReport()) {
+                status = 1;
+            }
             return status;
         }
         present();
     }
     return 0;
+}
+
+bool Game::writeLayoutReport() const {
+    const auto problems = layoutProblems(*layoutRecord(), readableTextPixels, finger);
+    std::ofstream out(options_.layoutReport);
+    for (const auto& p : problems) {
+        out << p << "\n";
+    }
+    if (!out) {
+        std::cerr << "nilecrest: " << options_.layoutReport.string() << " cannot be written\n";
+        return false;
+    }
+    return problems.empty();
 }
 
 void Game::present() {

@@ -11,6 +11,7 @@ struct GameOptions {
     std::vector<std::filesystem::path> scripts;  // driver commands run before the first frame
     std::vector<std::filesystem::path> checks;   // and those run after the last of `frames`
     std::filesystem::path screenshot;            // write the last of `frames` frames here and exit
+    std::filesystem::path layoutReport;          // and what in it reads or taps badly here
     int frames = 0;                              // 0: run until the window closes
     int width = 1280;
     int height = 720;

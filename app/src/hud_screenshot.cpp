@@ -2,6 +2,7 @@
 
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "presentation/ui_script.hpp"
 
 namespace nc::app {
@@ -20,7 +21,7 @@ void Hud::screenshotButton() {
     const ImVec2 pos{timeButtonLeft_ - 3 * (b + s(12)), s(2)};
     beginPanel("screenshotButton", pos, {b, b}, style::panelDark);
     ImGui::SetCursorScreenPos(pos);
-    const bool pressed = ImGui::InvisibleButton("##screenshot", {b, b});
+    const bool pressed = tapArea("##screenshot", {b, b});
     ImDrawList* d = ImGui::GetWindowDrawList();
     d->AddRectFilled({pos.x + b * 0.2f, pos.y + b * 0.34f}, {pos.x + b * 0.8f, pos.y + b * 0.74f},
                      style::text, s(3));

@@ -28,6 +28,7 @@
 #include "ground_texels.hpp"
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
+#include "layout_record.hpp"
 #include "map_editor_files.hpp"
 #include "platform/audio.hpp"
 #include "player_settings.hpp"
@@ -247,6 +248,31 @@ TEST(PaintedMap, SavesTheSourcePictureAndSceneTogetherOrNothing) {
     std::filesystem::remove_all(assets);
 
     EXPECT_FALSE(openPaintedMap(assets, "../Zawty", map, painter, problems));
+}
+
+// Each rule of the layout check on its own, and what it forgives: a panel standing on a backdrop,
+// panels of different pages, a shared edge.
+TEST(LayoutProblems, NamesSmallTextsSmallControlsCoveredPanelsAndTextOutsideItsPanel) {
+    const auto box = [](const char* panel, float x0, float y0, float x1, float y1, float px = 0,
+                        int layer = 0, const char* text = "") {
+        return LayoutRecord::Box{panel, {x0, y0}, {x1, y1}, px, layer, text};
+    };
+    LayoutRecord r;
+    r.panels = {box("bar", 0, 0, 800, 40),    box("time", 600, 0, 790, 50),
+                box("a", 0, 60, 200, 200),    box("b", 200, 60, 300, 200),
+                box("c", 150, 150, 250, 300), box("page", 0, 0, 800, 480, 0, 1)};
+    r.backdrops = {"bar"};
+    r.texts = {box("a", 10, 70, 60, 82, 12, 0, "fine"), box("a", 10, 90, 60, 101, 11, 0, "small"),
+               box("b", 250, 70, 320, 82, 12, 0, "long")};
+    r.controls = {box("a", 10, 120, 50, 160), box("a", 60, 120, 160, 150)};
+    const auto problems = layoutProblems(r, 12, 40);
+    const std::vector<std::string> starts = {"text \"small\" is 11 px", "text \"long\" runs out",
+                                             "a control is 30 px", "panels a and c",
+                                             "panels b and c"};
+    ASSERT_EQ(problems.size(), starts.size()) << problems.at(0);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_EQ(problems[i].rfind(starts[i], 0), 0u) << problems[i];
+    }
 }
 
 TEST(ConstructionTimeLine, StandsOnOneLineAndVanishesForNoWait) {
