@@ -8,6 +8,7 @@ views=$(dirname "$0")/views
 scripts=(--script "$views/$view.nc")
 case $view in
 town_*) scripts=(--script "$views/thirty_buildings.nc" "${scripts[@]}") ;;
+expedition_*) scripts=(--script "$views/expedition.nc" "${scripts[@]}") ;;
 esac
 failed=0
 # "fit" is the size fitted to the window; 0.5 the smallest; 1.5 more than either window holds,
