@@ -117,7 +117,9 @@ class Hud {
     // The world map over the city: its backdrop and picture fading, then the city icons.
     void worldScreen();
     void cityIcons(ImDrawList* d, const WorldFrame& frame);
+    // The selected city: its title, goods, actions and statistics; its open request below.
     void cityPanel();
+    void requestPanel(ImVec2 below, float panelWidth);
     // The corner buttons between the city and the world map.
     void worldButtons();
     void screenshotButton();

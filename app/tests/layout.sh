@@ -9,6 +9,7 @@ scripts=(--script "$views/$view.nc")
 case $view in
 town_*) scripts=(--script "$views/thirty_buildings.nc" "${scripts[@]}") ;;
 trade_buy_sell) scripts=(--script "$views/trade_partners.nc" "${scripts[@]}") ;;
+expedition_*) scripts=(--script "$views/expedition.nc" "${scripts[@]}") ;;
 esac
 failed=0
 # "fit" is the size fitted to the window; 0.5 the smallest; 1.5 more than either window holds,

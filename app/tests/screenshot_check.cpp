@@ -185,7 +185,9 @@ int worldScreen(const Image& img, int cx, int cy) {
     if (const auto why = gameScreen(img); !why.empty()) {
         return fail(why);
     }
-    if (const int share = backdropShare(img); share < 30) {
+    // The backdrop shows only in strips beside the picture, and the right-hand column's panels
+    // stand over part of them; a city without the map shows at most 5.
+    if (const int share = backdropShare(img); share < 15) {
         return fail("no world map over the city (" + std::to_string(share) +
                     " thousandths of backdrop)");
     }

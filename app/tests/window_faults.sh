@@ -171,6 +171,17 @@ trade_partner)
     click 680 105
     close_game
     ;;
+city_panel_slots)
+    # The city panel shows the goods in their slots, each its own picture, in a window of either
+    # size: the rectangle is the first produced good's slot (Gebtu's stone), the shift the step to
+    # the second (its copper).
+    for layout in "1280x720 1171 190 1209 228 50" "800x480 719 153 746 180 37"; do
+        read -r size x0 y0 x1 y1 step <<<"$layout"
+        "$game" --data-dir "$work/data-$size" --size "$size" --script "$views/city_panel.nc" \
+            --screenshot "$work/$size.png" --frames 40 >"$work/$size.log" 2>&1
+        "$check" --pictured "$work/$size.png" "$x0" "$y0" "$x1" "$y1" "$step" 100
+    done
+    ;;
 screenshot_mode)
     # The camera button hides the panels; the picture taken then shows the city alone, without
     # the top bar and without the mode's own buttons.
