@@ -109,6 +109,11 @@ class Hud {
     void worldScreen();
     void cityIcons(ImDrawList* d, const WorldFrame& frame);
     void cityPanel();
+    // Under the city panel: its open request, and the interaction panel with its gifts, demands,
+    // attack, break-free and expedition controls.
+    void diplomacyPanels();
+    void requestPanel();
+    void interactionPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();
 

@@ -121,8 +121,8 @@ void Hud::cityPanel() {
     if (!city || i >= world.citiesContainer.size()) {
         return;
     }
-    // The panel as the world rules drew it: its title with the kind, the status line, the
-    // statistics and the open request, beside the city's picture.
+    // The panel as the world rules drew it: its title with the kind, the status line and the
+    // statistics, beside the city's picture.
     const auto& icon = world.citiesContainer[i];
     const auto& panel = world.cityPanel;
     std::string body = panel.title;
@@ -130,9 +130,6 @@ void Hud::cityPanel() {
         if (!part->empty()) {
             body += "\n" + *part;
         }
-    }
-    if (world.requestPanel.shown && !world.requestPanel.text.empty()) {
-        body += "\n" + world.requestPanel.text;
     }
     const float r = s(26);
     const RichLabel l = label(30, s(300));
