@@ -129,7 +129,7 @@ void Hud::draw(int width, int height, double seconds) {
         buildButton();
         worldButtons();
         cityPanel();
-        diplomacyPanels();
+        interactionPanel();
         buildingMenu();
         placementControls();
         buildingPanel();

@@ -108,11 +108,11 @@ class Hud {
     // The world map over the city: its backdrop and picture fading, then the city icons.
     void worldScreen();
     void cityIcons(ImDrawList* d, const WorldFrame& frame);
+    // The selected city: its title, goods, actions and statistics; its open request below.
     void cityPanel();
-    // Under the city panel: its open request, and the interaction panel with its gifts, demands,
-    // attack, break-free and expedition controls.
-    void diplomacyPanels();
-    void requestPanel();
+    void requestPanel(ImVec2 want, float width);
+    // Beside the city panel: the interaction panel with its gifts, demands, attack, break-free
+    // and expedition controls.
     void interactionPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();

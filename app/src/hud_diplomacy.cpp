@@ -13,51 +13,12 @@ namespace {
 // The gift text keeps blank lines where its buttons stand, between the gift and the demand.
 constexpr const char* giftRowGap = "\n\n\n\n\n";
 
-// The city panel's parts stand in the right-hand column, one under the other.
-bool cityPanelShowing() {
-    auto& world = *WorldScript::r;
-    return world.world.overlaysShown && world.cityPanel.shown && world.currentCity();
-}
-
 }  // namespace
-
-void Hud::diplomacyPanels() {
-    if (!cityPanelShowing()) {
-        return;
-    }
-    requestPanel();
-    interactionPanel();
-}
-
-void Hud::requestPanel() {
-    auto& world = *WorldScript::r;
-    const auto& request = world.requestPanel;
-    if (!request.shown) {
-        return;
-    }
-    const float w = s(220);
-    const float pad = s(12);
-    RichLabel l = label(30, w - 2 * pad);
-    l.centred = true;
-    const ImVec2 t = layoutRichText(fonts_, request.text, l);
-    const float bh = tall(46);
-    const ImVec2 size{w, pad + t.y + s(8) + bh + pad};
-    const ImVec2 want{static_cast<float>(width_) - size.x - s(6), rightColumnTop_};
-    const ImVec2 pos = clearPlace(want, size).value_or(want);
-    beginPanel("requestPanel", pos, size, style::panel);
-    layoutRichText(fonts_, request.text, l, ImGui::GetWindowDrawList(),
-                   {pos.x + (w - t.x) / 2, pos.y + pad});
-    ImGui::SetCursorScreenPos({pos.x + pad, pos.y + pad + t.y + s(8)});
-    const bool meet = richButton("##meetRequest", "Meet request", {w - 2 * pad, bh});
-    endPanel();
-    if (meet) {
-        world.meetRequest();
-    }
-}
 
 void Hud::interactionPanel() {
     auto& world = *WorldScript::r;
-    if (!world.cityInterFrame.shown) {
+    if (!world.world.overlaysShown || !world.cityPanel.shown || !world.cityInterFrame.shown ||
+        !world.currentCity()) {
         return;
     }
     const auto& panel = world.cityInterPanel;
@@ -86,7 +47,9 @@ void Hud::interactionPanel() {
                                          panel.demandButtonsShown);
     const float h = pad + std::max(aboveSize.y, finger()) + belowSize.y + rows * (bh + gap) + pad;
     const ImVec2 size{w, h};
-    const ImVec2 want{static_cast<float>(width_) - size.x - s(6), rightColumnTop_};
+    // Left of the city panel, which fills the right-hand column.
+    const float cityPanelW = std::min(s(340), static_cast<float>(width_) - s(12));
+    const ImVec2 want{static_cast<float>(width_) - s(6) - cityPanelW - s(8) - w, rightColumnTop_};
     const ImVec2 pos = clearPlace(want, size).value_or(want);
     beginPanel("interactionPanel", pos, size, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
@@ -96,7 +59,7 @@ void Hud::interactionPanel() {
     y += std::max(aboveSize.y, finger()) + gap;
 
     // A row of the shown buttons of a group, each as wide as a third of the panel.
-    const auto buttonRow = [&](const char* id, const auto& buttons, auto onPress) {
+    const auto buttonRow = [&](const char* id, const auto& buttons, float textSize, auto onPress) {
         const float bw = (inner - 2 * gap) / 3;
         float x = pos.x + pad;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -106,7 +69,7 @@ void Hud::interactionPanel() {
             ImGui::SetCursorScreenPos({x, y});
             ImGui::PushID(id);
             ImGui::PushID(static_cast<int>(i));
-            if (richButton("##offer", buttons[i].label, {bw, bh}, true, 44)) {
+            if (richButton("##offer", buttons[i].label, {bw, bh}, true, textSize)) {
                 onPress(static_cast<int>(i));
             }
             ImGui::PopID();
@@ -126,14 +89,15 @@ void Hud::interactionPanel() {
     int gift = -1;
     int demand = -1;
     if (panel.giftButtonsShown) {
-        buttonRow("gift", panel.giftButtons, [&](int i) { gift = i; });
+        buttonRow("gift", panel.giftButtons, 44, [&](int i) { gift = i; });
         if (!below.empty()) {
             layoutRichText(fonts_, below, l, d, {pos.x + pad, y});
             y += belowSize.y + gap;
         }
     }
     if (panel.demandButtonsShown) {
-        buttonRow("demand", panel.demandButtons, [&](int i) { demand = i; });
+        // Icons alone, drawn larger.
+        buttonRow("demand", panel.demandButtons, 60, [&](int i) { demand = i; });
     }
     const bool attackPressed = attack && wideButton("##attack", panel.attackButton.label);
     const bool breakFreePressed =
