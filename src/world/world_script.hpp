@@ -144,6 +144,18 @@ class WorldScript {
     void quarterlyEvents();
     void yearlyEvents();
 
+    // The foreign cities' month, one city at a time in list order: a request's expiry, trade
+    // opening or closing with the opinion, army growth, rebellion.
+    void recurringCityStuff();
+    void checkRequests(City& c);
+    void openCloseTrade(City& c);
+    void milStrIncr(City& c);
+    void checkRebellion(City& c);
+    // An overlord demands its yearly tribute.
+    void checkTribute();
+    // A quarter's chance that an unfriendly city plans an attack.
+    void aiAggression();
+
   private:
     bool guarded() const;
     void showOffers(const City& city);
