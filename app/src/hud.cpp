@@ -133,8 +133,10 @@ void Hud::draw(int width, int height, double seconds) {
         buildingMenu();
         placementControls();
         buildingPanel();
+        smallTradePanel();
         takeWorkerPanel();
         cityHallPanel();
+        tradeRoutesPanel();
         advisorPanel();
         impActPanel();
         resourcePanel();

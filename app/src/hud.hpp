@@ -81,6 +81,9 @@ class Hud {
     void buildingPanelButtons(ImVec2 at, float width);
     void takeWorkerPanel();
     void resourcePanel();
+    // A trade station's partner list, and its buy/sell panel beside the details panel.
+    void tradeRoutesPanel();
+    void smallTradePanel();
     void cityHallPanel();
     void advisorPanel();
     void impActPanel();

@@ -84,6 +84,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerTradeOperations(registry_);
     registerRefusalOperations(registry_);
 }
 
