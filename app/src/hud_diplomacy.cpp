@@ -25,18 +25,19 @@ void Hud::interactionPanel() {
     const float w = std::min(s(340), static_cast<float>(width_) - s(12));
     const float pad = s(12);
     const float inner = w - 2 * pad;
-    // The texts' own size tags shrink all but their headings from this one.
-    const RichLabel l = label(50, inner);
+    // The texts size their own lines after the heading; the heading stands larger.
+    const RichLabel l = label(32, inner);
     const float bh = tall(50);
     const float gap = s(8);
 
     // The text in two parts where the gift buttons go between them.
-    std::string above = panel.text;
+    const std::string text = "<size=50>" + panel.text;
+    std::string above = text;
     std::string below;
-    const auto split = panel.text.find(giftRowGap);
+    const auto split = text.find(giftRowGap);
     if (panel.giftButtonsShown && split != std::string::npos) {
-        above = panel.text.substr(0, split);
-        below = panel.text.substr(split + std::string(giftRowGap).size());
+        above = text.substr(0, split);
+        below = text.substr(split + std::string(giftRowGap).size());
     }
     const ImVec2 aboveSize = layoutRichText(fonts_, above, l);
     const ImVec2 belowSize = below.empty() ? ImVec2{0, 0} : layoutRichText(fonts_, below, l);
