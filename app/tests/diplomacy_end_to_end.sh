@@ -50,13 +50,16 @@ to_city=(36 684)
 station=(360 425)
 select_partner=(1020 286)
 world_click() { click "$1" "$2"; sleep 0.6; }  # past the fade and the open-close guard
+send_gift() {
+    world_click "${to_world[@]}"
+    click "${gebtu[@]}"
+    click "${diplomacy[@]}"
+    click "${gold_gift[@]}"
+}
 
 open_game --data-dir "$work/data-gift" --size 1280x720 --script "$work/start.nc" \
     --screenshot "$work/gift.png" --frames 300 --check "$work/gift_sent.nc"
-world_click "${to_world[@]}"
-click "${gebtu[@]}"
-click "${diplomacy[@]}"
-click "${gold_gift[@]}"
+send_gift
 close_game
 grep -q '"playBuySell"' "$work/game.log" || {
     echo "no coins were heard for the gift:"; cat "$work/game.log"; exit 1; }
@@ -64,10 +67,7 @@ grep -q '"playBuySell"' "$work/game.log" || {
 
 open_game --data-dir "$work/data-partners" --size 1280x720 --script "$work/start.nc" \
     --screenshot "$work/partners.png" --frames 360 --check "$work/partner_list.nc"
-world_click "${to_world[@]}"
-click "${gebtu[@]}"
-click "${diplomacy[@]}"
-click "${gold_gift[@]}"
+send_gift
 world_click "${to_city[@]}"
 click "${station[@]}"
 click "${select_partner[@]}"

@@ -13,6 +13,19 @@ namespace {
 // Battle types from this one on are the enemy's; below it the player's own.
 constexpr int firstEnemyBattleType = 4;
 
+// Where the army stands for a move against the selected city, the one conflict deciding it.
+enum class ArmyStand { marchingOnIt, away, free, underThreat };
+
+ArmyStand armyStand(const ConflictData& conflict, std::uint8_t selected) {
+    if (conflict.enemyCity == selected && conflict.battleType < firstEnemyBattleType) {
+        return ArmyStand::marchingOnIt;
+    }
+    if (!conflict.armyHome) {
+        return ArmyStand::away;
+    }
+    return conflict.enemyCity == 99 ? ArmyStand::free : ArmyStand::underThreat;
+}
+
 // Waset's campaign is the war against the foreigners who hold these Egyptian cities.
 bool liberatedByWaset(const std::string& target) {
     return GlobalScript::r->currentEpisode().cityName == "Waset" &&
@@ -55,26 +68,31 @@ void WorldScript::attackInter() {
     const StandardColors& colors = *StandardColors::r;
     const std::string cost = std::string(colors.badRedTxt) + "-4 <sprite=9></color>\n\n";
     std::string text = std::string("<b>Attack</b>\n<size=32>") + colors.lightGreyTxt;
-    if (conflictData.enemyCity == currentCityIndex &&
-        conflictData.battleType < firstEnemyBattleType) {
-        text += "Your army is already marching towards " + city->name + "!";
-    } else if (!conflictData.armyHome) {
-        text += "The army is already away on campaign!";
-    } else if (conflictData.enemyCity == 99) {
-        if (!playerIsImperial()) {
-            text += "You must be part of the kingdom in order to attack another city!";
-        } else if (city->type == 2) {
-            text += cost + "Quell the rebellion in " + city->name;
-            cityInterPanel.attackButton = {true, "<size=37>Quell rebellion!"};
-        } else if (city->type == 1) {
-            text += "You can only attack an Egyptian city if it is rebelling!";
-        } else if (city->type == 3) {
-            text += liberatedByWaset(city->name) ? cost + "Liberate " + city->name + "!"
-                                                 : cost + "Conquer " + city->name + " for Egypt!";
-            cityInterPanel.attackButton = {true, "<size=37>Attack!"};
-        }
-    } else {
-        text += "We cannot attack now, a hostile army is marching towards our city!";
+    switch (armyStand(conflictData, currentCityIndex)) {
+        case ArmyStand::marchingOnIt:
+            text += "Your army is already marching towards " + city->name + "!";
+            break;
+        case ArmyStand::away:
+            text += "The army is already away on campaign!";
+            break;
+        case ArmyStand::free:
+            if (!playerIsImperial()) {
+                text += "You must be part of the kingdom in order to attack another city!";
+            } else if (city->type == 2) {
+                text += cost + "Quell the rebellion in " + city->name;
+                cityInterPanel.attackButton = {true, "<size=37>Quell rebellion!"};
+            } else if (city->type == 1) {
+                text += "You can only attack an Egyptian city if it is rebelling!";
+            } else if (city->type == 3) {
+                text += liberatedByWaset(city->name)
+                            ? cost + "Liberate " + city->name + "!"
+                            : cost + "Conquer " + city->name + " for Egypt!";
+                cityInterPanel.attackButton = {true, "<size=37>Attack!"};
+            }
+            break;
+        case ArmyStand::underThreat:
+            text += "We cannot attack now, a hostile army is marching towards our city!";
+            break;
     }
     cityInterPanel.text = text;
 }
@@ -86,19 +104,23 @@ void WorldScript::independanceInter() {
     }
     std::string text =
         std::string("<b>Break free</b>\n<size=32>") + StandardColors::r->lightGreyTxt;
-    if (conflictData.enemyCity == currentCityIndex &&
-        conflictData.battleType < firstEnemyBattleType) {
-        text += "Your army is already maching towards " + city->name + "!";
-    } else if (!conflictData.armyHome) {
-        text += "The army is already away on campaign!";
-    } else if (conflictData.enemyCity == 99) {
-        cityInterPanel.breakFreeButton = {true, "Break free"};
-        text +=
-            "-4 <sprite=9>\n\nBreak free from our barbaric overlord and rejoin the "
-            "kingdom.\n\nThis will cause " +
-            city->name + " to attack us for one conclusive battle.";
-    } else {
-        text += "We cannot do that now, a hostile army is marching towards our city!";
+    switch (armyStand(conflictData, currentCityIndex)) {
+        case ArmyStand::marchingOnIt:
+            text += "Your army is already maching towards " + city->name + "!";
+            break;
+        case ArmyStand::away:
+            text += "The army is already away on campaign!";
+            break;
+        case ArmyStand::free:
+            cityInterPanel.breakFreeButton = {true, "Break free"};
+            text +=
+                "-4 <sprite=9>\n\nBreak free from our barbaric overlord and rejoin the "
+                "kingdom.\n\nThis will cause " +
+                city->name + " to attack us for one conclusive battle.";
+            break;
+        case ArmyStand::underThreat:
+            text += "We cannot do that now, a hostile army is marching towards our city!";
+            break;
     }
     cityInterPanel.text = text;
 }
