@@ -56,11 +56,11 @@ expect /time/totalDays 33
 
 # Day 75, the mid-month of month 2: both arrive, the later queued first. Zawty is asked at its
 # lowered opinion 5: 0.6 - 0.1 = 0.5; seed 1's draw falls below it, and its draw of 3..9 food
-# gives 3: 10 >> 13. Gebtu's gift: 4 >> 5.
+# gives 8: 10 >> 18. Gebtu's gift: 4 >> 5.
 tick 42
 expect /time/totalDays 75
 dump /ui/messages
-expect /save/items/foodStockpile 13
+expect /save/items/foodStockpile 18
 expect /save/waitingInterractions/rows []
 
 # Day 91, the roll to month 3: Gebtu's opinion 5 is above 4, so trade opens. Its diplomat,
