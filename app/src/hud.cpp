@@ -139,6 +139,7 @@ void Hud::draw(int width, int height, double seconds) {
         buildButton();
         worldButtons();
         cityPanel();
+        interactionPanel();
         buildingMenu();
         placementControls();
         buildingPanel();

@@ -120,6 +120,9 @@ class Hud {
     // The selected city: its title, goods, actions and statistics; its open request below.
     void cityPanel();
     void requestPanel(ImVec2 below, float panelWidth);
+    // Beside the city panel: the interaction panel with its gifts, demands, attack, break-free
+    // and expedition controls.
+    void interactionPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();
     void screenshotButton();

@@ -115,6 +115,19 @@ class WorldScript {
     void checkWaitingInterractions();
     void aiAttackWarning(int type, bool firstWarning);
     void meetRequest();
+    // The interaction panel's buttons: a gift or demand of the selected city's first or second
+    // resource (0, 1) or of gold (2), and any move sent to the selected city.
+    void sendGiftInterraction(int type);
+    void demandInterraction(int type);
+    void addDipInter(const std::string& type);
+    // What arrives at city `c` a month after it was sent.
+    void sendGift(std::uint8_t c, const std::string& type);
+    void demand(std::uint8_t c, const std::string& type);
+    void requestMetResponse(std::uint8_t c);
+    // The interaction panel's texts for the selected city.
+    void attackInter();
+    void independanceInter();
+    void giftDemandInter();
     // Expeditions.
     void expeditionInter();
     void sendExpedition();

@@ -20,6 +20,8 @@ City city(const std::string& name, std::uint8_t type, bool canTrade) {
     c.name = name;
     c.type = type;
     c.canTrade = canTrade;
+    // Trade stays open only above opinion 4 once the world's month has its say.
+    c.opinion = canTrade ? 5 : 1;
     return c;
 }
 

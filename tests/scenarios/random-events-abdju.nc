@@ -6,7 +6,7 @@ call GlobalScript.openCampSelection
 call GlobalScript.selectCamp "Abdju campaign"
 call GlobalScript.startCampButton
 call GlobalScript.closeEpisodePanel
-seed 4
+seed 110
 # 80 - 75 = 5 gold and 15 - 30 = -15 authority: both counters grow every month.
 call InventoryScript.changeAuthority -30 true
 call InventoryScript.changeTreasury -75 true

@@ -342,10 +342,18 @@ class AggressionTest : public WorldMonthTest {
         GlobalScript::r->currentEpisode().canBeAttacked = true;
     }
     bool attacks() {
-        world().conflictData.enemyCity = 99;
+        ConflictData peace = world().conflictData;
+        peace.enemyCity = 99;
+        const int lastAttack = world().lastAiAttack;
+        world().conflictData = peace;
         drawsWillBe({above(0.95)});
         world().aiAggression();
-        return world().conflictData.enemyCity != 99;
+        const bool attacked = world().conflictData.enemyCity != 99;
+        // A planned attack is warned of and fixes its battle; the next case starts as before it.
+        world().conflictData = peace;
+        world().lastAiAttack = lastAttack;
+        world().waitingInterractions.clear();
+        return attacked;
     }
 };
 

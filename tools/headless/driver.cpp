@@ -79,6 +79,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerWorldOperations(registry_);
     registerWorldMonthOperations(registry_);
     registerBattleOperations(registry_);
+    registerDiplomacyOperations(registry_);
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);

@@ -84,6 +84,7 @@ void registerWorldOperations(OperationRegistry& registry);
 // The steps of the world's month, one at a time.
 void registerWorldMonthOperations(OperationRegistry& registry);
 void registerBattleOperations(OperationRegistry& registry);
+void registerDiplomacyOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
