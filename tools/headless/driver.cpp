@@ -83,6 +83,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerTutorialOperations(registry_);
     registerRefusalOperations(registry_);
 }
 

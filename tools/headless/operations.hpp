@@ -87,6 +87,7 @@ void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
+void registerTutorialOperations(OperationRegistry& registry);
 // The questions the buttons ask before they act: printed as null when the action would go ahead.
 void registerRefusalOperations(OperationRegistry& registry);
 

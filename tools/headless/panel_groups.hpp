@@ -19,5 +19,7 @@ template <class V>
 void buildingPanels(V& v);
 template <class V>
 void campaignFlowPanels(V& v);
+template <class V>
+void tutorialPanels(V& v);
 
 }  // namespace nc::headless
