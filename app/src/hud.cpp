@@ -130,11 +130,14 @@ void Hud::draw(int width, int height, double seconds) {
         buildButton();
         worldButtons();
         cityPanel();
+        interactionPanel();
         buildingMenu();
         placementControls();
         buildingPanel();
+        smallTradePanel();
         takeWorkerPanel();
         cityHallPanel();
+        tradeRoutesPanel();
         advisorPanel();
         impActPanel();
         resourcePanel();

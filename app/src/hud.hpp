@@ -82,6 +82,9 @@ class Hud {
     void buildingPanelButtons(ImVec2 at, float width);
     void takeWorkerPanel();
     void resourcePanel();
+    // A trade station's partner list, and its buy/sell panel beside the details panel.
+    void tradeRoutesPanel();
+    void smallTradePanel();
     void cityHallPanel();
     void advisorPanel();
     void impActPanel();
@@ -109,7 +112,12 @@ class Hud {
     // The world map over the city: its backdrop and picture fading, then the city icons.
     void worldScreen();
     void cityIcons(ImDrawList* d, const WorldFrame& frame);
+    // The selected city: its title, goods, actions and statistics; its open request below.
     void cityPanel();
+    void requestPanel(ImVec2 want, float width);
+    // Beside the city panel: the interaction panel with its gifts, demands, attack, break-free
+    // and expedition controls.
+    void interactionPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();
 

@@ -98,9 +98,8 @@ void Hud::buildingPanelButtons(ImVec2 at, float width) {
         {&panel.downgradeButton, "##downgrade", [&cs] { cs.upDownGradeBld(-1); }},
         {&panel.cityHallButton, "##cityHall", [&cs] { cs.openCityHallPanel(); }},
         {&panel.throwAwayButton, "##throwAway", [] { InventoryScript::r->openCloseThrowPanel(); }},
-        // Trading with a partner has no operation in the game yet: these two stay greyed.
-        {&panel.callTraderButton, "##callTrader", nullptr},
-        {&panel.tradePartnerButton, "##tradePartner", nullptr},
+        {&panel.callTraderButton, "##callTrader", [&cs] { cs.callTrader(); }},
+        {&panel.tradePartnerButton, "##tradePartner", [&cs] { cs.openTradeRoutesPanel(); }},
         {&panel.demolishButton, "##demolish", [&cs] { cs.demolishBld(); }},
     };
     // Two buttons a row; each row as tall as its taller label.

@@ -111,41 +111,6 @@ void Hud::cityIcons(ImDrawList* d, const WorldFrame& frame) {
     }
 }
 
-void Hud::cityPanel() {
-    auto& world = *WorldScript::r;
-    if (!world.world.overlaysShown || !world.cityPanel.shown) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(world.currentCityIndex);
-    const City* city = world.currentCity();
-    if (!city || i >= world.citiesContainer.size()) {
-        return;
-    }
-    // The panel as the world rules drew it: its title with the kind, the status line, the
-    // statistics and the open request, beside the city's picture.
-    const auto& icon = world.citiesContainer[i];
-    const auto& panel = world.cityPanel;
-    std::string body = panel.title;
-    for (const std::string* part : {&panel.actions.status, &panel.statistics}) {
-        if (!part->empty()) {
-            body += "\n" + *part;
-        }
-    }
-    if (world.requestPanel.shown && !world.requestPanel.text.empty()) {
-        body += "\n" + world.requestPanel.text;
-    }
-    const float r = s(26);
-    const RichLabel l = label(30, s(300));
-    const ImVec2 ts = layoutRichText(fonts_, body, l);
-    const ImVec2 size{std::max(s(220), ts.x + 2 * r + s(44)), std::max(2 * r, ts.y) + s(28)};
-    const ImVec2 pos{static_cast<float>(width_) - size.x - s(6), rightColumnTop_};
-    beginPanel("cityPanel", pos, size, style::panel);
-    ImDrawList* d = ImGui::GetWindowDrawList();
-    paintCityIcon(d, icon.picture, {pos.x + s(16) + r, pos.y + s(14) + r}, r);
-    layoutRichText(fonts_, body, l, d, {pos.x + s(28) + 2 * r, pos.y + s(14)});
-    endPanel();
-}
-
 void Hud::worldButtons() {
     auto& world = *WorldScript::r;
     const auto& corner = world.cornerUI;

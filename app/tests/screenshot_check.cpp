@@ -112,10 +112,11 @@ std::string where(Rect r) {
            ", " + std::to_string(r.y1) + ")";
 }
 
-// The share of the picture, in thousandths, that is the world map's backdrop.
-int backdropShare(const Image& img) {
+// The share of the picture from row `top` down, in thousandths, that is the world map's
+// backdrop.
+int backdropShare(const Image& img, int top = 0) {
     int n = 0, samples = 0;
-    for (int y = 0; y < img.height; y += 3) {
+    for (int y = top; y < img.height; y += 3) {
         for (int x = 0; x < img.width; x += 3) {
             ++samples;
             n += backdrop(img.pixel(x, y)) ? 1 : 0;
@@ -185,7 +186,8 @@ int worldScreen(const Image& img, int cx, int cy) {
     if (const auto why = gameScreen(img); !why.empty()) {
         return fail(why);
     }
-    if (const int share = backdropShare(img); share < 30) {
+    // Below the right-hand column's panels, which stand over the backdrop at its side.
+    if (const int share = backdropShare(img, img.height / 2); share < 30) {
         return fail("no world map over the city (" + std::to_string(share) +
                     " thousandths of backdrop)");
     }

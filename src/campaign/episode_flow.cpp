@@ -161,6 +161,7 @@ void GlobalScript::applyEpisode(bool fromLoad) {
         world.expeditionData = ExpeditionData{};
         world.conflictData = ConflictData{};
         world.waitingInterractions.clear();
+        ConstructionScript::r->updateTradeRoutes();
         CameraScript::r->setStartCam(episode.cityName);
     }
     if (newCity) {

@@ -35,6 +35,9 @@ void ConstructionScript::insertBlds(const std::vector<LbRef>& lbs) {
         if (lb->storedProduce > 0 && !trainsSoldiers(lb->type)) {
             UIScript::r->newCollectPop(*lb);
         }
+        if (lb->type == bld::tradeStation && lb->tradeCity != 99) {
+            markTradePartner(lb);
+        }
     }
     updateBldPops();
     assignWorkers();

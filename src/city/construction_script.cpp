@@ -47,6 +47,7 @@ void ConstructionScript::closeSpecialPanels() {
     advisorPanel.shown = false;
     impActPanel.shown = false;
     resourcePanel.shown = false;
+    tradeRoutesPanel.shown = false;
 }
 
 }  // namespace nc

@@ -17,10 +17,12 @@
 #include "platform/image.hpp"
 #include "records/building.hpp"
 #include "records/building_view.hpp"
+#include "records/city.hpp"
 #include "records/city_hall_view.hpp"
 #include "records/local_building.hpp"
 #include "records/panel_view.hpp"
 #include "records/tile.hpp"
+#include "records/trade_panel_view.hpp"
 #include "records/zone_view.hpp"
 
 #include "records/view.hpp"
@@ -370,9 +372,40 @@ class ConstructionScript {
     std::string typeText(const Building& type);
     void showPanelButtons(const Building& type);
     void showTradeStationButtons(const LocalBuilding& lb);
-    // Trade stations: the partner list, and the buy/sell panel's capacity bar.
+    // ---- Trade stations: the partner list and the buy/sell panel of currentLb ----
+    static constexpr int tradeCapacity = 12;     // transactions with a partner per trader
+    static constexpr int partnerLockMonths = 6;  // a chosen partner stays this long
+    static constexpr int traderMonths = 12;      // between the visits of a station's trader
+    static constexpr int callTraderAuthority = 2;
+    TradeRoutesPanelView tradeRoutesPanel;
+    SmallTradePanelView smallTradePanel;
+
+    void openTradeRoutesPanel();
     void updateTradeRoutesPanel();
+    void selectTradeCity(int c);
+    void openSmallTradePanel();
+    void updateSmallTradePanel();
+    // 0 and 1 buy the partner's first and second good, 2 and 3 sell it its first and second.
+    void buySell2(int type);
+    void callTrader();
+    // The capacity bar and its label follow the partner's remaining trade.
     void updateTradeVolSlider();
+    // Links every station to its partner anew, and drops partners that no longer trade.
+    void updateTradeRoutes();
+    // Why each would do nothing now; none when it would act. Asking changes nothing.
+    Verdict tradeRoutesRefusal() const;
+    Verdict tradePartnerRefusal(int c) const;
+    Verdict tradeRefusal(int type) const;
+    Verdict callTraderRefusal() const;
+    // What one unit costs from the partner, and what it pays for one.
+    int buyPrice(const std::string& good) const;
+    static int sellPrice(const City& partner, const std::string& good);
+    // The partner of currentLb when it is a trade station with one; none otherwise.
+    City* tradePartner() const;
+    // Months left before currentLb may choose another partner; 0 when it may now.
+    int partnerLockLeft() const;
+    // The station's partner city takes it as its station.
+    void markTradePartner(const LbRef& station);
     // ---- end of the building menu and panels ----
 };
 

@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "campaign/global_script.hpp"
 #include "city/catalogue.hpp"
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "economy/advisors.hpp"
-#include "economy/advisors_opinion.hpp"
 #include "records/building_types.hpp"
 #include "records/rounding.hpp"
+#include "world/world_script.hpp"
 
 namespace nc {
 
@@ -47,9 +46,11 @@ void setArchitectPrices(ConstructionScript& cs, bool discounted) {
     }
 }
 
-void changeEveryOpinion(int amount) {
-    for (City& city : GlobalScript::r->currentCampaign.cities) {
-        changeCityOpinion(city, amount);
+// Through the world, so that the city panel follows.
+void changeEveryOpinion(std::int8_t amount) {
+    auto& world = *WorldScript::r;
+    for (std::size_t i = 0; i < world.cities().size(); ++i) {
+        world.changeOpinion(static_cast<std::uint8_t>(i), amount);
     }
 }
 

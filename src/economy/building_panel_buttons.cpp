@@ -171,7 +171,7 @@ void ConstructionScript::showTradeStationButtons(const LocalBuilding& lb) {
     }
     bldPanel.tradePartnerButton =
         offered(partnered ? "Change\ntrade partner" : "Select\ntrade partner");
-    bldPanel.tradePanelShown = true;
+    openSmallTradePanel();
 }
 
 }  // namespace nc

@@ -4,6 +4,7 @@
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "economy/advisors.hpp"
+#include "economy/due_month.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/zone_codes.hpp"
@@ -17,14 +18,6 @@ using std::to_string;
 // The battle screen's hit points of one axeman and one archer.
 constexpr int axemanHealth = 40;
 constexpr int archerHealth = 20;
-
-// The month a count falls in, "next " in front when that name is also this month's: the date is
-// a year away.
-std::string dueMonth(int month) {
-    const auto& time = *TimeScript::r;
-    const std::string name = time.getMonthName(month);
-    return (name == time.getMonthName(time.totalMonths) ? "next " : "") + name;
-}
 
 bool richHousehold(const std::string& name) {
     return name == "Residence" || name == "Mansion";

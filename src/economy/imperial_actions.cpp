@@ -5,12 +5,12 @@
 #include "city/construction_script.hpp"
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
-#include "economy/advisors_opinion.hpp"
 #include "platform/services.hpp"
 #include "presentation/sound_script.hpp"
 #include "presentation/standard_colors.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/city_hall_view.hpp"
+#include "world/world_script.hpp"
 
 namespace nc {
 
@@ -51,9 +51,11 @@ void grant(const std::string& type) {
         store.changeStockpile("clay", 5, true);
         store.changeStockpile("stone", 3, true);
     } else if (type == "loyal") {
-        for (City& city : GlobalScript::r->currentCampaign.cities) {
-            if (city.type == 1) {
-                changeCityOpinion(city, 1);
+        auto& world = *WorldScript::r;
+        const auto& cities = world.cities();
+        for (std::size_t i = 0; i < cities.size(); ++i) {
+            if (cities[i].type == 1) {
+                world.changeOpinion(static_cast<std::uint8_t>(i), 1);
             }
         }
     } else if (type == "money") {

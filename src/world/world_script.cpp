@@ -40,10 +40,4 @@ int WorldScript::getPlayerDefenses() const {
     return std::accumulate(completed.begin(), completed.end(), 0) / 10;
 }
 
-// The world's monthly life arrives with the world simulation.
-void WorldScript::midMonthlyEvents() {}
-void WorldScript::monthlyEvents() {}
-void WorldScript::quarterlyEvents() {}
-void WorldScript::yearlyEvents() {}
-
 }  // namespace nc

@@ -115,6 +115,19 @@ class WorldScript {
     void checkWaitingInterractions();
     void aiAttackWarning(int type, bool firstWarning);
     void meetRequest();
+    // The interaction panel's buttons: a gift or demand of the selected city's first or second
+    // resource (0, 1) or of gold (2), and any move sent to the selected city.
+    void sendGiftInterraction(int type);
+    void demandInterraction(int type);
+    void addDipInter(const std::string& type);
+    // What arrives at city `c` a month after it was sent.
+    void sendGift(std::uint8_t c, const std::string& type);
+    void demand(std::uint8_t c, const std::string& type);
+    void requestMetResponse(std::uint8_t c);
+    // The interaction panel's texts for the selected city.
+    void attackInter();
+    void independanceInter();
+    void giftDemandInter();
     // Expeditions.
     void expeditionInter();
     void sendExpedition();
@@ -130,6 +143,18 @@ class WorldScript {
     void monthlyEvents();
     void quarterlyEvents();
     void yearlyEvents();
+
+    // The foreign cities' month, one city at a time in list order: a request's expiry, trade
+    // opening or closing with the opinion, army growth, rebellion.
+    void recurringCityStuff();
+    void checkRequests(City& c);
+    void openCloseTrade(City& c);
+    void milStrIncr(City& c);
+    void checkRebellion(City& c);
+    // An overlord demands its yearly tribute.
+    void checkTribute();
+    // A quarter's chance that an unfriendly city plans an attack.
+    void aiAggression();
 
   private:
     bool guarded() const;

@@ -282,7 +282,8 @@ TEST_F(BuildingPanelTest, TheTradeStationNamesItsPartner) {
     open(station);
     EXPECT_EQ(panel.text,
               "<b>Trade station</b>\n<size=30>\n\nTrade station for\n<b><size=32>"
-              "Gebtu</size></b>");
+              "Gebtu</size></b>\n\nNew trader arriving in\n<b><size=32>next January</b></size>"
+              "\n\n\n<color=#877D73>");
     EXPECT_EQ(panel.tradePartnerButton.text, "Change\ntrade partner");
     EXPECT_TRUE(panel.callTraderButton.shown);
 }

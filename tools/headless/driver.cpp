@@ -77,12 +77,14 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerPresentationOperations(registry_);
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
+    registerDiplomacyOperations(registry_);
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerTradeOperations(registry_);
     registerTutorialOperations(registry_);
     registerRefusalOperations(registry_);
 }

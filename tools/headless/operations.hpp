@@ -81,12 +81,14 @@ void registerCoreOperations(OperationRegistry& registry);
 void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
+void registerDiplomacyOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
+void registerTradeOperations(OperationRegistry& registry);
 void registerTutorialOperations(OperationRegistry& registry);
 // The questions the buttons ask before they act: printed as null when the action would go ahead.
 void registerRefusalOperations(OperationRegistry& registry);

@@ -38,6 +38,14 @@ void registerRefusalOperations(OperationRegistry& reg) {
             [](const Args&) { return verdictJson(city().demolishRefusal()); });
     reg.add("ConstructionScript.palaceUpgradeRefusal", "",
             [](const Args&) { return verdictJson(city().palaceUpgradeRefusal()); });
+    reg.add("ConstructionScript.tradeRoutesRefusal", "",
+            [](const Args&) { return verdictJson(city().tradeRoutesRefusal()); });
+    reg.add("ConstructionScript.tradePartnerRefusal", "c:int",
+            [](const Args& a) { return verdictJson(city().tradePartnerRefusal(a.integer(0))); });
+    reg.add("ConstructionScript.tradeRefusal", "type:int",
+            [](const Args& a) { return verdictJson(city().tradeRefusal(a.integer(0))); });
+    reg.add("ConstructionScript.callTraderRefusal", "",
+            [](const Args&) { return verdictJson(city().callTraderRefusal()); });
     reg.add("ConstructionScript.buildButtonBlocker", "type:int", [](const Args& a) {
         return std::optional<std::string>(jsonText(city().buildButtonBlocker(a.integer(0))));
     });

@@ -88,6 +88,15 @@ void registerWorldOperations(OperationRegistry& reg) {
     reg.add("WorldScript.demandChancePercentage", "c:uint8", [](const Args& a) -> R {
         return std::to_string(world().demandChancePercentage(cityAt(a.byte(0))));
     });
+    // The city panel's buttons: its actions open the interaction panel, the request panel's
+    // button meets the request.
+    reg.add("WorldScript.openInterraction", "interraction:string",
+            act([](const Args& a) { world().openInterraction(a.text(0)); }));
+    reg.add("WorldScript.meetRequest", "", act([](const Args&) { world().meetRequest(); }));
+    reg.add("WorldScript.expeditionInter", "", act([](const Args&) { world().expeditionInter(); }));
+    reg.add("WorldScript.sendExpedition", "", act([](const Args&) { world().sendExpedition(); }));
+    reg.add("WorldScript.expeditionReturns", "",
+            act([](const Args&) { world().expeditionReturns(); }));
     reg.add("WorldScript.midMonthlyEvents", "",
             act([](const Args&) { world().midMonthlyEvents(); }));
     reg.add("WorldScript.monthlyEvents", "", act([](const Args&) { world().monthlyEvents(); }));

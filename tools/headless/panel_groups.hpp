@@ -20,6 +20,8 @@ void buildingPanels(V& v);
 template <class V>
 void campaignFlowPanels(V& v);
 template <class V>
+void tradePanels(V& v);
+template <class V>
 void tutorialPanels(V& v);
 
 }  // namespace nc::headless

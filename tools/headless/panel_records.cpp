@@ -15,6 +15,7 @@ void describePanels(V& v) {
     goalPanels(v);
     buildingPanels(v);
     campaignFlowPanels(v);
+    tradePanels(v);
     tutorialPanels(v);
 }
 
