@@ -14,6 +14,7 @@ namespace {
 
 constexpr ImU32 arrowFill = IM_COL32(232, 150, 40, 255);
 constexpr ImU32 arrowRim = IM_COL32(70, 40, 10, 255);
+constexpr ImU32 targetRing = IM_COL32(255, 196, 60, 255);
 
 }  // namespace
 
@@ -58,8 +59,8 @@ void Hud::tutorialIndicators(double seconds) {
                          {cx + half * 0.42f, std::max(base, base - dir * shaft)}, arrowFill);
         d->AddPolyline(arrow, 7, arrowRim, ImDrawFlags_Closed, std::max(1.0f, s(2)));
         // A ring around the target, so that the arrow's meaning cannot be missed.
-        d->AddRect({min.x - s(3), min.y - s(3)}, {max.x + s(3), max.y + s(3)}, arrowFill, s(6), 0,
-                   std::max(2.0f, s(3)));
+        d->AddRect({min.x - s(3), min.y - s(3)}, {max.x + s(3), max.y + s(3)}, targetRing, s(6), 0,
+                   std::max(3.0f, s(3)));
     }
 }
 
