@@ -140,7 +140,7 @@ void Hud::tutorialSmallPanel() {
     const std::string mark = "<b>Tutorial</b>   " + std::to_string(tutorial.currentStep + 1) +
                              " / " + std::to_string(TutorialScript::stepCount);
     const bool task = section.smallPanel.shown && !section.smallPanel.text.empty();
-    if (!section.cornerElementShown || (!task && section.largePanel.shown)) {
+    if (!section.cornerElementShown) {
         return;
     }
     const float w = std::min(s(330), static_cast<float>(width_) * 0.4f);
@@ -149,7 +149,7 @@ void Hud::tutorialSmallPanel() {
     const RichLabel taskLabel = label(34, textW);
     const ImVec2 m = layoutRichText(fonts_, mark, markLabel);
     const ImVec2 t = task ? layoutRichText(fonts_, section.smallPanel.text, taskLabel) : ImVec2{};
-    const float h = std::max(b, m.y + t.y + s(6)) + s(16);
+    const float h = (task ? std::max(b, m.y + t.y + s(6)) : m.y) + s(16);
     const ImVec2 want{s(8), std::max(s(52), finger()) + s(8)};
     const ImVec2 pos = clearPlace(want, {w, h}).value_or(want);
     beginPanel("tutorialSmallPanel", pos, {w, h}, style::panel);
@@ -162,9 +162,12 @@ void Hud::tutorialSmallPanel() {
                        {pos.x + s(10), pos.y + s(12) + m.y});
     }
     // The task's button brings its explanation back.
-    ImGui::SetCursorScreenPos({pos.x + w - b - s(8), pos.y + (h - b) / 2});
-    const bool pressed = richButton("##tutorialExplain", "<b>?</b>", {b, b}, true, 40);
-    markTarget("tutorialExplain");
+    bool pressed = false;
+    if (task) {
+        ImGui::SetCursorScreenPos({pos.x + w - b - s(8), pos.y + (h - b) / 2});
+        pressed = richButton("##tutorialExplain", "<b>?</b>", {b, b}, true, 40);
+        markTarget("tutorialExplain");
+    }
     endPanel();
     if (pressed && !section.largePanel.shown) {
         tutorial.openLargePanel();
