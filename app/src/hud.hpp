@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "building_pictures.hpp"
@@ -42,6 +41,9 @@ class Hud {
     // The building whose collect bubble, as last drawn, lies under a window point (top-left
     // origin, pixels).
     std::optional<std::string> collectBubbleAt(ImVec2 point) const;
+    // A picture asked for in the screenshot mode is taken from the frame after the press, which
+    // is drawn without the mode's own buttons; true once, after that frame is drawn.
+    bool takeScreenshotNow();
 
   private:
     float s(float units) const { return units * scale_; }
@@ -94,6 +96,8 @@ class Hud {
     // The question before a campaign or sandbox that has a save starts anew.
     void restartConfirmation();
     void gameOverPanel();
+    // The battle over the whole window: both armies' groups, the flying blows, the result.
+    void battleScreen();
     void challengesPanel();
     // The top bar's button that opens the history page, at `at`, as high as the bar.
     void historyButton(ImVec2 at, float height);
@@ -120,6 +124,8 @@ class Hud {
     void interactionPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();
+    void screenshotButton();
+    void screenshotLayer();
 
     // The menu screen and its pages: the main page, the campaign and sandbox pages and the
     // settings; and the city's button that leads to it.
@@ -194,6 +200,8 @@ class Hud {
     PanelSpace space_;
     CityPictures pictures_;
     bool settingsShown_ = false;  // the menu screen shows the settings page
+    // 2: asked in the frame being drawn; 1: this frame leaves the buttons out for the picture.
+    int screenshotStage_ = 0;
     float uiScaleSetting_ = 0;
     float scale_ = 1;
     int width_ = 1280;

@@ -4,6 +4,7 @@
 #include "button_tint.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 
 namespace nc::app {
 
@@ -17,7 +18,7 @@ bool Hud::richButton(const char* id, const std::string& text, ImVec2 size, bool 
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, tints.hovered);
         ImGui::PushStyleColor(ImGuiCol_ButtonActive, tints.held);
     }
-    const bool pressed = ImGui::Button(id, size) && enabled;
+    const bool pressed = tapButton(id, size) && enabled;
     if (multiplied) {
         ImGui::PopStyleColor(3);
     }
@@ -35,7 +36,7 @@ bool Hud::richButton(const char* id, const std::string& text, ImVec2 size, bool 
 bool Hud::closeButton(const char* id, ImVec2 topRight) {
     const float b = finger();
     ImGui::SetCursorScreenPos({topRight.x - b, topRight.y});
-    const bool pressed = ImGui::Button(id, {b, b});
+    const bool pressed = tapButton(id, {b, b});
     const ImVec2 a = ImGui::GetItemRectMin();
     ImDrawList* d = ImGui::GetWindowDrawList();
     const float m = b * 0.5f - std::max(s(6), b * 0.2f);  // the cross keeps its size
@@ -46,7 +47,7 @@ bool Hud::closeButton(const char* id, ImVec2 topRight) {
 
 bool Hud::tickButton(const char* id, ImVec2 at, float size) {
     ImGui::SetCursorScreenPos(at);
-    const bool pressed = ImGui::Button(id, {size, size});
+    const bool pressed = tapButton(id, {size, size});
     const ImVec2 a = ImGui::GetItemRectMin();
     const ImVec2 points[] = {{a.x + size * 0.22f, a.y + size * 0.52f},
                              {a.x + size * 0.42f, a.y + size * 0.72f},
@@ -73,7 +74,7 @@ Hud::Answer Hud::yesNoPanel(const char* id, const std::string& question) {
     }
     const ImVec2 cp{pos.x + w / 2 + s(10), pos.y + h - b - s(14)};
     ImGui::SetCursorScreenPos(cp);
-    if (ImGui::Button("##no", {b, b})) {
+    if (tapButton("##no", {b, b})) {
         answer = Answer::no;
     }
     ImDrawList* d = ImGui::GetWindowDrawList();

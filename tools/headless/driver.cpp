@@ -78,6 +78,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
     registerDiplomacyOperations(registry_);
+    registerBattleOperations(registry_);
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);
@@ -86,6 +87,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerFlowOperations(registry_);
     registerTradeOperations(registry_);
     registerTutorialOperations(registry_);
+    registerEventOperations(registry_);
     registerRefusalOperations(registry_);
 }
 

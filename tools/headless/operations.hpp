@@ -82,6 +82,7 @@ void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
 void registerDiplomacyOperations(OperationRegistry& registry);
+void registerBattleOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
@@ -90,6 +91,8 @@ void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
 void registerTradeOperations(OperationRegistry& registry);
 void registerTutorialOperations(OperationRegistry& registry);
+// The episode's scripted events, the quarter's random events and the reminders.
+void registerEventOperations(OperationRegistry& registry);
 // The questions the buttons ask before they act: printed as null when the action would go ahead.
 void registerRefusalOperations(OperationRegistry& registry);
 
