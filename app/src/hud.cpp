@@ -119,6 +119,7 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     space_.clear();
+    targets_.clear();
     if (LayoutRecord* record = layoutRecord()) {
         record->clear();
     }
@@ -153,6 +154,7 @@ void Hud::draw(int width, int height, double seconds) {
         throwPanel();
         pausePanel();
         messages();
+        tutorialPanels();
     }
     if (!menu) {
         screenshotLayer();
@@ -165,6 +167,9 @@ void Hud::draw(int width, int height, double seconds) {
         challengesPanel();
         historyPanel();
         gameOverPanel();
+    }
+    if (UIScript::r->mainUi.shown && !menu) {
+        tutorialIndicators(seconds);
     }
     menuScreen();
     restartConfirmation();
@@ -215,7 +220,9 @@ void Hud::timeButton() {
     ImGui::PushID("time");
     const ImVec2 at{pos.x + s(8), pos.y + s(6)};
     ImGui::SetCursorScreenPos(at);
-    if (tapArea("pausePlay", {bw, bh})) {
+    const bool pausePlayPressed = tapArea("pausePlay", {bw, bh});
+    markTarget("timeButton");
+    if (pausePlayPressed) {
         time.pausePlay();
     }
     ImDrawList* d = ImGui::GetWindowDrawList();
@@ -463,7 +470,9 @@ void Hud::placementControls() {
     d->PathStroke(ink, 0, s(4));
     d->AddTriangleFilled({a.x + b * 0.72f, a.y + b * 0.22f}, {a.x + b * 0.86f, a.y + b * 0.5f},
                          {a.x + b * 0.56f, a.y + b * 0.46f}, ink);
-    if (iconButton("##confirm", style::good, cs.canConfirm)) {
+    const bool confirmPressed = iconButton("##confirm", style::good, cs.canConfirm);
+    markTarget("confirmPlacement");
+    if (confirmPressed) {
         cs.confirmBld();
     }
     a = ImGui::GetItemRectMin();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +180,17 @@ class Hud {
     // refused, while it would.
     void placementRefusal(ImVec2 barRight, float barHeight);
     void messages();
+    // The tutorial: its explanation and task panels, its mark among the corner buttons, and the
+    // arrows that point at what its indicators name (hud_tutorial*.cpp).
+    void tutorialPanels();
+    void tutorialLargePanel();
+    void tutorialSmallPanel();
+    void tutorialIndicators(double seconds);
+    void tutorialPicture(ImDrawList* d, const std::string& picture, ImVec2 at, float side);
+    // Keeps where the last item was drawn under `target`, for an indicator that points at it.
+    void markTarget(const std::string& target);
+    // A type button that the tutorial keeps shut: its face greyed under a padlock.
+    void lockedTypeButton(int type, ImVec2 min, ImVec2 max);
     void announcement(double seconds);
     void infoBox(double seconds);
     void floatingChanges(double seconds);
@@ -211,6 +223,11 @@ class Hud {
         ImVec2 max;
     };
     std::vector<CollectBubble> collectBubbles_;
+    struct TargetRect {
+        ImVec2 min;
+        ImVec2 max;
+    };
+    std::map<std::string, TargetRect> targets_;  // what each indicator target was drawn at
     double announcementSince_ = -100;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "city/construction_script.hpp"
 #include "construction_time_line.hpp"
@@ -37,6 +38,7 @@ void Hud::buildButton() {
     ImGui::SetCursorScreenPos(pos);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
     const bool pressed = tapArea("##build", {b, b});
+    markTarget("buildButton");
     ImGui::PopStyleVar();
     ImDrawList* d = ImGui::GetWindowDrawList();
     if (closing) {
@@ -78,8 +80,9 @@ void Hud::buildingMenu() {
     // would make it taller, they stand five a row.
     std::size_t most = 0;
     for (const auto& category : menu.categories) {
-        const auto shown = std::count_if(category.buttons.begin(), category.buttons.end(),
-                                         [](const BldTypeButtonView& b) { return b.shown; });
+        const auto shown =
+            std::count_if(category.buttons.begin(), category.buttons.end(),
+                          [](const BldTypeButtonView& b) { return b.shown || b.locked; });
         most = std::max(most, static_cast<std::size_t>(shown));
     }
     const float tabH = tall(34);
@@ -99,8 +102,10 @@ void Hud::buildingMenu() {
             {pos.x + s(8) + (tabW + s(6)) * static_cast<float>(i), pos.y + s(8)});
         ImGui::PushID(static_cast<int>(i));
         const bool open = cs.currentCat == static_cast<int>(i) && menu.categories[i].shown;
-        if (richButton("##tab", categoryNames[i], {tabW, tabH}, true, 30,
-                       open ? tabTint(menu.tint) : IM_COL32_WHITE)) {
+        const bool tabPressed = richButton("##tab", categoryNames[i], {tabW, tabH}, true, 30,
+                                           open ? tabTint(menu.tint) : IM_COL32_WHITE);
+        markTarget("categoryTab:" + std::to_string(i));
+        if (tabPressed) {
             cs.openCat(static_cast<int>(i));
         }
         ImGui::PopID();
@@ -126,13 +131,17 @@ float Hud::buildingMenuTypes(ImVec2 at, float width, int columns) {
     const float bh = typeButtonHeight();
     int slot = 0;
     for (const auto& button : open->buttons) {
-        if (!button.shown || button.type < 0 ||
+        if ((!button.shown && !button.locked) || button.type < 0 ||
             button.type >= static_cast<int>(cs.bldTypes.size())) {
             continue;
         }
         const float x = at.x + (bw + gap) * static_cast<float>(slot % columns);
         const float y = at.y + (bh + gap) * static_cast<float>(slot / columns);
         ++slot;
+        if (!button.shown) {
+            lockedTypeButton(button.type, {x, y}, {x + bw, y + bh});
+            continue;
+        }
         // The highlighted button grows and is opaque; the others are faded.
         const float grow = (button.scale - 1) * bh / 2;
         ImGui::SetCursorScreenPos({x - grow, y - grow});
@@ -145,6 +154,7 @@ float Hud::buildingMenuTypes(ImVec2 at, float width, int columns) {
                               : !cs.canAfford(button.type)                ? TypeLook::unaffordable
                                                                           : TypeLook::buildable;
         typeButtonFace(button.type, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), look);
+        markTarget("typeButton:" + std::to_string(button.type));
         if (pressed) {
             cs.bldIconPop(button.type);
             cs.selectBld(button.type);
@@ -221,7 +231,10 @@ void Hud::buildingMenuInfo(ImVec2 at, float width, float height) {
         return;
     }
     ImGui::SetCursorScreenPos(bp);
-    if (richButton("##buildType", "<b>Build</b>", bs, true, 36, IM_COL32(190, 214, 160, 255))) {
+    const bool buildPressed =
+        richButton("##buildType", "<b>Build</b>", bs, true, 36, IM_COL32(190, 214, 160, 255));
+    markTarget("buildTypeButton");
+    if (buildPressed) {
         cs.build();
     }
 }

@@ -142,6 +142,7 @@ void Hud::worldButtons() {
         beginPanel("worldButton", pos, {b, b}, style::panelDark);
         ImGui::SetCursorScreenPos(pos);
         const bool pressed = tapArea("##world", {b, b});
+        markTarget("worldButton");
         ImDrawList* d = ImGui::GetWindowDrawList();
         const ImVec2 a{pos.x + b * 0.16f, pos.y + b * 0.2f};
         const float w = b * 0.68f, h = b * 0.6f;

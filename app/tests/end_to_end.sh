@@ -3,6 +3,7 @@
 # screenshot that shows the top bar, the ground and a building; the world map opened, a city
 # selected on it and the city shown again.
 source "$(dirname "$0")/window_session.sh"
+past_tutorial=(--script "$(dirname "$0")/views/past_tutorial.nc")
 
 # 1. The script mode runs driver commands inside the game before its first frame.
 cat >"$work/script.nc" <<'SCRIPT'
@@ -19,7 +20,7 @@ hut() {
     click 965 679 # build
     click 636 674 # confirm
 }
-open_game --data-dir "$work/data" --size 1280x720 --screenshot "$work/city.png" --frames 840
+open_game --data-dir "$work/data" "${past_tutorial[@]}" --size 1280x720 --screenshot "$work/city.png" --frames 840
 click 31 687      # the build button opens the building menu
 click 148 487     # its "Housing" tab
 hut               # the menu comes back after each placement
@@ -53,7 +54,7 @@ expect /ui/panels/worldMap/mapShown false
 expect /ui/panels/worldMap/worldButtonShown true
 SCRIPT
 world_click() { click "$1" "$2"; sleep 0.6; }  # past the fade and the open-close guard
-open_game --data-dir "$work/data-world-open" --size 1280x720 --screenshot "$work/world_open.png" \
+open_game --data-dir "$work/data-world-open" "${past_tutorial[@]}" --size 1280x720 --screenshot "$work/world_open.png" \
     --frames 240 --check "$work/world_open.nc"
 world_click 100 684  # the world map's corner button, beside the build button
 world_click 593 573  # Gebtu
@@ -61,7 +62,7 @@ close_game
 grep -q '"playCitySelection"' "$work/game.log" || {
     echo "no city-selection sound was played:"; cat "$work/game.log"; exit 1; }
 "$check" --world "$work/world_open.png" 593 573
-open_game --data-dir "$work/data-world-closed" --size 1280x720 \
+open_game --data-dir "$work/data-world-closed" "${past_tutorial[@]}" --size 1280x720 \
     --screenshot "$work/world_closed.png" --frames 300 --check "$work/world_closed.nc"
 world_click 100 684
 world_click 593 573

@@ -23,7 +23,8 @@ case $4 in
 time_controls)
     # A click on the top bar leaves the time button in front of it, and the button still works.
     echo "expect /time/play false" >"$work/time.nc"
-    open_game --data-dir "$work/data" --frames 240 --check "$work/time.nc"
+    open_game --data-dir "$work/data" --frames 240 --script "$views/past_tutorial.nc" \
+        --check "$work/time.nc"
     click 600 20
     click 1060 28
     close_game
@@ -142,7 +143,8 @@ menu_pictures)
 storage_stub)
     # The storage panel's tab closes it to a strip that still shows the stock and its bar
     # upright, not an empty stub with the goods and buttons cut off.
-    open_game --data-dir "$work/data" --frames 150 --screenshot "$work/closed.png"
+    open_game --data-dir "$work/data" --frames 150 --script "$views/past_tutorial.nc" \
+        --screenshot "$work/closed.png"
     click 210 214
     close_game
     "$check" --papyrus "$work/closed.png" 25 100 33 350 0 100
@@ -151,7 +153,7 @@ take_worker_none)
     # With no building to take a worker from, the take-worker panel says so in a line instead of
     # standing empty.
     echo "call ConstructionScript.openTakeWorkerPanel" >"$work/take.nc"
-    "$game" --data-dir "$work/data" --script "$work/take.nc" --screenshot "$work/take.png" \
+    "$game" --data-dir "$work/data" --script "$views/past_tutorial.nc" --script "$work/take.nc" --screenshot "$work/take.png" \
         --frames 30 >"$work/take.log" 2>&1
     "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
     ;;

@@ -27,8 +27,9 @@ constexpr std::array<CategoryLook, 4> categoryLooks{{
 
 // The tutorial opens the other categories from this step on.
 constexpr int firstStepWithAllCategories = 4;
-// Until after this step the tutorial keeps the world map button hidden.
-constexpr int lastStepWithoutWorldButton = 10;
+// The tutorial opens the world map button at this step: from then on closing the menu brings it
+// back, as the steps that follow send the player to the world map.
+constexpr int firstStepWithWorldButton = 9;
 
 BldCategoryView category(std::initializer_list<int> types) {
     BldCategoryView view;
@@ -123,7 +124,7 @@ void ConstructionScript::closeBldCatPanel(bool withSound) {
     }
     const auto& tutorial = *TutorialScript::r;
     auto& corner = WorldScript::r->cornerUI;
-    if (!tutorial.tutorialActive || tutorial.currentStep > lastStepWithoutWorldButton) {
+    if (!tutorial.tutorialActive || tutorial.currentStep >= firstStepWithWorldButton) {
         corner.worldButtonShown = true;
     }
     corner.buildButtonShown = true;

@@ -17,6 +17,7 @@ inline constexpr int noSelection = 99;  // no type selected, no category open, n
 struct BldTypeButtonView {
     int type = 0;
     bool shown = true;
+    bool locked = false;  // kept out by the tutorial until a step opens it: shown as locked
     float scale = 1;
     int alpha = 120;  // out of 255; the highlighted button is opaque
 };

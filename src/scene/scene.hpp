@@ -64,6 +64,8 @@ class Scene {
 
   private:
     void connectManagers();
+    // What the tutorial reads and opens of the city, the world and the campaign.
+    void connectTutorial();
 
     platform::Services services_;
 

@@ -74,6 +74,8 @@ void Scene::connectManagers() {
     };
     walkers.handlers.clockRunning = [&time] { return time.play; };
 
+    connectTutorial();
+
     ui.handlers.outputTypeOf = [&construction](std::uint8_t type) -> const std::string& {
         static const std::string none;
         const auto& types = construction.bldTypes;

@@ -86,9 +86,12 @@ TEST_F(CampaignMenusTest, TheEpisodePanelPagesAndButtons) {
     startCampaign("Abdju campaign");
     auto& panel = global().episodePanel;
     EXPECT_TRUE(panel.fillerShown);
-    EXPECT_TRUE(TimeScript::r->play);
+    // The first start left the clock under the tutorial's welcome: the start page keeps it held
+    // until it is closed.
+    EXPECT_FALSE(TimeScript::r->play);
     global().closeEpisodePanel();
     EXPECT_FALSE(panel.shown);
+    EXPECT_TRUE(TimeScript::r->play);
 
     global().openEpisodePanel("player");
     EXPECT_FALSE(panel.mainButton.shown);

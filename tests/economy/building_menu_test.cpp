@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "campaign/global_script.hpp"
 #include "economy_fixture.hpp"
@@ -251,13 +252,16 @@ TEST_F(BuildingMenuTest, OpeningAndClosingTheMenuSwapsTheCornerButtons) {
     cs().closeBldCatPanel(true);  // already shut: nothing
     EXPECT_EQ(SoundScript::r->played.size(), 1u);
 
-    // Early in the tutorial the world map button stays away.
+    // Early in the tutorial the world map button stays away; once the steps have opened it,
+    // the menu brings it back, as the gift and the trade ask for the world map.
     TutorialScript::r->tutorialActive = true;
-    TutorialScript::r->currentStep = 10;
-    cs().openBldCatPanel();
-    cs().closeBldCatPanel(false);
-    EXPECT_FALSE(corner.worldButtonShown);
-    EXPECT_TRUE(corner.buildButtonShown);
+    for (const auto& [step, worldButton] : {std::pair{8, false}, std::pair{9, true}}) {
+        TutorialScript::r->currentStep = step;
+        cs().openBldCatPanel();
+        cs().closeBldCatPanel(false);
+        EXPECT_EQ(corner.worldButtonShown, worldButton) << step;
+        EXPECT_TRUE(corner.buildButtonShown);
+    }
     EXPECT_EQ(SoundScript::r->played.size(), 1u);
 }
 

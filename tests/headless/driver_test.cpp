@@ -51,6 +51,8 @@ using DriverTest = nc::test::DriverScriptTest;
 TEST_F(DriverTest, PlaysTheClockAndTheStore) {
     const int status = run(R"(
 start
+call TutorialScript.leaveTutorial
+call TimeScript.returnPausePlay
 call TimeScript.loadTime 0
 call TimeScript.pausePlay
 tick 40
@@ -169,10 +171,11 @@ TEST_F(DriverTest, DumpPrintsOneLineOfJson) {
     ASSERT_EQ(run("start\ndump /time\ndump\n"), Driver::finished) << err.str();
     const std::string text = out.str();
     const auto firstLine = text.substr(0, text.find('\n'));
+    // A first start holds the clock under the tutorial's welcome.
     EXPECT_EQ(
         firstLine,
         "{\"totalDays\":0,\"totalMonths\":0,\"totalYears\":0,\"currentMonth\":1,"
-        "\"currentDay\":1,\"play\":true,\"oldPlay\":true,\"forced\":false,\"timeSpeed\":0.3}");
+        "\"currentDay\":1,\"play\":false,\"oldPlay\":true,\"forced\":true,\"timeSpeed\":0.3}");
     EXPECT_NE(text.find("\"audio\":{\"played\":"), std::string::npos);
 }
 

@@ -18,9 +18,11 @@ class TapCommandsTest : public nc::test::DriverScriptTest {
 };
 
 // A finished hut at (44, 28) in Abdju, with the materials to upgrade it, over the tutorial's
-// starting stock (30 bricks).
+// starting stock (30 bricks), once the tutorial is left.
 const std::string cityWithAHut = R"(
 start
+call TutorialScript.leaveTutorial
+call TimeScript.returnPausePlay
 call ConstructionScript.enterCity "Abdju"
 call InventoryScript.changeTreasury 600 true
 call InventoryScript.changeStockpileCap 400 true
@@ -76,7 +78,7 @@ expect /construction/currentLb "44 28"
 
 TEST_F(TapCommandsTest, CollectOnlyWhereAPopUpShows) {
     EXPECT_EQ(run(cityWithAHut + "collect \"44 28\"\n"), Driver::scriptError);
-    EXPECT_EQ(err.str(), "error: line 13: the building \"44 28\" shows no collect pop-up\n");
+    EXPECT_EQ(err.str(), "error: line 15: the building \"44 28\" shows no collect pop-up\n");
 
     // An empty pop-up is tapped away.
     EXPECT_EQ(run(cityWithAHut + "call UIScript.newCollectPop \"44 28\"\ncollect \"44 28\"\n"

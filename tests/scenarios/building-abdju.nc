@@ -1,7 +1,9 @@
 # An empty Abdju: houses, a market, a well, farms and a quarry where they fit, refusals where
 # they do not, and the roads and service zones read back from the tiles.
 start
-call GlobalScript.resetGame               # leave the tutorial for a bare city
+call TutorialScript.leaveTutorial         # leave the tutorial for a bare city
+call TimeScript.returnPausePlay           # and the pause its welcome holds
+call GlobalScript.resetGame
 call ConstructionScript.enterCity "Abdju"
 call InventoryScript.changeTreasury 600 true
 call InventoryScript.changeStockpileCap 400 true

@@ -1,6 +1,8 @@
 # A year of an empty city: the calendar, the pause, the speed, the store and its panels.
 start
-call GlobalScript.resetGame               # leave the tutorial for a bare city
+call TutorialScript.leaveTutorial         # leave the tutorial for a bare city
+call TimeScript.returnPausePlay           # and the pause its welcome holds
+call GlobalScript.resetGame
 call TimeScript.loadTime 0
 tick 15
 dump /time

@@ -1,7 +1,9 @@
 # A civic center in Abdju: hiring, an expansion that keeps the advisors, the extra tax and an
 # imperial action, with their refusals and cooldowns.
 start
-call GlobalScript.resetGame               # leave the tutorial for a bare city
+call TutorialScript.leaveTutorial         # leave the tutorial for a bare city
+call TimeScript.returnPausePlay           # and the pause its welcome holds
+call GlobalScript.resetGame
 call ConstructionScript.enterCity "Abdju"
 call InventoryScript.changeTreasury 200 true
 call InventoryScript.changeStockpileCap 400 true

@@ -2,7 +2,9 @@
 # floating changes, the sound switches and their keys.
 settings musicOff 1
 start
-call GlobalScript.resetGame               # leave the tutorial for a bare city
+call TutorialScript.leaveTutorial         # leave the tutorial for a bare city
+call TimeScript.returnPausePlay           # and the pause its welcome holds
+call GlobalScript.resetGame
 expect /ui/panels/soundSettings/musicSettingText "Music   OFF"
 expect /ui/panels/soundSettings/musicVolume 0
 call UIScript.infoBox "Not enough gold!" 0 0

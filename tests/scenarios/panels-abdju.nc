@@ -1,6 +1,8 @@
 # The building menu, a building's details panel and the deposit panel in Abdju: the menu's texts
 # and blocker, a hut and a brickyard opened by taps, the store's redraw and the deposits.
 start
+call TutorialScript.leaveTutorial         # leave the tutorial for a bare city
+call TimeScript.returnPausePlay           # and the pause its welcome holds
 call GlobalScript.resetGame
 call ConstructionScript.enterCity "Abdju"
 call InventoryScript.changeTreasury 300 true

@@ -3,7 +3,9 @@
 # market's reach, taxes and goods wait in their buildings, and the hut that lacks everything is
 # abandoned once the episode is a year old, which takes the stone quarry's worker away.
 start
-call GlobalScript.resetGame               # leave the tutorial for a bare city
+call TutorialScript.leaveTutorial         # leave the tutorial for a bare city
+call TimeScript.returnPausePlay           # and the pause its welcome holds
+call GlobalScript.resetGame
 call ConstructionScript.enterCity "Abdju"
 call InventoryScript.changeTreasury 600 true
 call InventoryScript.changeStockpileCap 400 true

@@ -87,6 +87,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
     registerTradeOperations(registry_);
+    registerTutorialOperations(registry_);
     registerEventOperations(registry_);
     registerRefusalOperations(registry_);
 }

@@ -92,6 +92,7 @@ void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
 void registerTradeOperations(OperationRegistry& registry);
+void registerTutorialOperations(OperationRegistry& registry);
 // The episode's scripted events, the quarter's random events and the reminders.
 void registerEventOperations(OperationRegistry& registry);
 // The questions the buttons ask before they act: printed as null when the action would go ahead.

@@ -23,5 +23,7 @@ template <class V>
 void campaignFlowPanels(V& v);
 template <class V>
 void tradePanels(V& v);
+template <class V>
+void tutorialPanels(V& v);
 
 }  // namespace nc::headless

@@ -17,6 +17,7 @@ void describePanels(V& v) {
     buildingPanels(v);
     campaignFlowPanels(v);
     tradePanels(v);
+    tutorialPanels(v);
 }
 
 }  // namespace

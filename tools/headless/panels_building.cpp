@@ -14,6 +14,7 @@ template <class V>
 void typeButton(V& v, const BldTypeButtonView& button) {
     v("type", [&] { return button.type; });
     v("shown", [&] { return button.shown; });
+    v("locked", [&] { return button.locked; });
     v("scale", [&] { return button.scale; });
     v("alpha", [&] { return button.alpha; });
 }

@@ -1,6 +1,8 @@
 # The battle screen mid-fight: the player's five axemen and three archers attack Lahun's two
 # defences, four axemen and three archers; the first defence has fallen. 8 frames show a blow's
 # number on its flight.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeAxemen 4
 call InventoryScript.changeArchers 3
 call TimeScript.forcePause

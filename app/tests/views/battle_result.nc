@@ -1,5 +1,7 @@
 # The battle screen at its end: Lahun's raiders beaten at the city's defences, the banner grown
 # to full size (12 frames or more; it shrinks away after 4 s) and the main button reading "Close".
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeAxemen 3
 call InventoryScript.changeArchers 2
 call TimeScript.forcePause

@@ -1,4 +1,6 @@
 # The details panel of a finished hut, and the take-worker panel of an unstaffed clay pit beside it.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeTreasury 200 true
 call InventoryScript.changeStockpile "clay" 30 true
 call InventoryScript.changeStockpile "brick" 30 true

@@ -1,4 +1,6 @@
 # The building menu on its production list, with a grain farm chosen, over a few finished buildings.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeTreasury 200 true
 call InventoryScript.changeStockpile "clay" 30 true
 place "Hut" 24 12

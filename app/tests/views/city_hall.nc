@@ -1,4 +1,6 @@
 # A finished civic center with its details panel, the city-hall panel and the hiring panel with the merchant chosen.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeTreasury 300 true
 call InventoryScript.changeStockpile "clay" 60 true
 call InventoryScript.changeStockpile "brick" 60 true

@@ -1,4 +1,6 @@
 # The thirty buildings with every panel up: pop-ups, the pause panel, the throw panel, a floating change, a threat message and the help box.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeTreasury 20000 true
 call InventoryScript.changeStockpileCap 2000 true
 call InventoryScript.changeStockpile "clay" 300 true

@@ -2,6 +2,8 @@
 settings "Zawty done" 1
 settings "Qoseir done" 1
 settings "Abu done" 1
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call GlobalScript.openMenuScreen
 call GlobalScript.openSandboxMenu
 call GlobalScript.selectSandboxCity "Qoseir"

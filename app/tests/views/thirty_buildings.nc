@@ -1,5 +1,7 @@
 # A small thriving town in Zawty: thirty-one buildings, every household housed near a well and
 # a market and employed, a few months on. Run with --frames 100 so that the buildings have risen.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeTreasury 3000 true
 call InventoryScript.changeStockpileCap 300 true
 call InventoryScript.changeStockpile "clay" 150 true

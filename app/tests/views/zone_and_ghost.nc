@@ -1,4 +1,6 @@
 # The thirty buildings with the market zone shown, a ghost market, a message and an announcement.
+call TutorialScript.leaveTutorial   # a city past the tutorial
+call TimeScript.returnPausePlay     # and the pause its welcome held
 call InventoryScript.changeTreasury 20000 true
 call InventoryScript.changeStockpileCap 2000 true
 call InventoryScript.changeStockpile "clay" 300 true
