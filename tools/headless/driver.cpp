@@ -77,6 +77,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerPresentationOperations(registry_);
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
+    registerWarOperations(registry_);
     registerWorkforceOperations(registry_);
     registerCityHallOperations(registry_);
     registerCollectionOperations(registry_);

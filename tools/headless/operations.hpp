@@ -81,6 +81,7 @@ void registerCoreOperations(OperationRegistry& registry);
 void registerPresentationOperations(OperationRegistry& registry);
 void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
+void registerWarOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);
 void registerCityHallOperations(OperationRegistry& registry);
 void registerCollectionOperations(OperationRegistry& registry);
