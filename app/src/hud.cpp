@@ -140,6 +140,7 @@ void Hud::draw(int width, int height, double seconds) {
         throwPanel();
         pausePanel();
         messages();
+        dispatchPanel();
     }
     // The story pages stand over everything, the main screen or not.
     if (!menu) {
