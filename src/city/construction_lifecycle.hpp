@@ -20,6 +20,10 @@ inline bool trainsSoldiers(int type) {
     return type == bld::barracks || type == bld::archeryRange;
 }
 
+// A barracks or archery range whose trained soldier was collected into the army: a soldier
+// still waiting on its collect pop-up has not joined.
+bool soldierJoined(const LocalBuilding& lb);
+
 // Types that always show their one look, whatever their model holds.
 inline bool keepsOneLook(int type) {
     return isCivicCenter(type) || type == bld::smallPyramid || type == bld::palace ||

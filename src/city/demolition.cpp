@@ -23,13 +23,10 @@ void refund(const std::string& type, int amount) {
     store.changeStockpile(type, fits, true);
 }
 
-// A barracks or archery range holding a trained soldier takes it out of the army. A soldier
-// still waiting on its collect pop-up never joined, and the army cannot go below nobody.
+// A barracks or archery range holding a trained soldier takes it out of the army; the army
+// cannot go below nobody.
 void dismissBoundSoldier(const LocalBuilding& lb) {
-    if (lb.storedProduce == 0 || !trainsSoldiers(lb.type)) {
-        return;
-    }
-    if (const BldPop* pop = UIScript::r->findBldPop(lb.id); pop && pop->collectShown) {
+    if (!soldierJoined(lb)) {
         return;
     }
     auto& store = *InventoryScript::r;
@@ -45,6 +42,14 @@ void eraseById(std::vector<LbRef>& list, const std::string& id) {
 }
 
 }  // namespace
+
+bool soldierJoined(const LocalBuilding& lb) {
+    if (lb.storedProduce == 0 || !trainsSoldiers(lb.type)) {
+        return false;
+    }
+    const BldPop* pop = UIScript::r->findBldPop(lb.id);
+    return !pop || !pop->collectShown;
+}
 
 void ConstructionScript::updateDemolishPrice() {
     removeBldCost = demolishbrick = demolishstone = demolishSculpture = 0;

@@ -14,6 +14,8 @@ void worldPanels(V& v);
 template <class V>
 void warPanels(V& v);
 template <class V>
+void battlePanels(V& v);
+template <class V>
 void cityHallPanels(V& v);
 template <class V>
 void goalPanels(V& v);

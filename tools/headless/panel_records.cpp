@@ -12,6 +12,7 @@ void describePanels(V& v) {
     interfacePanels(v);
     worldPanels(v);
     warPanels(v);
+    battlePanels(v);
     cityHallPanels(v);
     goalPanels(v);
     buildingPanels(v);
