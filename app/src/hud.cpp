@@ -144,6 +144,7 @@ void Hud::draw(int width, int height, double seconds) {
     }
     // The story pages stand over everything, the main screen or not.
     if (!menu) {
+        battleScreen();
         episodePanel();
         resetEpPanel();
         challengesPanel();

@@ -90,6 +90,8 @@ class Hud {
     // The question before a campaign or sandbox that has a save starts anew.
     void restartConfirmation();
     void gameOverPanel();
+    // The battle over the whole window: both armies' groups, the flying blows, the result.
+    void battleScreen();
     void challengesPanel();
     // The top bar's button that opens the history page, at `at`, as high as the bar.
     void historyButton(ImVec2 at, float height);

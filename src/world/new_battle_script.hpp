@@ -40,7 +40,7 @@ class NewBattleScript {
 
     BattleScreenView battleUI;
     std::string helpText =
-        "<b>How a battle is fought</b>\n<size=28>The groups strike in turn: your archers and "
+        "<b>How a battle is fought</b>\nThe groups strike in turn: the attackers' archers and "
         "axemen, then the defenders' archers and axemen. Each blow falls on the unit in front of "
         "a group, and what it deals beyond that unit's last hit point is lost. The defences stand "
         "before the defenders and take the attackers' blows first; while they stand, the "
