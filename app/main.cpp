@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game.hpp"
+#include "map_editor.hpp"
 
 int main(int argc, char** argv) {
     nc::app::GameOptions options;
@@ -12,6 +13,15 @@ int main(int argc, char** argv) {
         const bool help = message == nc::app::gameUsage();
         (help ? std::cout : std::cerr) << message;
         return help ? 0 : 2;
+    }
+    if (!options.mapEditor.empty()) {
+        nc::app::MapEditor editor(options);
+        std::string error;
+        if (!editor.open(error)) {
+            std::cerr << "nilecrest: " << error << "\n";
+            return 1;
+        }
+        return editor.run();
     }
     nc::app::Game game(options);
     std::string error;

@@ -7,7 +7,6 @@
 #include "building_models.hpp"
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
-#include "core/inventory_script.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/walker_script.hpp"
 #include "view_chunks.hpp"
@@ -376,20 +375,18 @@ void CityRenderer::drawPeopleAndShips() {
 }
 
 void CityRenderer::drawGreatProject() {
-    const auto& blocks = ConstructionScript::r->cityScene.greatProjectBlocks;
+    // Drawn from the project's own record, so a block stands exactly when the rules say it does
+    // and rises as its animation moves it.
+    const auto& blocks = GlobalScript::r->greatProjectContainer.blocks;
     if (blocks.empty()) {
         return;
     }
-    const float progress = InventoryScript::r->items.greatProjProgress / 100.0f;
-    const float n = static_cast<float>(blocks.size());
     Mesh m;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto& b = blocks[i];
-        const float rise = std::clamp(progress * n - static_cast<float>(i), 0.0f, 1.0f);
-        // The laid-out ground plan shows before the first block rises.
-        m.box(v(b.position), {b.size.x, 0.03f, b.size.z}, rgb(200, 184, 150));
-        if (rise > 0) {
-            m.box(v(b.position), {b.size.x, b.size.y * rise, b.size.z}, rgb(236, 226, 200));
+    for (const auto& b : blocks) {
+        // The laid-out ground plan shows before its block rises.
+        m.box(v(b.restPosition), {b.size.x, 0.03f, b.size.z}, rgb(200, 184, 150));
+        if (b.shown) {
+            m.box(v(b.position), v(b.size), rgb(236, 226, 200));
         }
     }
     shader_.setModel(glm::mat4(1));

@@ -15,6 +15,9 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "driver.hpp"
+#include "gl_window.hpp"
+#include "gpu.hpp"
+#include "layout_record.hpp"
 #include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
 #include "presentation/ui_script.hpp"
@@ -26,6 +29,8 @@ namespace nc::app {
 namespace {
 
 constexpr float fontPixels = 26;
+// The least a control may be across to be hit with a finger.
+constexpr float finger = 40;
 constexpr double longestFrame = 0.25;  // a stall never runs the city faster than this
 
 }  // namespace
@@ -38,18 +43,7 @@ Game::~Game() {
     renderer_.reset();
     worldMap_.reset();
     hud_.releasePictures();
-    if (imgui_) {
-        ImGui_ImplOpenGL3_Shutdown();
-        ImGui_ImplSDL2_Shutdown();
-        ImGui::DestroyContext();
-    }
-    if (gl_) {
-        SDL_GL_DeleteContext(gl_);
-    }
-    if (window_) {
-        SDL_DestroyWindow(window_);
-    }
-    SDL_Quit();
+    closeGlWindow(window_, gl_, imgui_);
 }
 
 bool Game::open(std::string& error, int& status) {
@@ -66,6 +60,9 @@ bool Game::open(std::string& error, int& status) {
         return false;
     }
     takeChoices();
+    if (!options_.layoutReport.empty()) {
+        keepLayoutRecord();
+    }
     if (!runScripts(options_.scripts, error, status)) {
         return false;
     }
@@ -110,25 +107,10 @@ void Game::startScene() {
 }
 
 bool Game::openWindow(std::string& error) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                         (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow("Nilecrest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
-    if (!window_) {
-        error = std::string("no window can be opened: ") + SDL_GetError();
+    if (!openGlWindow("Nilecrest", options_.width, options_.height, options_.hidden, window_, gl_,
+                      error)) {
         return false;
     }
-    gl_ = SDL_GL_CreateContext(window_);
-    if (!gl_) {
-        error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
-        return false;
-    }
-    SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     return true;
 }
@@ -152,7 +134,7 @@ bool Game::startInterface(std::string& error) {
     }
     buildingPictures_ = std::make_unique<BuildingPictures>(*renderer_);
     hud_.setBuildingPictures(buildingPictures_.get());
-    UIScript::r->captureScreen = [this] { return capture(true); };
+    UIScript::r->captureScreen = [this] { return capture(); };
     UIScript::r->mainUiHitTest = [](Vec2) { return ImGui::GetIO().WantCaptureMouse; };
     CameraScript::r->screenWidth = width_;
     CameraScript::r->screenHeight = height_;
@@ -296,6 +278,10 @@ void Game::frame(double seconds) {
     }
     renderer_->draw(width_, height_, highlighted_, clock_, rises_);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // Read from the frame just drawn, before it is shown.
+    if (hud_.takeScreenshotNow()) {
+        UIScript::r->takeScreenshot3();
+    }
 }
 
 void Game::drawDiagnostics() {
@@ -334,7 +320,7 @@ int Game::run() {
             if (!options_.screenshot.empty()) {
                 std::vector<std::uint8_t> png;
                 std::string error;
-                if (!platform::encodePng(capture(false), png, error)) {
+                if (!platform::encodePng(capture(), png, error)) {
                     std::cerr << "nilecrest: the screenshot cannot be encoded: " << error << "\n";
                     return 1;
                 }
@@ -353,6 +339,9 @@ int Game::run() {
             if (!runScripts(options_.checks, error, status)) {
                 std::cerr << "nilecrest: " << error << "\n";
             }
+            if (!options_.layoutReport.empty() && !writeLayoutReport()) {
+                status = 1;
+            }
             return status;
         }
         present();
@@ -360,26 +349,25 @@ int Game::run() {
     return 0;
 }
 
+bool Game::writeLayoutReport() const {
+    const auto problems = layoutProblems(*layoutRecord(), readableTextPixels, finger);
+    std::ofstream out(options_.layoutReport);
+    for (const auto& p : problems) {
+        out << p << "\n";
+    }
+    if (!out) {
+        std::cerr << "nilecrest: " << options_.layoutReport.string() << " cannot be written\n";
+        return false;
+    }
+    return problems.empty();
+}
+
 void Game::present() {
     SDL_GL_SwapWindow(window_);
 }
 
-platform::Image Game::capture(bool frontBuffer) const {
-    platform::Image image(width_, height_);
-    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * height_ * 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // GL's rows start at the bottom; the image's at the top.
-    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y) {
-        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(stride * (height_ - 1 - y)), stride,
-                    image.rgba.begin() + static_cast<std::ptrdiff_t>(stride * y));
-    }
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = 255;
-    }
-    return image;
+platform::Image Game::capture() const {
+    return readBackBuffer(width_, height_);
 }
 
 }  // namespace nc::app

@@ -39,8 +39,10 @@ class Game {
     void frame(double seconds);
     // Shows the frame just drawn.
     void present();
+    // The report of --layout-report; false when it has problems or cannot be written.
+    bool writeLayoutReport() const;
     // The picture of the back buffer (the frame just drawn, before it is shown).
-    platform::Image capture(bool frontBuffer) const;
+    platform::Image capture() const;
 
   private:
     // The steps of opening, in their order.

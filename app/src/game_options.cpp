@@ -23,13 +23,18 @@ bool real(const std::string& text, float& value) {
 const char* gameUsage() {
     return "usage: nilecrest [--size WxH] [--ui-scale X] [--quality 1|2|4] [--data-dir DIR]\n"
            "                 [--seed N] [--script FILE] [--screenshot FILE --frames N]\n"
-           "                 [--check FILE --frames N]\n"
+           "                 [--check FILE --frames N] [--layout-report FILE --frames N]\n"
+           "                 [--map-editor CITY]\n"
            "  --script FILE      run headless-driver commands in the game before the first frame\n"
            "                     (given more than once: the files run one after the other)\n"
            "  --screenshot FILE  render --frames N frames, write the last as PNG and exit\n"
            "  --frames N         run N frames and exit\n"
            "  --check FILE       after the last of --frames N frames, run headless-driver\n"
            "                     commands; a failed expect exits with status 1\n"
+           "  --layout-report FILE\n"
+           "                     after the last of --frames N frames, write each text under\n"
+           "                     12 px, control under 40 px and pair of panels over each other\n"
+           "                     to FILE, one a line; exit 1 when there is any\n"
            "  --size WxH         window size in pixels (default 1280x720)\n"
            "  --ui-scale X       size of the panels (default: as last set with + and - or in\n"
            "                     the settings, or fitted to the window)\n"
@@ -37,7 +42,9 @@ const char* gameUsage() {
            "                     4 also shadows (default: as chosen in the settings, else\n"
            "                     from the measured frame rate)\n"
            "  --data-dir DIR     the game's data folder\n"
-           "  --seed N           seed of the game's random source (default 1)\n";
+           "  --seed N           seed of the game's random source (default 1)\n"
+           "  --map-editor CITY  paint the map of CITY (\"assets/map sources/CITY.txt\") instead\n"
+           "                     of playing; saving writes its source, map picture and scene\n";
 }
 
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std::string& message) {
@@ -53,10 +60,14 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
         }
         const std::string& value = args[++i];
         long long n = 0;
-        if (a == "--script") {
+        if (a == "--map-editor") {
+            o.mapEditor = value;
+        } else if (a == "--script") {
             o.scripts.emplace_back(value);
         } else if (a == "--check") {
             o.checks.emplace_back(value);
+        } else if (a == "--layout-report") {
+            o.layoutReport = value;
         } else if (a == "--screenshot") {
             o.screenshot = value;
         } else if (a == "--frames") {
@@ -103,6 +114,10 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
     }
     if (!o.screenshot.empty() && o.frames == 0) {
         message = "nilecrest: --screenshot needs --frames N\n";
+        return false;
+    }
+    if (!o.layoutReport.empty() && o.frames == 0) {
+        message = "nilecrest: --layout-report needs --frames N\n";
         return false;
     }
     if (!o.checks.empty() && o.frames == 0) {

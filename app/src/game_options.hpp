@@ -11,6 +11,7 @@ struct GameOptions {
     std::vector<std::filesystem::path> scripts;  // driver commands run before the first frame
     std::vector<std::filesystem::path> checks;   // and those run after the last of `frames`
     std::filesystem::path screenshot;            // write the last of `frames` frames here and exit
+    std::filesystem::path layoutReport;          // and what in it reads or taps badly here
     int frames = 0;                              // 0: run until the window closes
     int width = 1280;
     int height = 720;
@@ -18,7 +19,8 @@ struct GameOptions {
     int quality = 0;    // 0: the game measures the frame rate and chooses
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
-    bool hidden = false;  // no visible window (the frame benchmark)
+    bool hidden = false;    // no visible window (the frame benchmark)
+    std::string mapEditor;  // a city: open the map painter on its map instead of the game
 };
 
 // Reads the command line; false with a message for anything it does not understand.

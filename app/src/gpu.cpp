@@ -229,4 +229,22 @@ void WorldShader::setTint(glm::vec4 tint, glm::vec3 glow) const {
     glUniform3fv(glow_, 1, glm::value_ptr(glow));
 }
 
+platform::Image readBackBuffer(int width, int height) {
+    platform::Image image(width, height);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL's rows start at the bottom; the image's at the top.
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(stride * (height - 1 - y)), stride,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(stride * y));
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
 }  // namespace nc::app

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mesh.hpp"
+#include "platform/image.hpp"
 
 namespace nc::app {
 
@@ -15,6 +16,9 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::s
 // A new 2D texture, bound, with its filters (magnified by `filter`, shrunk by `minFilter`, the
 // same when 0) and its wrapping on both axes.
 GLuint newTexture(GLint filter, GLint wrap, GLint minFilter = 0);
+
+// The picture of the back buffer: the frame just drawn, before it is shown, opaque.
+platform::Image readBackBuffer(int width, int height);
 
 // A mesh on the GPU: its distinct vertices and the triangles that index them, so that the
 // corners that faces share are shaded once.

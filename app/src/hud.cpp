@@ -1,4 +1,5 @@
 #include "hud.hpp"
+#include "layout_record.hpp"
 
 #include <imgui_internal.h>
 
@@ -70,6 +71,7 @@ void Hud::beginPanel(const char* id, ImVec2 pos, ImVec2 size, ImU32 background) 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, s(1.5f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {s(8), s(6)});
     beginInDrawOrder(id);
+    recordPanel(id, pos, size);
     // Button labels at the panels' own text size, whatever size the font was loaded at.
     ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
 }
@@ -82,12 +84,14 @@ void Hud::pageCover(const char* id, ImU32 colour) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     beginInDrawOrder(id);
     ImGui::End();
+    recordPage();
     ImGui::PopStyleVar(2);
     ImGui::PopStyleColor();
 }
 
 void Hud::endPanel() {
     space_.take(ImGui::GetWindowPos(), ImGui::GetWindowSize());
+    recordPanelEnd(ImGui::GetWindowPos(), ImGui::GetWindowSize());
     ImGui::End();
     ImGui::PopStyleVar(3);
     ImGui::PopStyleColor(2);
@@ -104,7 +108,9 @@ void Hud::draw(int width, int height, double seconds) {
     height_ = height;
     const float fit =
         std::min(static_cast<float>(width) / 1280.0f, static_cast<float>(height) / 720.0f);
-    scale_ = uiScaleSetting_ > 0 ? uiScaleSetting_ : std::clamp(fit, 0.75f, 2.0f);
+    // Larger than fitted to the window, panels would stand over each other.
+    const float fitted = std::clamp(fit, 0.75f, 2.0f);
+    scale_ = uiScaleSetting_ > 0 ? std::min(uiScaleSetting_, fitted) : fitted;
     ImGui::PushFont(fonts_.regular);
     ImGui::PushStyleColor(ImGuiCol_Button, style::panelDark);
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(236, 214, 172, 255));
@@ -113,6 +119,9 @@ void Hud::draw(int width, int height, double seconds) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, s(6));
     ImGui::GetIO().FontGlobalScale = 1;
     space_.clear();
+    if (LayoutRecord* record = layoutRecord()) {
+        record->clear();
+    }
     // While the menu screen is up it is the whole screen: the city's panels and its story
     // pages wait behind it.
     const bool menu = GlobalScript::r->menuScreen.shown;
@@ -125,6 +134,7 @@ void Hud::draw(int width, int height, double seconds) {
         timeButton();
         episodeButton();
         menuButton();
+        screenshotButton();
         sidePanel();
         buildButton();
         worldButtons();
@@ -141,6 +151,9 @@ void Hud::draw(int width, int height, double seconds) {
         pausePanel();
         messages();
         dispatchPanel();
+    }
+    if (!menu) {
+        screenshotLayer();
     }
     // The story pages stand over everything, the main screen or not.
     if (!menu) {
@@ -167,6 +180,7 @@ void Hud::topBar() {
     const float h = std::max(s(44), finger());
     beginPanel("topBar", {-s(8), -s(8)}, {static_cast<float>(width_) + s(16), h + s(8)},
                style::panel);
+    recordBackdrop();                           // the corner buttons stand on it
     static const int icons[] = {8, 9, 10, 11};  // gold, authority, axemen, archers
     const auto values = lines(inv.topList.text);
     ImDrawList* d = ImGui::GetWindowDrawList();
@@ -199,7 +213,7 @@ void Hud::timeButton() {
     ImGui::PushID("time");
     const ImVec2 at{pos.x + s(8), pos.y + s(6)};
     ImGui::SetCursorScreenPos(at);
-    if (ImGui::InvisibleButton("pausePlay", {bw, bh})) {
+    if (tapArea("pausePlay", {bw, bh})) {
         time.pausePlay();
     }
     ImDrawList* d = ImGui::GetWindowDrawList();
@@ -226,7 +240,7 @@ void Hud::timeButton() {
                      IM_COL32(120, 90, 50, 255), s(2));
     // The speed button: one arrow at normal speed, two when fast.
     ImGui::SetCursorScreenPos({at.x + bw + s(8), at.y});
-    if (ImGui::InvisibleButton("speed", {sw, bh})) {
+    if (tapArea("speed", {sw, bh})) {
         time.changeSpeed();
     }
     const ImVec2 sp = ImGui::GetItemRectMin();
@@ -289,14 +303,14 @@ void Hud::sidePanel() {
     const auto rows = static_cast<int>(goods.size() + columns - 1) / columns;
     const float colW = (w - s(14)) / static_cast<float>(columns);
     const float h = s(8) + rowH * static_cast<float>(rows) + tail - s(8);
-    const ImVec2 tab{std::max(s(22), finger() * 0.8f), std::max(s(48), finger())};
+    const ImVec2 tab{std::max(s(22), finger()), std::max(s(48), finger())};
     const ImVec2 pos{x, s(56)};
     beginPanel("sidePanel", pos, {w + tab.x + s(4), h}, style::panel);
     sidePanelRight_ = pos.x + w + tab.x + s(4);
     ImDrawList* d = ImGui::GetWindowDrawList();
     // The tab that opens and closes the panel.
     ImGui::SetCursorScreenPos({pos.x + w, pos.y + (h - tab.y) / 2});
-    if (ImGui::Button(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
+    if (tapButton(ui.infoPanelOpen ? "<##side" : ">##side", tab)) {
         ui.openCloseInfoPanel();
     }
     if (!ui.infoPanelOpen) {
@@ -326,7 +340,7 @@ void Hud::sidePanel() {
     const float sh = layoutRichText(fonts_, stock, label(28)).y;
     layoutRichText(fonts_, stock, label(28), d, {pos.x + s(14), by + s(14) + (throwH - sh) / 2});
     ImGui::SetCursorScreenPos({pos.x + w - s(24) - throwW, by + s(14)});
-    if (ImGui::Button("##throw", {throwW, throwH})) {
+    if (tapButton("##throw", {throwW, throwH})) {
         inv.openCloseThrowPanel();
     }
     // The throw button: a basket tipping out.
@@ -431,7 +445,7 @@ void Hud::placementControls() {
     ImDrawList* d = ImGui::GetWindowDrawList();
     const auto iconButton = [&](const char* id, ImU32 colour, bool enabled) {
         ImGui::PushStyleVar(ImGuiStyleVar_Alpha, enabled ? 1.0f : 0.45f);
-        const bool pressed = ImGui::Button(id, {b, b});
+        const bool pressed = tapButton(id, {b, b});
         ImGui::PopStyleVar();
         const ImVec2 a = ImGui::GetItemRectMin();
         d->AddRect(a, {a.x + b, a.y + b}, colour, s(6), 0, s(2));

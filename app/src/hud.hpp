@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "building_pictures.hpp"
@@ -41,6 +40,9 @@ class Hud {
     // The building whose collect bubble, as last drawn, lies under a window point (top-left
     // origin, pixels).
     std::optional<std::string> collectBubbleAt(ImVec2 point) const;
+    // A picture asked for in the screenshot mode is taken from the frame after the press, which
+    // is drawn without the mode's own buttons; true once, after that frame is drawn.
+    bool takeScreenshotNow();
 
   private:
     float s(float units) const { return units * scale_; }
@@ -115,6 +117,8 @@ class Hud {
     void dispatchPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();
+    void screenshotButton();
+    void screenshotLayer();
 
     // The menu screen and its pages: the main page, the campaign and sandbox pages and the
     // settings; and the city's button that leads to it.
@@ -180,6 +184,8 @@ class Hud {
     PanelSpace space_;
     CityPictures pictures_;
     bool settingsShown_ = false;  // the menu screen shows the settings page
+    // 2: asked in the frame being drawn; 1: this frame leaves the buttons out for the picture.
+    int screenshotStage_ = 0;
     float uiScaleSetting_ = 0;
     float scale_ = 1;
     int width_ = 1280;

@@ -5,6 +5,7 @@
 #include "construction_time_line.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "world/world_script.hpp"
 
 namespace nc::app {
@@ -35,7 +36,7 @@ void Hud::buildButton() {
     beginPanel("buildButton", pos, {b, b}, style::panelDark);
     ImGui::SetCursorScreenPos(pos);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
-    const bool pressed = ImGui::InvisibleButton("##build", {b, b});
+    const bool pressed = tapArea("##build", {b, b});
     ImGui::PopStyleVar();
     ImDrawList* d = ImGui::GetWindowDrawList();
     if (closing) {
@@ -68,7 +69,8 @@ void Hud::buildingMenu() {
     if (!menu.shown || cs.constructing) {
         return;
     }
-    const float left = s(72);
+    // Right of the close button, which is never less than a finger.
+    const float left = s(8) + tall(56) + s(8);
     const float w = std::min(s(1000), static_cast<float>(width_) - left - s(8));
     const float typesW = std::min(s(560), w * 0.55f);
     const float infoW = w - typesW - s(24);

@@ -4,6 +4,7 @@
 #include "button_tint.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 
 namespace nc::app {
 
@@ -17,7 +18,7 @@ bool Hud::richButton(const char* id, const std::string& text, ImVec2 size, bool 
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, tints.hovered);
         ImGui::PushStyleColor(ImGuiCol_ButtonActive, tints.held);
     }
-    const bool pressed = ImGui::Button(id, size) && enabled;
+    const bool pressed = tapButton(id, size) && enabled;
     if (multiplied) {
         ImGui::PopStyleColor(3);
     }
@@ -35,7 +36,7 @@ bool Hud::richButton(const char* id, const std::string& text, ImVec2 size, bool 
 bool Hud::closeButton(const char* id, ImVec2 topRight) {
     const float b = finger();
     ImGui::SetCursorScreenPos({topRight.x - b, topRight.y});
-    const bool pressed = ImGui::Button(id, {b, b});
+    const bool pressed = tapButton(id, {b, b});
     const ImVec2 a = ImGui::GetItemRectMin();
     ImDrawList* d = ImGui::GetWindowDrawList();
     const float m = b * 0.5f - std::max(s(6), b * 0.2f);  // the cross keeps its size
@@ -46,7 +47,7 @@ bool Hud::closeButton(const char* id, ImVec2 topRight) {
 
 bool Hud::tickButton(const char* id, ImVec2 at, float size) {
     ImGui::SetCursorScreenPos(at);
-    const bool pressed = ImGui::Button(id, {size, size});
+    const bool pressed = tapButton(id, {size, size});
     const ImVec2 a = ImGui::GetItemRectMin();
     const ImVec2 points[] = {{a.x + size * 0.22f, a.y + size * 0.52f},
                              {a.x + size * 0.42f, a.y + size * 0.72f},
@@ -57,7 +58,7 @@ bool Hud::tickButton(const char* id, ImVec2 at, float size) {
 
 bool Hud::crossButton(const char* id, ImVec2 at, float size) {
     ImGui::SetCursorScreenPos(at);
-    const bool pressed = ImGui::Button(id, {size, size});
+    const bool pressed = tapButton(id, {size, size});
     ImDrawList* d = ImGui::GetWindowDrawList();
     d->AddLine({at.x + size * 0.28f, at.y + size * 0.28f},
                {at.x + size * 0.72f, at.y + size * 0.72f}, style::bad, s(5));

@@ -4,6 +4,7 @@
 #include "city/construction_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 
 namespace nc::app {
 
@@ -64,7 +65,7 @@ void Hud::cityHallPanel() {
         const auto& slot = panel.slots[i];
         ImGui::SetCursorScreenPos({pos.x + s(12), y});
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Button("##slot", {inner, slotH - s(6)})) {
+        if (tapButton("##slot", {inner, slotH - s(6)})) {
             cs.openAdvisorPanel(static_cast<int>(i));
         }
         ImGui::PopID();

@@ -6,6 +6,7 @@
 #include "city/construction_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 
 namespace nc::app {
 
@@ -27,7 +28,7 @@ void Hud::episodeButton() {
     const ImVec2 pos{timeButtonLeft_ - b - s(12), s(2)};
     beginPanel("episodeButton", pos, {b, b}, style::panelDark);
     ImGui::SetCursorScreenPos(pos);
-    const bool pressed = ImGui::InvisibleButton("##episode", {b, b});
+    const bool pressed = tapArea("##episode", {b, b});
     ImDrawList* d = ImGui::GetWindowDrawList();
     d->AddRectFilled({pos.x + b * 0.22f, pos.y + b * 0.18f}, {pos.x + b * 0.78f, pos.y + b * 0.82f},
                      IM_COL32(250, 240, 215, 255), s(3));
@@ -101,7 +102,7 @@ void Hud::episodePanel() {
         // The challenges, a medal beside the restart button on the player's page.
         const ImVec2 mp{pos.x + s(24) + bw + s(10), by};
         ImGui::SetCursorScreenPos(mp);
-        if (ImGui::Button("##challengesOpen", {bh, bh})) {
+        if (tapButton("##challengesOpen", {bh, bh})) {
             global.openChallenges();
         }
         const ImVec2 c{mp.x + bh / 2, mp.y + bh * 0.56f};
@@ -208,7 +209,7 @@ void Hud::challengesPanel() {
         const ImVec2 p{pos.x + s(12) + (icon + s(8)) * static_cast<float>(i), y};
         ImGui::SetCursorScreenPos(p);
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::InvisibleButton("##challenge", {icon, icon})) {
+        if (tapArea("##challenge", {icon, icon})) {
             global.openChallenge(challenges[i].key);
         }
         ImGui::PopID();

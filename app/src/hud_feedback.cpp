@@ -5,6 +5,7 @@
 #include "city/construction_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "platform/scheduler.hpp"
 #include "presentation/ui_script.hpp"
 #include "scene/scene.hpp"
@@ -104,7 +105,7 @@ void Hud::messages() {
             layoutRichText(fonts_, card.effectText, effect, d, {x, pos.y + s(10) + bh});
         }
         ImGui::SetCursorScreenPos({pos.x + w - close - s(6), pos.y + s(6)});
-        if (ImGui::Button("##close", {close, close})) {
+        if (tapButton("##close", {close, close})) {
             ui.destroyMessage(card.id);
         }
         const ImVec2 a = ImGui::GetItemRectMin();

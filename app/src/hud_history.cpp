@@ -7,6 +7,7 @@
 #include "campaign/global_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "records/goods.hpp"
 
 namespace nc::app {
@@ -99,7 +100,7 @@ float niceStep(float span, int parts) {
 void Hud::historyButton(ImVec2 at, float height) {
     const float b = finger();
     ImGui::SetCursorScreenPos({at.x, at.y + std::max(0.0f, height - b)});
-    if (ImGui::Button("##history", {b, b})) {
+    if (tapButton("##history", {b, b})) {
         GlobalScript::r->openHistory();
     }
     // A small chart: its axes and a rising line.
@@ -249,7 +250,7 @@ void Hud::historyChart(const HistoryChart& chart, ImVec2 at, ImVec2 size) {
     }
     // A tap picks the month nearest it.
     ImGui::SetCursorScreenPos(p0);
-    if (ImGui::InvisibleButton("##plot", {p1.x - p0.x, p1.y - p0.y})) {
+    if (tapArea("##plot", {p1.x - p0.x, p1.y - p0.y})) {
         const float mx = ImGui::GetIO().MousePos.x;
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < rows.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "campaign/global_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "presentation/ui_script.hpp"
 
 namespace nc::app {
@@ -24,7 +25,7 @@ void Hud::menuButton() {
     const ImVec2 pos{timeButtonLeft_ - 2 * (b + s(12)), s(2)};
     beginPanel("menuButton", pos, {b, b}, style::panelDark);
     ImGui::SetCursorScreenPos(pos);
-    const bool pressed = ImGui::InvisibleButton("##menu", {b, b});
+    const bool pressed = tapArea("##menu", {b, b});
     ImDrawList* d = ImGui::GetWindowDrawList();
     for (int i = 0; i < 3; ++i) {
         const float y = pos.y + b * (0.3f + 0.2f * static_cast<float>(i));

@@ -5,6 +5,7 @@
 #include "city_icons.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "world/world_script.hpp"
 #include "world_map_picture.hpp"
 
@@ -81,7 +82,7 @@ void Hud::cityIcons(ImDrawList* d, const WorldFrame& frame) {
         const float hit = std::max(2 * r, finger());
         ImGui::SetCursorScreenPos({c.x - hit / 2, c.y - hit / 2});
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::InvisibleButton("city", {hit, hit})) {
+        if (tapArea("city", {hit, hit})) {
             icon.local.tap();
         }
         ImGui::PopID();
@@ -156,7 +157,7 @@ void Hud::worldButtons() {
         const ImVec2 pos{s(8), y};
         beginPanel("returnToCity", pos, {b, b}, style::panelDark);
         ImGui::SetCursorScreenPos(pos);
-        const bool pressed = ImGui::InvisibleButton("##city", {b, b});
+        const bool pressed = tapArea("##city", {b, b});
         ImDrawList* d = ImGui::GetWindowDrawList();
         d->AddTriangleFilled({pos.x + b * 0.18f, pos.y + b * 0.48f},
                              {pos.x + b * 0.82f, pos.y + b * 0.48f},
@@ -175,7 +176,7 @@ void Hud::worldButtons() {
         const ImVec2 pos{s(8) + b + s(8), y};
         beginPanel("worldButton", pos, {b, b}, style::panelDark);
         ImGui::SetCursorScreenPos(pos);
-        const bool pressed = ImGui::InvisibleButton("##world", {b, b});
+        const bool pressed = tapArea("##world", {b, b});
         ImDrawList* d = ImGui::GetWindowDrawList();
         const ImVec2 a{pos.x + b * 0.16f, pos.y + b * 0.2f};
         const float w = b * 0.68f, h = b * 0.6f;

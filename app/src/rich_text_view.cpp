@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "layout_record.hpp"
 #include "presentation/rich_text.hpp"
 #include "records/goods.hpp"
 #include "sprite_atlas.hpp"
@@ -214,8 +215,10 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
     // Break the runs into words, icons and gaps, each with its style and width.
     std::vector<Piece> pieces;
     for (const RichRun& run : parseRichText(text)) {
-        const float px =
-            static_cast<float>(run.style.size.value_or(static_cast<int>(label.size))) * label.unit;
+        // However small the panels, a text stays large enough to read on a phone.
+        const float px = std::max(
+            readableTextPixels,
+            static_cast<float>(run.style.size.value_or(static_cast<int>(label.size))) * label.unit);
         const ImU32 color = run.style.color ? fadedAs(*run.style.color, label.color) : label.color;
         ImFont* font = fonts.at(run.style.bold, px);
         switch (run.kind) {
@@ -303,6 +306,7 @@ ImVec2 layoutRichText(const Fonts& fonts, const std::string& text, const RichLab
                     }
                 }
                 draw->AddText(piece.font, piece.px, {x, baseline}, piece.color, piece.text.c_str());
+                recordText({x, baseline}, {piece.width, piece.px}, piece.px, piece.text);
                 if (piece.fakeBold) {
                     draw->AddText(piece.font, piece.px, {x + 1, baseline}, piece.color,
                                   piece.text.c_str());

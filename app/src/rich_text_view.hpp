@@ -19,6 +19,9 @@ struct Fonts {
     // The face to draw `pixels`-high text with: the smallest bake not much smaller than it.
     ImFont* at(bool boldFace, float pixels) const;
 };
+// No text is drawn smaller than this many pixels high.
+constexpr float readableTextPixels = 12;
+
 // Adds the fonts to `atlas`, which is then to be built.
 Fonts loadFonts(ImFontAtlas& atlas, float pixelSize);
 

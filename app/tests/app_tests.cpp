@@ -19,6 +19,7 @@
 #include "campaign/global_script.hpp"
 #include "challenge_pictures.hpp"
 #include "city/construction_script.hpp"
+#include "city/grid.hpp"
 #include "city_icons.hpp"
 #include "construction_time_line.hpp"
 #include "frame_rate.hpp"
@@ -27,6 +28,8 @@
 #include "ground_texels.hpp"
 #include "hud_layout.hpp"
 #include "input_layer.hpp"
+#include "layout_record.hpp"
+#include "map_editor_files.hpp"
 #include "platform/audio.hpp"
 #include "player_settings.hpp"
 #include "presentation/camera_script.hpp"
@@ -102,10 +105,11 @@ TEST(GroundTexels, RoadsPaintTheirSquareOverTheTilesAndLeaveTheRest) {
 TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     GameOptions o;
     std::string message;
-    ASSERT_TRUE(parseGameOptions({"--size", "800x480", "--screenshot", "a.png", "--frames", "12",
-                                  "--script", "s.nc", "--ui-scale", "1.5", "--seed", "7",
-                                  "--quality", "4", "--script", "t.nc", "--check", "c.nc"},
-                                 o, message))
+    ASSERT_TRUE(parseGameOptions(
+        {"--size",     "800x480", "--screenshot", "a.png", "--frames",  "12", "--script", "s.nc",
+         "--ui-scale", "1.5",     "--seed",       "7",     "--quality", "4",  "--script", "t.nc",
+         "--check",    "c.nc",    "--map-editor", "Abdju"},
+        o, message))
         << message;
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
@@ -116,6 +120,7 @@ TEST(GameOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_FLOAT_EQ(o.uiScale, 1.5f);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.quality, 4);
+    EXPECT_EQ(o.mapEditor, "Abdju");
 
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "800"},    {"--size", "10x10"},       {"--frames", "0"},
@@ -206,6 +211,68 @@ TEST_F(RichTextLayout, SmallTextComesFromABakeNearItsSize) {
         EXPECT_LE(font->FontSize, px * 1.25f) << px;
     }
     EXPECT_NE(fonts.at(true, 10.5f), fonts.at(false, 10.5f));
+}
+
+// A painted map is saved whole or not at all: a stone site left on painted water writes nothing,
+// and its fix writes the source, the picture and the scene together.
+TEST(PaintedMap, SavesTheSourcePictureAndSceneTogetherOrNothing) {
+    const auto assets = std::filesystem::temp_directory_path() /
+                        ("nilecrest-painted-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(assets);
+    for (const char* folder : {"map sources", "city maps", "cities"}) {
+        std::filesystem::create_directories(assets / folder);
+    }
+    const std::filesystem::path from(NILECREST_TEST_ASSETS_DIR);
+    std::filesystem::copy_file(from / "map sources" / "Zawty.txt",
+                               assets / "map sources" / "Zawty.txt");
+    PaintedMap map;
+    RegistrationScript painter;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(openPaintedMap(assets, "Zawty", map, painter, problems));
+    const std::string original = map.sourceText;
+
+    painter.img.setPixel(5, 24, waterCol);  // under the western quarry
+    EXPECT_FALSE(savePaintedMap(map, painter, problems));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("Western quarry"), std::string::npos) << problems[0];
+    EXPECT_FALSE(std::filesystem::exists(assets / "city maps" / "Zawty.png"));
+    EXPECT_EQ(map.sourceText, original);
+
+    problems.clear();
+    painter.img.setPixel(5, 24, stoneCol);
+    painter.img.setPixel(20, 30, waterCol);
+    ASSERT_TRUE(savePaintedMap(map, painter, problems)) << problems.at(0);
+    EXPECT_NE(map.sourceText, original);
+    EXPECT_TRUE(std::filesystem::exists(assets / "city maps" / "Zawty.png"));
+    EXPECT_TRUE(std::filesystem::exists(assets / "cities" / "Zawty.json"));
+    std::filesystem::remove_all(assets);
+
+    EXPECT_FALSE(openPaintedMap(assets, "../Zawty", map, painter, problems));
+}
+
+// Each rule of the layout check on its own, and what it forgives: a panel standing on a backdrop,
+// panels of different pages, a shared edge.
+TEST(LayoutProblems, NamesSmallTextsSmallControlsCoveredPanelsAndTextOutsideItsPanel) {
+    const auto box = [](const char* panel, float x0, float y0, float x1, float y1, float px = 0,
+                        int layer = 0, const char* text = "") {
+        return LayoutRecord::Box{panel, {x0, y0}, {x1, y1}, px, layer, text};
+    };
+    LayoutRecord r;
+    r.panels = {box("bar", 0, 0, 800, 40),    box("time", 600, 0, 790, 50),
+                box("a", 0, 60, 200, 200),    box("b", 200, 60, 300, 200),
+                box("c", 150, 150, 250, 300), box("page", 0, 0, 800, 480, 0, 1)};
+    r.backdrops = {"bar"};
+    r.texts = {box("a", 10, 70, 60, 82, 12, 0, "fine"), box("a", 10, 90, 60, 101, 11, 0, "small"),
+               box("b", 250, 70, 320, 82, 12, 0, "long")};
+    r.controls = {box("a", 10, 120, 50, 160), box("a", 60, 120, 160, 150)};
+    const auto problems = layoutProblems(r, 12, 40);
+    const std::vector<std::string> starts = {"text \"small\" is 11 px", "text \"long\" runs out",
+                                             "a control is 30 px", "panels a and c",
+                                             "panels b and c"};
+    ASSERT_EQ(problems.size(), starts.size()) << problems.at(0);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_EQ(problems[i].rfind(starts[i], 0), 0u) << problems[i];
+    }
 }
 
 TEST(ConstructionTimeLine, StandsOnOneLineAndVanishesForNoWait) {

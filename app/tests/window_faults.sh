@@ -155,6 +155,19 @@ take_worker_none)
         --frames 30 >"$work/take.log" 2>&1
     "$check" --papyrus "$work/take.png" 715 122 910 140 0 3300
     ;;
+screenshot_mode)
+    # The camera button hides the panels; the picture taken then shows the city alone, without
+    # the top bar and without the mode's own buttons.
+    echo "expect /ui/panels/screenshotUi/shown true" >"$work/mode.nc"
+    open_game --data-dir "$work/data" --frames 240 --check "$work/mode.nc"
+    click 844 24
+    click 521 664
+    close_game
+    shot="$work/data/screenshots/test123.png"
+    [ -f "$shot" ] || { echo "no picture was written to $shot"; cat "$work/game.log"; exit 1; }
+    "$check" --papyrus "$shot" 400 630 880 705 0 100
+    "$check" --papyrus "$shot" 0 0 1280 38 0 200
+    ;;
 *)
     echo "no such case: $4"; exit 2
     ;;

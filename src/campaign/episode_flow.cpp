@@ -141,11 +141,6 @@ void GlobalScript::applyEpisode(bool fromLoad) {
         if (episode.index == 0) {
             InventoryScript::r->setStartingInventory(episode);
         }
-        for (EpisodeModifier& modifier : episode.modifiers) {
-            if (modifier.month == -1) {
-                applyEpisodeModifier(modifier);
-            }
-        }
         episode.epStartMonth = TimeScript::r->totalMonths;
     }
     history.enter(episode.cityName, TimeScript::r->totalMonths);
@@ -169,6 +164,16 @@ void GlobalScript::applyEpisode(bool fromLoad) {
                 world.openCityPanel(player->index);
             } else {
                 world.currentCityIndex = player->index;
+            }
+        }
+    }
+
+    // The episode's opening events act on its world as installed above: a raid planned now is
+    // not wiped by the first episode's fresh conflict record, nor held back by the last game's.
+    if (!fromLoad) {
+        for (EpisodeModifier& modifier : episode.modifiers) {
+            if (modifier.month == -1) {
+                applyEpisodeModifier(modifier);
             }
         }
     }

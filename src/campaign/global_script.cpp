@@ -4,9 +4,6 @@ namespace nc {
 
 GlobalScript* GlobalScript::r = nullptr;
 
-// The scripted events of an episode arrive with the world; until then none fires.
-void GlobalScript::checkEpisodeModifiers() {}
-
 void GlobalScript::midMonthlyEvents() {
     checkgoals();
     checkChallenges();

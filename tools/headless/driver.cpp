@@ -85,6 +85,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerGoalOperations(registry_);
     registerPanelOperations(registry_);
     registerFlowOperations(registry_);
+    registerEventOperations(registry_);
     registerRefusalOperations(registry_);
 }
 

@@ -89,6 +89,8 @@ void registerCollectionOperations(OperationRegistry& registry);
 void registerGoalOperations(OperationRegistry& registry);
 void registerPanelOperations(OperationRegistry& registry);
 void registerFlowOperations(OperationRegistry& registry);
+// The episode's scripted events, the quarter's random events and the reminders.
+void registerEventOperations(OperationRegistry& registry);
 // The questions the buttons ask before they act: printed as null when the action would go ahead.
 void registerRefusalOperations(OperationRegistry& registry);
 

@@ -164,6 +164,7 @@ call ConstructionScript.monthlyUpdates
 call ConstructionScript.finishAllConst
 advance 2
 call CameraScript.setStartCam "Zawty"
+call ConstructionScript.openBldCatPanel
 call UIScript.newCollectPop "24 12"
 call UIScript.newAlertPop "27 12"
 call UIScript.newCollectPop "33 12"
