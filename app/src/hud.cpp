@@ -155,6 +155,7 @@ void Hud::draw(int width, int height, double seconds) {
         pausePanel();
         messages();
         tutorialPanels();
+        dispatchPanel();
     }
     if (!menu) {
         screenshotLayer();

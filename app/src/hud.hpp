@@ -124,6 +124,8 @@ class Hud {
     // Beside the city panel: the interaction panel with its gifts, demands, attack, break-free
     // and expedition controls.
     void interactionPanel();
+    // The army's orders: the attack, both sides' forces, raid or conquest, march or stay.
+    void dispatchPanel();
     // The corner buttons between the city and the world map.
     void worldButtons();
     void screenshotButton();
@@ -171,6 +173,8 @@ class Hud {
     // is a finger wide; `at` is its top-right corner, so that it fits a panel's corner.
     bool closeButton(const char* id, ImVec2 topRight);
     bool tickButton(const char* id, ImVec2 at, float size);
+    // The tick's counterpart: a square button with a cross, to refuse or cancel.
+    bool crossButton(const char* id, ImVec2 at, float size);
     enum class Answer { none, yes, no };
     // A small page in the window's middle with `question` over a tick and a cross; nothing else
     // takes a tap while it is up.

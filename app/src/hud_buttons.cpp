@@ -56,6 +56,17 @@ bool Hud::tickButton(const char* id, ImVec2 at, float size) {
     return pressed;
 }
 
+bool Hud::crossButton(const char* id, ImVec2 at, float size) {
+    ImGui::SetCursorScreenPos(at);
+    const bool pressed = tapButton(id, {size, size});
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    d->AddLine({at.x + size * 0.28f, at.y + size * 0.28f},
+               {at.x + size * 0.72f, at.y + size * 0.72f}, style::bad, s(5));
+    d->AddLine({at.x + size * 0.72f, at.y + size * 0.28f},
+               {at.x + size * 0.28f, at.y + size * 0.72f}, style::bad, s(5));
+    return pressed;
+}
+
 Hud::Answer Hud::yesNoPanel(const char* id, const std::string& question) {
     const float w = s(300);
     RichLabel l = label(38, w - s(24));
@@ -72,16 +83,9 @@ Hud::Answer Hud::yesNoPanel(const char* id, const std::string& question) {
     if (tickButton("##yes", {pos.x + w / 2 - b - s(10), pos.y + h - b - s(14)}, b)) {
         answer = Answer::yes;
     }
-    const ImVec2 cp{pos.x + w / 2 + s(10), pos.y + h - b - s(14)};
-    ImGui::SetCursorScreenPos(cp);
-    if (tapButton("##no", {b, b})) {
+    if (crossButton("##no", {pos.x + w / 2 + s(10), pos.y + h - b - s(14)}, b)) {
         answer = Answer::no;
     }
-    ImDrawList* d = ImGui::GetWindowDrawList();
-    d->AddLine({cp.x + b * 0.28f, cp.y + b * 0.28f}, {cp.x + b * 0.72f, cp.y + b * 0.72f},
-               style::bad, s(5));
-    d->AddLine({cp.x + b * 0.72f, cp.y + b * 0.28f}, {cp.x + b * 0.28f, cp.y + b * 0.72f},
-               style::bad, s(5));
     endPanel();
     return answer;
 }

@@ -7,6 +7,7 @@
 #include "records/city.hpp"
 #include "records/city_panel_view.hpp"
 #include "records/conflict_data.hpp"
+#include "records/dispatch_panel_view.hpp"
 #include "records/expedition_data.hpp"
 #include "records/interraction.hpp"
 #include "records/view.hpp"
@@ -38,6 +39,7 @@ class WorldScript {
     PanelView cityInterFrame;  // the frame that holds the city panel's interaction panel
     CityInterPanelView cityInterPanel;
     CornerButtonsView cornerUI;
+    DispatchPanelView dispatchPanel;
 
     // Icon pictures by culture, distant land and exploration.
     std::string egyptianIcon = "egyptian";
@@ -138,6 +140,17 @@ class WorldScript {
     void handleBattleOutcome();
     void armyReturns();
     void customRaid(int months, int city);
+    void dispatch();
+    void cancelDispatch();
+    // An enemy conquest by city 2 at once, without warning: a developer's way into a battle.
+    void testNewBattleSystem();
+    // What a battle leaves behind, by its kind; the raid's loot comes home with the army.
+    void playerRaidEffects();
+    void playerConquestEffects();
+    void playerQuellEffects();
+    void aiRaidEffects();
+    void aiConquestEffects();
+    void aiOustEffects();
 
     void midMonthlyEvents();
     void monthlyEvents();

@@ -78,6 +78,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     registerCityOperations(registry_);
     registerWorldOperations(registry_);
     registerWorldMonthOperations(registry_);
+    registerWarOperations(registry_);
     registerBattleOperations(registry_);
     registerDiplomacyOperations(registry_);
     registerWorkforceOperations(registry_);

@@ -83,6 +83,7 @@ void registerCityOperations(OperationRegistry& registry);
 void registerWorldOperations(OperationRegistry& registry);
 // The steps of the world's month, one at a time.
 void registerWorldMonthOperations(OperationRegistry& registry);
+void registerWarOperations(OperationRegistry& registry);
 void registerBattleOperations(OperationRegistry& registry);
 void registerDiplomacyOperations(OperationRegistry& registry);
 void registerWorkforceOperations(OperationRegistry& registry);

@@ -12,6 +12,8 @@ void interfacePanels(V& v);
 template <class V>
 void worldPanels(V& v);
 template <class V>
+void warPanels(V& v);
+template <class V>
 void battlePanels(V& v);
 template <class V>
 void cityHallPanels(V& v);

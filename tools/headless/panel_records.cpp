@@ -11,6 +11,7 @@ void describePanels(V& v) {
     clockAndStorePanels(v);
     interfacePanels(v);
     worldPanels(v);
+    warPanels(v);
     battlePanels(v);
     cityHallPanels(v);
     goalPanels(v);
