@@ -44,6 +44,8 @@ void Hud::worldScreen() {
     ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
     ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(0, 0, 0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    // No padding: a padded window clips its drawing short of the edges, where the city showed.
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::Begin("worldScreen", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
@@ -65,7 +67,7 @@ void Hud::worldScreen() {
         cityIcons(d, frame);
     }
     ImGui::End();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
     ImGui::PopStyleColor();
 }
 
