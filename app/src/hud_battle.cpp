@@ -236,10 +236,18 @@ void Hud::battleScreen() {
         rowW = room;
     }
     float x = (w - rowW) / 2;
+    // The help panel stands over the field: a button below it puts it away, so that the fight
+    // it starts, or the banner it brings, is seen.
+    const auto helpAway = [&] {
+        if (ui.infoPanel.shown) {
+            battle.closeInfo();
+        }
+    };
     if (ui.bribeButton.shown) {
         ImGui::SetCursorScreenPos({x, y});
         if (richButton("##bribe", ui.bribeButton.label, {bribeW, bh}, true, 36)) {
             battle.bribeButtonFunc();
+            helpAway();
         }
         x += bribeW + gap;
     }
@@ -248,6 +256,7 @@ void Hud::battleScreen() {
         if (richButton("##battleMain", "<b>" + ui.mainButton.label + "</b>", {mainW, bh}, true,
                        40)) {
             battle.mainButtonFunc();
+            helpAway();
         }
     }
     const float help = finger();

@@ -83,6 +83,39 @@ panels_opaque)
         "$check" --same "$work/near.png" "$work/far.png" $rect
     done
     ;;
+world_edges)
+    # The world map hides the city to the window's edges: over two views of the city, the
+    # strips beside and below the map's picture are alike pixel for pixel.
+    echo "call CameraScript.newZoom true" >"$work/zoom.nc"
+    for view in near far; do
+        more=()
+        [ "$view" = near ] && more=(--script "$work/zoom.nc" --script "$work/zoom.nc")
+        "$game" --data-dir "$work/data-$view" "${more[@]}" --script "$views/world_map.nc" \
+            --screenshot "$work/$view.png" --frames 40 >"$work/$view.log" 2>&1
+    done
+    for rect in "0 380 44 650" "1236 360 1280 720" "60 700 1220 720"; do
+        # shellcheck disable=SC2086
+        "$check" --same "$work/near.png" "$work/far.png" $rect
+    done
+    ;;
+battle_help)
+    # The first battle opens with its help over the field; "Fight!" there, or a defender's
+    # bribe, puts the help away so that the fight or the banner is seen. Each row: the battle
+    # (type, city, axemen, archers, defences), the button and the stage it leads to.
+    for row in "0 1 0 1 5 640 676 1" "4 1 2 1 2 532 676 2"; do
+        read -r type city axemen archers defences x y stage <<<"$row"
+        printf '%s\n' "call TutorialScript.leaveTutorial" "call TimeScript.returnPausePlay" \
+            "call InventoryScript.changeAxemen 2" "call TimeScript.forcePause" \
+            "call NewBattleScript.prepareBattle $type $city $axemen $archers $defences" \
+            "expect /ui/panels/battle/infoPanelShown true" >"$work/battle.nc"
+        printf '%s\n' "expect /ui/panels/battle/infoPanelShown false" \
+            "expect /ui/panels/battle/stage $stage" >"$work/seen.nc"
+        open_game --data-dir "$work/data-$type" --frames 150 --script "$work/battle.nc" \
+            --check "$work/seen.nc"
+        click "$x" "$y"
+        close_game
+    done
+    ;;
 ghost_visible)
     # Build pressed while the view centre sits on the town's warehouse: the potter's ghost inside
     # it shows through its walls, red.
