@@ -51,6 +51,22 @@ page_history)
 page_menu)
     held menu_screen "expect /ui/panels/campSelection/menuScreenShown true" "${under_page[@]}"
     ;;
+page_tutorial)
+    # The tutorial's explanation holds the pointer as a page does: the build button would open
+    # the building menu under it.
+    held tutorial_large "expect /ui/panels/tutorialLargePanel/shown true" "${under_page[@]}"
+    ;;
+page_tutorial_again)
+    # Its task's "?" brings the explanation back over an open building menu, whose market
+    # button then takes no tap until the explanation is closed.
+    printf '%s\n' "expect /ui/panels/tutorialLargePanel/shown true" \
+        "expect /construction/selectedBld 99" >"$work/again.nc"
+    open_game --data-dir "$work/data" --frames 240 --script "$views/tutorial_arrow.nc" \
+        --check "$work/again.nc"
+    click 309 409
+    click 132 650
+    close_game
+    ;;
 page_closed)
     # Once the page is closed the panels take the pointer again.
     printf '%s\n' "expect /ui/panels/episodePanel/shown false" \
