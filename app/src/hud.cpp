@@ -14,6 +14,7 @@
 #include "hud_style.hpp"
 #include "presentation/ui_script.hpp"
 #include "records/goods.hpp"
+#include "tutorial/tutorial_script.hpp"
 
 namespace nc::app {
 
@@ -137,12 +138,22 @@ void Hud::draw(int width, int height, double seconds) {
         menuButton();
         screenshotButton();
         sidePanel();
-        buildButton();
+        // The building menu and a placement would stand under the tutorial's explanation:
+        // while it is up they wait for its Continue.
+        const auto& tutorial = *TutorialScript::r;
+        const bool explaining =
+            tutorial.tutorialActive && tutorial.tutorialSection.largePanel.shown;
+        const auto waiting = [this, explaining](void (Hud::*draw)()) {
+            ImGui::PushItemFlag(ImGuiItemFlags_Disabled, explaining);
+            (this->*draw)();
+            ImGui::PopItemFlag();
+        };
+        waiting(&Hud::buildButton);
         worldButtons();
         cityPanel();
         interactionPanel();
-        buildingMenu();
-        placementControls();
+        waiting(&Hud::buildingMenu);
+        waiting(&Hud::placementControls);
         buildingPanel();
         smallTradePanel();
         takeWorkerPanel();

@@ -6,6 +6,7 @@
 #include "campaign/global_script.hpp"
 #include "hud.hpp"
 #include "hud_style.hpp"
+#include "layout_record.hpp"
 #include "records/building_types.hpp"
 #include "tutorial/tutorial_script.hpp"
 
@@ -103,9 +104,8 @@ void Hud::tutorialLargePanel() {
     const float h = std::min(maxH, std::max(t.y, picture) + button + margins);
     const ImVec2 pos{(static_cast<float>(width_) - w) / 2,
                      std::max(s(8), (static_cast<float>(height_) - h) / 2)};
-    // Over the city's own panels, as a page is, and like a page the only one to take the
-    // pointer: the building menu and the placement it starts would stand under the explanation.
-    pageCover("tutorialLargeCover", style::clear);
+    // Over the city's own panels, as a page is, yet without taking the taps around it.
+    recordPage();
     beginPanel("tutorialLargePanel", pos, {w, h}, style::panel);
     ImDrawList* d = ImGui::GetWindowDrawList();
     d->AddRect({pos.x + s(6), pos.y + s(6)}, {pos.x + w - s(6), pos.y + h - s(6)}, style::border,

@@ -51,21 +51,23 @@ page_history)
 page_menu)
     held menu_screen "expect /ui/panels/campSelection/menuScreenShown true" "${under_page[@]}"
     ;;
-page_tutorial)
-    # The tutorial's explanation holds the pointer as a page does: the build button would open
-    # the building menu under it.
-    held tutorial_large "expect /ui/panels/tutorialLargePanel/shown true" "${under_page[@]}"
-    ;;
-page_tutorial_again)
-    # Its task's "?" brings the explanation back over an open building menu, whose market
-    # button then takes no tap until the explanation is closed.
-    printf '%s\n' "expect /ui/panels/tutorialLargePanel/shown true" \
-        "expect /construction/selectedBld 99" >"$work/again.nc"
-    open_game --data-dir "$work/data" --frames 240 --script "$views/tutorial_arrow.nc" \
-        --check "$work/again.nc"
-    click 309 409
-    click 132 650
-    close_game
+tutorial_explanation)
+    # While the tutorial's explanation is up, the building menu and a placement would stand
+    # under it: the build button waits for its Continue, and so does an open menu's market
+    # button once the task's "?" has brought the explanation back over it. Each row: the view,
+    # whether the menu is open, and the clicks.
+    for row in "tutorial_large false 31 687" "tutorial_arrow true 309 409 132 650"; do
+        read -r view menu clicks <<<"$row"
+        printf '%s\n' "expect /ui/panels/tutorialLargePanel/shown true" \
+            "expect /ui/panels/bldCatPanel/shown $menu" "expect /construction/selectedBld 99" \
+            >"$work/waits.nc"
+        open_game --data-dir "$work/data-$view" --frames 240 --script "$views/$view.nc" \
+            --check "$work/waits.nc"
+        # shellcheck disable=SC2086
+        set -- $clicks
+        while [ $# -gt 0 ]; do click "$1" "$2"; shift 2; done
+        close_game
+    done
     ;;
 page_closed)
     # Once the page is closed the panels take the pointer again.
