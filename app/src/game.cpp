@@ -291,6 +291,25 @@ void Game::drawDiagnostics() {
                                             IM_COL32(40, 30, 20, 255), line.c_str());
 }
 
+namespace {
+
+// Whole or not at all: a test reading it meanwhile sees the last number or this one.
+void writeFrameNumber(const std::filesystem::path& file, int n) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << n << "\n";
+        if (!out) {
+            return;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::rename(partial, file, ignored);
+}
+
+}  // namespace
+
 int Game::run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -305,6 +324,9 @@ int Game::run() {
         // Counted runs play at an even 30 frames a second so that what they show is repeatable.
         const double dt = options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, real);
         frame(dt);
+        if (!options_.frameFile.empty()) {
+            writeFrameNumber(options_.frameFile, n);
+        }
         // Never faster than the display's target: a phone keeps its battery, and counted runs
         // meet input from outside (a test's pointer) at the frames it means.
         const int target = GlobalScript::r->display.targetFrameRate;

@@ -12,19 +12,57 @@ void EventScript::chooseRandomEvent() {
 }
 
 void EventScript::runEvent(int number) {
-    using Event = void (EventScript::*)();
-    static constexpr Event events[nrOfRandomEvents] = {
-        &EventScript::request,           &EventScript::gift,
-        &EventScript::debtHelp,          &EventScript::loweredOpinion,
-        &EventScript::compliment,        &EventScript::theft,
-        &EventScript::amazedVisitors,    &EventScript::devotedPopulace,
-        &EventScript::leftoverMaterials, &EventScript::slums,
-        &EventScript::losingFace,        &EventScript::helpFromThePublic,
-        &EventScript::authorityRelief,   &EventScript::foodForThePoor,
-        &EventScript::palatialGrand,     &EventScript::entrustedFunds,
-    };
-    if (number >= 0 && number < nrOfRandomEvents) {
-        (this->*events[number])();
+    switch (number) {
+        case 0:
+            request();
+            break;
+        case 1:
+            gift();
+            break;
+        case 2:
+            debtHelp();
+            break;
+        case 3:
+            loweredOpinion();
+            break;
+        case 4:
+            compliment();
+            break;
+        case 5:
+            theft();
+            break;
+        case 6:
+            amazedVisitors();
+            break;
+        case 7:
+            devotedPopulace();
+            break;
+        case 8:
+            leftoverMaterials();
+            break;
+        case 9:
+            slums();
+            break;
+        case 10:
+            losingFace();
+            break;
+        case 11:
+            helpFromThePublic();
+            break;
+        case 12:
+            authorityRelief();
+            break;
+        case 13:
+            foodForThePoor();
+            break;
+        case 14:
+            palatialGrand();
+            break;
+        case 15:
+            entrustedFunds();
+            break;
+        default:
+            break;
     }
 }
 

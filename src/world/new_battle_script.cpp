@@ -80,7 +80,10 @@ void NewBattleScript::moveAttackers(float dx) {
     const std::pair<BattleGroupIconView*, float> icons[] = {
         {&battleUI.attackingArchersIcon, attackingArchersHome.x},
         {&battleUI.attackingAxemenIcon, attackingAxemenHome.x}};
-    for (const auto& [icon, home] : icons) {
+    for (const auto& entry : icons) {
+        // Clang 14 cannot capture structured bindings.
+        BattleGroupIconView* icon = entry.first;
+        const float home = entry.second;
         platform::Scheduler::TweenOptions options;
         options.duration = iconMove;
         options.tag = tweenTag;

@@ -5,6 +5,7 @@
 # expedition takes 20 gold and 10 food, leaves in month 1 and is due back in month 1 + 12 = 13;
 # its return brings 3 authority (18).
 start
+call TutorialScript.leaveTutorial         # Abdju is past the tutorial
 call GlobalScript.readCampaign "Abdju campaign" 2
 call GlobalScript.closeEpisodePanel
 expect /save/items/treasury 280

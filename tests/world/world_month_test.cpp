@@ -14,6 +14,7 @@
 #include "platform/services.hpp"
 #include "presentation/ui_script.hpp"
 #include "scene_fixture.hpp"
+#include "world/new_battle_script.hpp"
 #include "world/world_script.hpp"
 
 namespace nc {
@@ -441,10 +442,14 @@ TEST_F(WorldMonthTest, ABattleWhoseMonthHasPassedIsFoughtAtTheNextRoll) {
     time.currentMonth = 9;
     time.currentDay = 30;
     time.totalDays = 8 * 30 + 29;
+    world().conflictData.enemyCity = 1;
+    world().conflictData.battleType = 4;
     world().conflictData.battleMonth = 7;  // as an old save holds it
     time.dayTick();
     EXPECT_EQ(time.totalMonths, 9);
+    // Fought now: the battle screen is up, its month the current one.
     EXPECT_EQ(world().conflictData.battleMonth, 9);
+    EXPECT_TRUE(NewBattleScript::r->battleUI.shown);
 }
 
 TEST_F(WorldMonthTest, TheWorldsMonthComesBeforeTheStoresControl) {

@@ -58,8 +58,10 @@ void registerEventOperations(OperationRegistry& reg) {
         {"palatialGrand", &EventScript::palatialGrand},
         {"entrustedFunds", &EventScript::entrustedFunds},
     };
-    for (const auto& [name, event] : each) {
-        reg.add(std::string("EventScript.") + name, "",
+    for (const auto& entry : each) {
+        // Clang 14 cannot capture structured bindings.
+        const auto event = entry.second;
+        reg.add(std::string("EventScript.") + entry.first, "",
                 act([event](const Args&) { (events().*event)(); }));
     }
 }
