@@ -316,7 +316,10 @@ BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
 
 void UIScript::projectNewPop(BldPop& pop) {
     if (popProjectionHeld_) {
-        return;  // the pop-up is at or after firstUnprojected_, or was projected already
+        // The pop-up is at or after firstUnprojected_, or was projected from the stand that
+        // releasing compares with.
+        popProjectionAsked_ = true;
+        return;
     }
     if (bldPopsProjectedFrom_ != CameraScript::r->stand()) {
         moveBldPops();
@@ -448,6 +451,10 @@ void UIScript::holdPopProjection() {
 
 void UIScript::releasePopProjection() {
     popProjectionHeld_ = false;
+    // A step that asked for no projection projects nothing, as it would have without the hold.
+    if (!std::exchange(popProjectionAsked_, false)) {
+        return;
+    }
     projectBldPops(bldPopsProjectedFrom_ == CameraScript::r->stand() ? firstUnprojected_ : 0);
 }
 

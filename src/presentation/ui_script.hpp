@@ -160,6 +160,7 @@ class UIScript {
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
     bool popDropsHeld_ = false;
     bool popProjectionHeld_ = false;
+    bool popProjectionAsked_ = false;  // a pop-up was added or shown again while held
     // While the projection is held, the pop-ups from here on wait for it; drops shift it back.
     std::size_t firstUnprojected_ = 0;
     std::size_t alertPops_ = 0;  // the pop-ups with their alert part shown

@@ -422,6 +422,24 @@ TEST_F(BldPopTest, HeldProjectionPlacesEachPopUpWhereProjectingItAloneWould) {
     }
 }
 
+// Held or not, a step that shows nothing new leaves the places alone, and one that shows a pop-up
+// again after an unprojected camera move projects every pop-up.
+TEST_F(BldPopTest, AHeldStepProjectsOnlyWhenItShowsAPopUp) {
+    CameraScript::r->projection = [](Vec3 p) {
+        const float shift = CameraScript::r->viewCentre.x;
+        return ScreenPoint{{p.x - shift, p.z}, true};
+    };
+    ui().newCollectPop(pit);
+    CameraScript::r->viewCentre.x = 10;  // a move that projected nothing
+    ui().holdPopProjection();
+    ui().releasePopProjection();
+    EXPECT_EQ(ui().activeBldPops[0].screenPos, (Vec2{13.5f - 50, 41}));
+    ui().holdPopProjection();
+    ui().newAlertPop(pit);  // the same pop-up, its alert part shown too
+    ui().releasePopProjection();
+    EXPECT_EQ(ui().activeBldPops[0].screenPos, (Vec2{3.5f, 41}));
+}
+
 TEST_F(BldPopTest, AlertShownFollowsTheAlertPartsAddedAndRemoved) {
     LocalBuilding house = pit;
     house.id = "2 2";
