@@ -15,6 +15,7 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "driver.hpp"
+#include "frame_file.hpp"
 #include "gl_window.hpp"
 #include "gpu.hpp"
 #include "layout_record.hpp"
@@ -290,25 +291,6 @@ void Game::drawDiagnostics() {
     ImGui::GetForegroundDrawList()->AddText({8, static_cast<float>(height_) - 110},
                                             IM_COL32(40, 30, 20, 255), line.c_str());
 }
-
-namespace {
-
-// Whole or not at all: a test reading it meanwhile sees the last number or this one.
-void writeFrameNumber(const std::filesystem::path& file, int n) {
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << n << "\n";
-        if (!out) {
-            return;
-        }
-    }
-    std::error_code ignored;
-    std::filesystem::rename(partial, file, ignored);
-}
-
-}  // namespace
 
 int Game::run() {
     Uint64 last = SDL_GetPerformanceCounter();
