@@ -409,11 +409,10 @@ class Player : public Hands {
                 wishes.push_back(t);
             }
         }
-        const std::optional<int> wish =
-            offPlan && !wishes.empty() && chance(50) ? std::optional(pick(wishes)) : std::nullopt;
+        const int wish = offPlan && !wishes.empty() && chance(50) ? pick(wishes) : -1;
         act("open the building menu", [] { ConstructionScript::r->openBldCatPanel(); });
         const int category = planned && !offPlan ? categoryOf(*planned)
-                             : wish              ? categoryOf(*wish)
+                             : wish >= 0         ? categoryOf(wish)
                                                  : random_.range(0, 3);
         act("open building category " + std::to_string(category),
             [&] { ConstructionScript::r->openCat(category); });
@@ -426,9 +425,9 @@ class Player : public Hands {
         const bool onPlan =
             planned && std::find(offered.begin(), offered.end(), *planned) != offered.end();
         const bool wished =
-            wish && std::find(offered.begin(), offered.end(), *wish) != offered.end();
+            wish >= 0 && std::find(offered.begin(), offered.end(), wish) != offered.end();
         const int type = onPlan && !offPlan ? *planned
-                         : wished           ? *wish
+                         : wished           ? wish
                          : offered.empty()  ? -1
                                             : pick(offered);
         int x = 0;
