@@ -244,8 +244,17 @@ void WorldPlayer::useInteractionPanel() {
                    [] { UIScript::r->openClose(WorldScript::r->cityInterFrame); });
         return;
     }
-    const Offer& offer =
-        offers[static_cast<std::size_t>(hands_.range(0, static_cast<int>(offers.size()) - 1))];
+    // Mostly a gift: the opinion that gifts raise is what opens a city's trade.
+    std::vector<int> gifts;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (offers[i].count == &counts_.gifts) {
+            gifts.push_back(static_cast<int>(i));
+        }
+    }
+    const Offer& offer = offers[static_cast<std::size_t>(
+        !gifts.empty() && hands_.chance(60)
+            ? pickIndex(hands_, gifts)
+            : hands_.range(0, static_cast<int>(offers.size()) - 1))];
     const std::size_t moves = movesUnderWay();
     const auto destination = w.expeditionData.destination;
     hands_.act(offer.what, plain, offer.press);
