@@ -396,11 +396,7 @@ class Player : public Hands {
     // spare, something else that the menu offers.
     void build() {
         const std::optional<int> planned = plannedType(unplaceable());
-        const bool offPlan = chance(5) && InventoryScript::r->items.treasury >= 150;
-        if (!planned && !offPlan) {
-            return;
-        }
-        // Off the plan, often what the world asks for: a station to trade, a base to explore, a
+        // Now and then what the world asks for: a station to trade, a base to explore, a
         // barracks or a range to raise the army.
         std::vector<int> wishes;
         for (const int t :
@@ -409,7 +405,11 @@ class Player : public Hands {
                 wishes.push_back(t);
             }
         }
-        const int wish = offPlan && !wishes.empty() && chance(50) ? pick(wishes) : -1;
+        const int wish = !wishes.empty() && chance(4) ? pick(wishes) : -1;
+        const bool offPlan = wish >= 0 || (chance(5) && InventoryScript::r->items.treasury >= 150);
+        if (!planned && !offPlan) {
+            return;
+        }
         act("open the building menu", [] { ConstructionScript::r->openBldCatPanel(); });
         const int category = planned && !offPlan ? categoryOf(*planned)
                              : wish >= 0         ? categoryOf(wish)
@@ -427,7 +427,7 @@ class Player : public Hands {
         const bool wished =
             wish >= 0 && std::find(offered.begin(), offered.end(), wish) != offered.end();
         const int type = onPlan && !offPlan ? *planned
-                         : wished           ? wish
+                         : wish >= 0        ? (wished ? wish : -1)
                          : offered.empty()  ? -1
                                             : pick(offered);
         int x = 0;
