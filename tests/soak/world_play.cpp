@@ -155,17 +155,26 @@ void WorldPlayer::playWorldMap() {
     } else if (w.cityPanel.shown && roll <= 75) {
         useCityPanel();
     } else if (roll <= 90 || !w.cornerUI.returnToCityShown) {
+        // A player with an expedition base at home looks for a place to explore, one with
+        // goods to spare for a city that asks for them.
+        const bool exploring = ConstructionScript::r->nrOfBldsCompl[bld::expeditionBase] > 0 &&
+                               w.expeditionData.destination == 99;
         std::vector<int> shown;
+        std::vector<int> wanted;
         for (std::size_t i = 0; i < w.citiesContainer.size(); ++i) {
             if (w.citiesContainer[i].shown) {
                 shown.push_back(static_cast<int>(i));
+                const City& city = w.cities()[i];
+                if ((exploring && city.undiscovered) || city.requestDeadline != -1) {
+                    wanted.push_back(static_cast<int>(i));
+                }
             }
         }
         if (shown.empty()) {
             wait(1);
             return;
         }
-        const int i = pickIndex(hands_, shown);
+        const int i = pickIndex(hands_, !wanted.empty() && hands_.chance(50) ? wanted : shown);
         hands_.act("tap city " + std::to_string(i) + " on the world map", plain, [i] {
             WorldScript::r->citiesContainer[static_cast<std::size_t>(i)].local.tap();
         });
