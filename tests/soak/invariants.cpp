@@ -248,7 +248,7 @@ void checkCities(Findings& f) {
     }
 }
 
-void checkConflict(const Baseline& before, Findings& f) {
+void checkConflict(const Baseline& before, const ActionLicence& licence, Findings& f) {
     const auto& world = *WorldScript::r;
     auto& battle = *NewBattleScript::r;
     const std::size_t cities = world.cities().size();
@@ -296,8 +296,9 @@ void checkConflict(const Baseline& before, Findings& f) {
         f.expect(ex.returnMonth > now, "the expedition of month " + n(ex.returnMonth) +
                                            " has not returned in month " + n(now));
     }
-    // One expedition at most: a second never takes the place of the first.
-    f.expect(before.expedition.destination == none || ex.destination == none ||
+    // One expedition at most: a second never takes the place of the first. A city begun anew
+    // brings the expedition its start had.
+    f.expect(licence.newGame || before.expedition.destination == none || ex.destination == none ||
                  ex.destination == before.expedition.destination,
              "an expedition to city " + n(ex.destination) + " replaced the one to city " +
                  n(before.expedition.destination));
@@ -331,7 +332,7 @@ std::vector<std::string> brokenInvariants(const Baseline& before, const ActionLi
     checkCalendar(before, licence, f);
     checkBuildings(f);
     checkCities(f);
-    checkConflict(before, f);
+    checkConflict(before, licence, f);
     checkSaveDocument(f);
     return f.take();
 }

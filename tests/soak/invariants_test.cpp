@@ -147,6 +147,7 @@ TEST_F(InvariantsTest, ASecondExpeditionNeverReplacesTheFirst) {
     const Baseline before = observe();
     ex.destination = 2;
     EXPECT_TRUE(names(brokenInvariants(before, {}), "replaced the one to city 1"));
+    EXPECT_FALSE(names(brokenInvariants(before, {.newGame = true}), "replaced"));
     ex = {};
     EXPECT_FALSE(names(brokenInvariants(before, {}), "replaced"));
 }

@@ -91,7 +91,7 @@ void WorldPlayer::fight() {
     const std::string main = "press " + ui.mainButton.label + " on the battle screen";
     switch (b.battleStage) {
         case 0:
-            if (ui.bribeButton.shown && hands_.chance(20)) {
+            if (ui.bribeButton.shown && hands_.chance(40)) {
                 hands_.act("press " + ui.bribeButton.label, plain,
                            [] { NewBattleScript::r->bribeButtonFunc(); });
                 counts_.bribes += b.enemyBribed ? 1 : 0;
