@@ -15,6 +15,7 @@
 #include "campaign/global_script.hpp"
 #include "city/construction_script.hpp"
 #include "driver.hpp"
+#include "frame_file.hpp"
 #include "gl_window.hpp"
 #include "gpu.hpp"
 #include "layout_record.hpp"
@@ -305,6 +306,9 @@ int Game::run() {
         // Counted runs play at an even 30 frames a second so that what they show is repeatable.
         const double dt = options_.frames > 0 ? 1.0 / 30 : std::min(longestFrame, real);
         frame(dt);
+        if (!options_.frameFile.empty()) {
+            writeFrameNumber(options_.frameFile, n);
+        }
         // Never faster than the display's target: a phone keeps its battery, and counted runs
         // meet input from outside (a test's pointer) at the frames it means.
         const int target = GlobalScript::r->display.targetFrameRate;

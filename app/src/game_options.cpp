@@ -24,7 +24,7 @@ const char* gameUsage() {
     return "usage: nilecrest [--size WxH] [--ui-scale X] [--quality 1|2|4] [--data-dir DIR]\n"
            "                 [--seed N] [--script FILE] [--screenshot FILE --frames N]\n"
            "                 [--check FILE --frames N] [--layout-report FILE --frames N]\n"
-           "                 [--map-editor CITY]\n"
+           "                 [--frame-file FILE --frames N] [--map-editor CITY]\n"
            "  --script FILE      run headless-driver commands in the game before the first frame\n"
            "                     (given more than once: the files run one after the other)\n"
            "  --screenshot FILE  render --frames N frames, write the last as PNG and exit\n"
@@ -35,6 +35,8 @@ const char* gameUsage() {
            "                     after the last of --frames N frames, write each text under\n"
            "                     12 px, control under 40 px and pair of panels over each other\n"
            "                     to FILE, one a line; exit 1 when there is any\n"
+           "  --frame-file FILE  write the number of each frame drawn to FILE, so that a test's\n"
+           "                     pointer can wait for the game's clock rather than its own\n"
            "  --size WxH         window size in pixels (default 1280x720)\n"
            "  --ui-scale X       size of the panels (default: as last set with + and - or in\n"
            "                     the settings, or fitted to the window)\n"
@@ -68,6 +70,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
             o.checks.emplace_back(value);
         } else if (a == "--layout-report") {
             o.layoutReport = value;
+        } else if (a == "--frame-file") {
+            o.frameFile = value;
         } else if (a == "--screenshot") {
             o.screenshot = value;
         } else if (a == "--frames") {
@@ -118,6 +122,10 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& o, std:
     }
     if (!o.layoutReport.empty() && o.frames == 0) {
         message = "nilecrest: --layout-report needs --frames N\n";
+        return false;
+    }
+    if (!o.frameFile.empty() && o.frames == 0) {
+        message = "nilecrest: --frame-file needs --frames N\n";
         return false;
     }
     if (!o.checks.empty() && o.frames == 0) {

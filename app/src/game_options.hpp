@@ -12,6 +12,7 @@ struct GameOptions {
     std::vector<std::filesystem::path> checks;   // and those run after the last of `frames`
     std::filesystem::path screenshot;            // write the last of `frames` frames here and exit
     std::filesystem::path layoutReport;          // and what in it reads or taps badly here
+    std::filesystem::path frameFile;             // the number of the frame last drawn
     int frames = 0;                              // 0: run until the window closes
     int width = 1280;
     int height = 720;

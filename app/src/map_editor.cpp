@@ -12,6 +12,7 @@
 #include <span>
 
 #include "city/grid.hpp"
+#include "frame_file.hpp"
 #include "gl_window.hpp"
 #include "gpu.hpp"
 #include "platform/atomic_file.hpp"
@@ -90,6 +91,9 @@ bool MapEditor::open(std::string& error) {
 int MapEditor::run() {
     for (int n = 1; !quit_; ++n) {
         frame();
+        if (!options_.frameFile.empty()) {
+            writeFrameNumber(options_.frameFile, n);
+        }
         if (options_.frames > 0 && n >= options_.frames) {
             return options_.screenshot.empty() ? 0 : writeScreenshot();
         }

@@ -22,7 +22,7 @@ SCRIPT
 open_game --data-dir "$work/data" --size 1280x720 --frames 450 --script "$work/small.nc" \
     --check "$work/left.nc"
 click 640 676  # "Fight!"
-sleep 6
+wait_frames 180
 click 640 676  # "Close"
 close_game
 

@@ -49,7 +49,7 @@ gold_gift=(755 152)
 to_city=(36 684)
 station=(360 425)
 select_partner=(1020 286)
-world_click() { click "$1" "$2"; sleep 0.6; }  # past the fade and the open-close guard
+world_click() { click "$1" "$2"; wait_frames 18; }  # past the fade and the open-close guard
 send_gift() {
     world_click "${to_world[@]}"
     click "${gebtu[@]}"

@@ -24,12 +24,12 @@ open_game --data-dir "$work/data" "${past_tutorial[@]}" --size 1280x720 --screen
 click 31 687      # the build button opens the building menu
 click 148 487     # its "Housing" tab
 hut               # the menu comes back after each placement
-xdotool mousemove --window "$win" 900 300; sleep 0.2
-xdotool mousedown 1; sleep 0.2
+xdotool mousemove --window "$win" 900 300; wait_frames 6
+xdotool mousedown 1; wait_frames 6
 for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$win" $((900 - step * 25)) 300; sleep 0.1
+    xdotool mousemove --window "$win" $((900 - step * 25)) 300; wait_frames 3
 done
-xdotool mouseup 1; sleep 0.5
+xdotool mouseup 1; wait_frames 15
 hut
 close_game
 "$check" "$work/city.png" 640 360
@@ -53,7 +53,7 @@ expect /ui/panels/worldMap/backdropShown false
 expect /ui/panels/worldMap/mapShown false
 expect /ui/panels/worldMap/worldButtonShown true
 SCRIPT
-world_click() { click "$1" "$2"; sleep 0.6; }  # past the fade and the open-close guard
+world_click() { click "$1" "$2"; wait_frames 18; }  # past the fade and the open-close guard
 open_game --data-dir "$work/data-world-open" "${past_tutorial[@]}" --size 1280x720 --screenshot "$work/world_open.png" \
     --frames 240 --check "$work/world_open.nc"
 world_click 100 684  # the world map's corner button, beside the build button

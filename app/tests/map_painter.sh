@@ -9,17 +9,18 @@ cp -r "$(dirname "$0")/../../assets/map sources" "$(dirname "$0")/../../assets/c
     "$(dirname "$0")/../../assets/cities" "$assets/"
 before=$(sed -n 37p "$assets/map sources/Zawty.txt")
 
-NILECREST_ASSETS_DIR="$assets" "$game" --map-editor Zawty --frames 240 >"$work/game.log" 2>&1 &
+NILECREST_ASSETS_DIR="$assets" "$game" --map-editor Zawty --frames 240 --frame-file "$work/frame" \
+    >"$work/game.log" 2>&1 &
 game_pid=$!
 win=$(xdotool search --sync --onlyvisible --name '^Nilecrest map painter: Zawty$' | head -1)
-sleep 2
+wait_frames 60
 xdotool key --window "$win" F2
 # Tile (20, 30): the view of 9 pixels a tile looks down on (50, 50) at the middle of the window
 # beside the panel, (808, 360).
 click 543 185
 click 200 300  # on the panel: paints nothing and says nothing
 click 105 440  # Save
-sleep 0.6
+wait_frames 18
 close_game
 
 grep -q "set x20 z30 as water" "$work/game.log" || { echo "no tile painted:"; cat "$work/game.log"; exit 1; }

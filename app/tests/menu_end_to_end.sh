@@ -35,9 +35,9 @@ printf '%s\n' "expect /ui/panels/campSelection/menuScreenShown false" \
     "dump /time/totalDays" >"$work/continued.nc"
 open_game "${data[@]}" --screenshot "$work/abdju.png" --frames 720 --check "$work/continued.nc"
 clicks $campaigns $abdju $start $begin
-sleep 6
+wait_frames 180
 clicks $menu $campaigns $abdju $resume
-sleep 1
+wait_frames 30
 close_game
 "$check" --city "$work/abdju.png"
 days=$(tail -1 "$work/game.log")

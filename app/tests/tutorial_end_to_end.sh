@@ -43,14 +43,14 @@ for point in "$welcome" "$market_text" "$build_button" "$market_button" "$build_
     "$confirm"; do
     click $point
 done
-sleep 24  # two months of days, and the tutorial's two seconds
+wait_frames 720  # two months of days, and the tutorial's two seconds
 click $well_text
-xdotool mousemove --window "$win" 500 450; sleep 0.2
-xdotool mousedown 1; sleep 0.2
+xdotool mousemove --window "$win" 500 450; wait_frames 6
+xdotool mousedown 1; wait_frames 6
 for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$win" $((500 + step * 22)) $((450 - step * 14)); sleep 0.1
+    xdotool mousemove --window "$win" $((500 + step * 22)) $((450 - step * 14)); wait_frames 3
 done
-xdotool mouseup 1; sleep 0.5
+xdotool mouseup 1; wait_frames 15
 for point in "$build_button" "$well_button" "$build_well" "$confirm"; do
     click $point
 done

@@ -72,9 +72,9 @@ open_game --data-dir "$work/data" --size 1280x720 --frames 1050 --script "$work/
     --screenshot "$work/home.png" --check "$work/won.nc"
 click 913 288  # the help panel
 click 640 674  # "Fight!"
-sleep 25       # three axemen take the one defence in well under ten seconds
+wait_frames 750       # three axemen take the one defence in well under ten seconds
 click 640 674  # "Close"
-sleep 1
+wait_frames 30
 click 36 684   # back to the city
 close_game
 "$check" --city "$work/home.png"

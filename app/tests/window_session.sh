@@ -23,17 +23,34 @@ if [ -z "${NC_UNDER_XVFB:-}" ]; then
 fi
 
 # Starts the game with these options and waits for its window, then for its first frames: a
-# start script may take a while. The counted frames (30 a second at most) must outlast the clicks
-# that follow, with room to spare on a busy machine.
+# start script may take a while. The counted frames (30 a second at most) must outlast the waits
+# that follow. Every wait counts the game's frames, not the test's seconds, so that a busy
+# machine drawing slowly meets each click at the same moment of the game.
 open_game() {
-    "$game" "$@" >"$work/game.log" 2>&1 &
+    rm -f "$work/frame"
+    "$game" "$@" --frame-file "$work/frame" >"$work/game.log" 2>&1 &
     game_pid=$!
     win=$(xdotool search --sync --onlyvisible --name '^Nilecrest$' | head -1)
-    sleep 2
+    wait_frames 60
+}
+
+# The number of the frame the game drew last; 0 before its first.
+drawn() {
+    local n=0
+    [ -s "$work/frame" ] && read -r n <"$work/frame"
+    echo "${n:-0}"
+}
+
+# Waits until the game has drawn N more frames (N / 30 seconds of its clock), or has ended.
+wait_frames() {
+    local until=$(($(drawn) + $1))
+    while [ "$(drawn)" -lt "$until" ] && kill -0 "$game_pid" 2>/dev/null; do
+        sleep 0.02
+    done
 }
 
 click() {
-    xdotool mousemove --window "$win" "$1" "$2"; sleep 0.3; xdotool click 1; sleep 0.6
+    xdotool mousemove --window "$win" "$1" "$2"; wait_frames 9; xdotool click 1; wait_frames 18
 }
 
 # Waits for the counted frames to end; the game's failure (a failed --check) is the test's.
