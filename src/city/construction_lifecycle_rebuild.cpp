@@ -24,6 +24,7 @@ void ConstructionScript::insertBlds(const std::vector<LbRef>& lbs) {
     }
     makeRoads();
 
+    UIScript::r->holdPopProjection();
     for (const LbRef& lb : placedLbs) {
         if (lb->constCompleted && isHousehold(lb->type)) {
             if (lb->active) {
@@ -41,6 +42,7 @@ void ConstructionScript::insertBlds(const std::vector<LbRef>& lbs) {
     }
     updateBldPops();
     assignWorkers();
+    UIScript::r->releasePopProjection();
     normalizeBldMaterials();
     updateExtraTaxAmount();
 }

@@ -126,6 +126,7 @@ void ConstructionScript::checkBuildings() {
     const int month = TimeScript::r->totalMonths;
     Pantry store = cityPantry();
     InventoryScript::r->holdValueRedraws();
+    UIScript::r->holdPopProjection();
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
         const LbRef lb = placedLbs[i];
         if (lb->constructionCompletionMonth == month && !lb->constCompleted) {
@@ -150,6 +151,7 @@ void ConstructionScript::checkBuildings() {
     if (!settleHouseholds()) {
         updateBldPops();
     }
+    UIScript::r->releasePopProjection();
     InventoryScript::r->redrawHeldValues();
 }
 

@@ -71,11 +71,6 @@ int needWeight(Need need) {
     }
 }
 
-bool alertShown(const LocalBuilding& lb) {
-    const BldPop* pop = UIScript::r->findBldPop(lb.id);
-    return pop && pop->alertShown;
-}
-
 }  // namespace
 
 bool usesGood(int type, const Good& good) {
@@ -213,7 +208,7 @@ void ConstructionScript::updateBldPops() {
             continue;
         }
         // Only changes touch the pop-ups, so a large city is not repositioned over and over.
-        const bool shown = alertShown(*lb);
+        const bool shown = ui.alertShown(lb->id);
         if (alert && !shown) {
             ui.newAlertPop(*lb);
         } else if (!alert && shown) {

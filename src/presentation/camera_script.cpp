@@ -61,7 +61,7 @@ bool arrived(float at, float target) {
 
 }  // namespace
 
-CameraScript::CameraScript() : projection([this](Vec3 p) { return perspective(p); }) {}
+CameraScript::CameraScript() : projection(OwnPerspective{this}) {}
 
 void CameraScript::start() {
     defaultRot = yaw;
@@ -289,7 +289,15 @@ CameraScript::Basis CameraScript::cameraBasis() const {
 }
 
 ScreenPoint CameraScript::perspective(Vec3 point) const {
-    const Basis b = cameraBasis();
+    return perspective(point, cameraBasis());
+}
+
+bool CameraScript::projectsInPerspective() const {
+    const auto* own = projection.target<OwnPerspective>();
+    return own && own->camera == this;
+}
+
+ScreenPoint CameraScript::perspective(Vec3 point, const Basis& b) const {
     const Vec3 d = point - b.position;
     const float depth = dot(d, b.forward);
     const float halfHeight = static_cast<float>(screenHeight) / 2;

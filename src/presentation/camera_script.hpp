@@ -110,10 +110,20 @@ class CameraScript {
     Stand stand() const { return {viewCentre, yaw, sideCam, screenWidth, screenHeight}; }
     // The perspective view of the side camera.
     ScreenPoint perspective(Vec3 point) const;
+    // The same for a basis already found, when a pass projects many points from one stand.
+    ScreenPoint perspective(Vec3 point, const Basis& b) const;
+    // Whether `projection` is still the side camera's own perspective.
+    bool projectsInPerspective() const;
     // The ray from the camera through a screen point: its origin and unit direction.
     void screenRay(Vec2 point, Vec3& origin, Vec3& direction) const;
 
   private:
+    // The projection the camera starts with, told apart from any installed in its place.
+    struct OwnPerspective {
+        const CameraScript* camera;
+        ScreenPoint operator()(Vec3 point) const { return camera->perspective(point); }
+    };
+
     mutable std::optional<Stand> basisStand_;
     mutable Basis basis_;
 

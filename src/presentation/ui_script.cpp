@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -45,13 +46,40 @@ std::string changeLine(const std::string& type, int amount, bool beneficial) {
     return line + std::to_string(amount) + " " + UIScript::r->getTxtSprite(type);
 }
 
-// FNV-1a: a building id is a few characters, hashed quicker one by one than by the library.
-std::size_t idHash(const std::string& id) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const char c : id) {
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+// A building id is a few characters: read eight, four, two and one at a time rather than one by
+// one, each word mixed by one multiplication. The slot takes the low bits, so the high bits,
+// which every input bit reaches, are folded into them.
+std::uint32_t idHash(const std::string& id) {
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15ull;
+    const char* p = id.data();
+    std::size_t n = id.size();
+    std::uint64_t h = n;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * odd;
     }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    std::uint64_t tail = 0;
+    int shift = 0;
+    if (n & 4) {
+        std::uint32_t part;
+        std::memcpy(&part, p, 4);
+        tail = part;
+        p += 4;
+        shift = 32;
+    }
+    if (n & 2) {
+        std::uint16_t part;
+        std::memcpy(&part, p, 2);
+        tail |= static_cast<std::uint64_t>(part) << shift;
+        p += 2;
+        shift += 16;
+    }
+    if (n & 1) {
+        tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(*p)) << shift;
+    }
+    h = (h ^ tail) * odd;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 }  // namespace
@@ -184,14 +212,15 @@ std::string_view UIScript::resourceSprite(std::string_view type) const {
     if (const Good* good = findGood(type)) {
         return good->name;
     }
-    const std::pair<std::string_view, const std::string*> images[] = {
-        {"gold", &moneyImg},      {"axeman", &axemanImg},
-        {"archer", &archerImg},   {"greatProjProgress", &greatProjProgressImg},
-        {"unknown", &unknownImg},
+    // A table made once, not at every pop-up a month gives.
+    static constexpr std::pair<std::string_view, std::string UIScript::*> images[] = {
+        {"gold", &UIScript::moneyImg},      {"axeman", &UIScript::axemanImg},
+        {"archer", &UIScript::archerImg},   {"greatProjProgress", &UIScript::greatProjProgressImg},
+        {"unknown", &UIScript::unknownImg},
     };
     for (const auto& [name, image] : images) {
         if (name == type) {
-            return *image;
+            return this->*image;
         }
     }
     return emptyImg;
@@ -202,11 +231,14 @@ bool UIScript::overUI(Vec2 pos) const {
     return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
 }
 
-std::size_t UIScript::bldPopSlot(const std::string& id) const {
+std::size_t UIScript::bldPopSlot(const std::string& id, std::uint32_t hash) const {
     const std::size_t mask = bldPopSlots_.size() - 1;
-    std::size_t s = idHash(id) & mask;
-    while (bldPopSlots_[s] != 0 && activeBldPops[bldPopSlots_[s] - 1].id != id) {
-        s = (s + 1) & mask;
+    std::size_t s = hash & mask;
+    for (; bldPopSlots_[s] != 0; s = (s + 1) & mask) {
+        const std::size_t place = bldPopSlots_[s] - 1;
+        if (bldPopHashes_[place] == hash && activeBldPops[place].id == id) {
+            break;
+        }
     }
     return s;
 }
@@ -215,7 +247,7 @@ std::optional<std::size_t> UIScript::bldPopPlace(const std::string& id) const {
     if (bldPopSlots_.empty()) {
         return std::nullopt;
     }
-    const std::uint32_t slot = bldPopSlots_[bldPopSlot(id)];
+    const std::uint32_t slot = bldPopSlots_[bldPopSlot(id, idHash(id))];
     return slot == 0 ? std::nullopt : std::optional<std::size_t>(slot - 1);
 }
 
@@ -225,7 +257,7 @@ void UIScript::indexBldPop(std::size_t place) {
         return;
     }
     const std::size_t mask = bldPopSlots_.size() - 1;
-    std::size_t s = idHash(activeBldPops[place].id) & mask;
+    std::size_t s = bldPopHashes_[place] & mask;
     while (bldPopSlots_[s] != 0) {
         s = (s + 1) & mask;
     }
@@ -252,8 +284,9 @@ const BldPop* UIScript::findBldPop(const std::string& id) const {
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
     // The one probe that finds a pop-up also finds the free slot its new one takes.
     std::optional<std::size_t> freeSlot;
+    const std::uint32_t hash = idHash(lb.id);
     if (!bldPopSlots_.empty()) {
-        std::size_t slot = bldPopSlot(lb.id);
+        std::size_t slot = bldPopSlot(lb.id, hash);
         if (bldPopSlots_[slot] != 0) {
             BldPop& found = activeBldPops[bldPopSlots_[slot] - 1];
             if (found.collectShown || found.alertShown) {
@@ -263,11 +296,12 @@ BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
             const bool heldDrops = std::exchange(popDropsHeld_, false);
             dropPopIfEmpty(lb.id);
             popDropsHeld_ = heldDrops;
-            slot = bldPopSlot(lb.id);
+            slot = bldPopSlot(lb.id, hash);
         }
         freeSlot = slot;
     }
     BldPop& pop = activeBldPops.emplace_back();
+    bldPopHashes_.push_back(hash);
     pop.id = lb.id;
     pop.x = lb.xPos + lb.width / 2.0f;
     pop.z = lb.zPos + lb.depth / 2.0f;
@@ -281,6 +315,12 @@ BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
 }
 
 void UIScript::projectNewPop(BldPop& pop) {
+    if (popProjectionHeld_) {
+        // The pop-up is at or after firstUnprojected_, or was projected from the stand that
+        // releasing compares with.
+        popProjectionAsked_ = true;
+        return;
+    }
     if (bldPopsProjectedFrom_ != CameraScript::r->stand()) {
         moveBldPops();
         return;
@@ -311,8 +351,16 @@ void UIScript::dropPopIfEmpty(const std::string& id) {
     if (pop.collectShown || pop.alertShown) {
         return;
     }
-    activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(*place));
+    erasePopAt(*place);
     reindexBldPops();
+}
+
+void UIScript::erasePopAt(std::size_t place) {
+    activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(place));
+    bldPopHashes_.erase(bldPopHashes_.begin() + static_cast<std::ptrdiff_t>(place));
+    if (place < firstUnprojected_) {
+        --firstUnprojected_;
+    }
 }
 
 void UIScript::holdPopDrops() {
@@ -321,9 +369,29 @@ void UIScript::holdPopDrops() {
 
 void UIScript::releasePopDrops() {
     popDropsHeld_ = false;
-    const std::size_t before = activeBldPops.size();
-    std::erase_if(activeBldPops, [](const BldPop& p) { return !p.collectShown && !p.alertShown; });
-    if (activeBldPops.size() != before) {
+    const auto empty = [](const BldPop& p) { return !p.collectShown && !p.alertShown; };
+    if (popProjectionHeld_) {
+        const auto projected =
+            activeBldPops.begin() + static_cast<std::ptrdiff_t>(firstUnprojected_);
+        firstUnprojected_ -=
+            static_cast<std::size_t>(std::count_if(activeBldPops.begin(), projected, empty));
+    }
+    // The kept pop-ups close up in order, their hashes beside them.
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < activeBldPops.size(); ++place) {
+        if (empty(activeBldPops[place])) {
+            continue;
+        }
+        if (kept != place) {
+            activeBldPops[kept] = std::move(activeBldPops[place]);
+            bldPopHashes_[kept] = bldPopHashes_[place];
+        }
+        ++kept;
+    }
+    if (kept != activeBldPops.size()) {
+        activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(kept),
+                            activeBldPops.end());
+        bldPopHashes_.resize(kept);
         reindexBldPops();
     }
 }
@@ -337,30 +405,73 @@ void UIScript::removeCollectPop(const LocalBuilding& lb) {
 
 void UIScript::newAlertPop(const LocalBuilding& lb) {
     BldPop& pop = getBldPop(lb);
+    alertPops_ += pop.alertShown ? 0 : 1;
     pop.alertShown = true;
     projectNewPop(pop);
 }
 
 void UIScript::removeAlertPop(const LocalBuilding& lb) {
     if (BldPop* pop = findBldPop(lb.id)) {
+        alertPops_ -= pop->alertShown ? 1 : 0;
         pop->alertShown = false;
     }
     dropPopIfEmpty(lb.id);
 }
 
 void UIScript::moveBldPops() {
+    projectBldPops(0);
+}
+
+void UIScript::projectBldPops(std::size_t from) {
     const CameraScript& camera = *CameraScript::r;
-    for (auto& pop : activeBldPops) {
-        const ScreenPoint seen = camera.worldToScreen({pop.x, pop.y, pop.z});
-        pop.screenPos = seen.pos;
-        pop.onScreen = seen.inFront;
+    const auto place = [&](auto&& see) {
+        for (std::size_t i = from; i < activeBldPops.size(); ++i) {
+            BldPop& pop = activeBldPops[i];
+            const ScreenPoint seen = see(Vec3{pop.x, pop.y, pop.z});
+            pop.screenPos = seen.pos;
+            pop.onScreen = seen.inFront;
+        }
+    };
+    if (camera.projectsInPerspective()) {
+        const CameraScript::Basis basis = camera.cameraBasis();
+        place([&](Vec3 p) { return camera.perspective(p, basis); });
+    } else {
+        place([&](Vec3 p) { return camera.worldToScreen(p); });
     }
     bldPopsProjectedFrom_ = camera.stand();
+    firstUnprojected_ = activeBldPops.size();
+}
+
+void UIScript::holdPopProjection() {
+    if (!popProjectionHeld_) {
+        firstUnprojected_ = activeBldPops.size();
+    }
+    popProjectionHeld_ = true;
+}
+
+void UIScript::releasePopProjection() {
+    popProjectionHeld_ = false;
+    // A step that asked for no projection projects nothing, as it would have without the hold.
+    if (!std::exchange(popProjectionAsked_, false)) {
+        return;
+    }
+    projectBldPops(bldPopsProjectedFrom_ == CameraScript::r->stand() ? firstUnprojected_ : 0);
+}
+
+bool UIScript::alertShown(const std::string& id) const {
+    if (alertPops_ == 0) {
+        return false;
+    }
+    const BldPop* pop = findBldPop(id);
+    return pop && pop->alertShown;
 }
 
 void UIScript::removeAllBldPops() {
     activeBldPops.clear();
+    bldPopHashes_.clear();
     bldPopSlots_.clear();
+    firstUnprojected_ = 0;
+    alertPops_ = 0;
 }
 
 void UIScript::openScreenshotUI() {

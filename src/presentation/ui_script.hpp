@@ -128,6 +128,13 @@ class UIScript {
     void removeAlertPop(const LocalBuilding& lb);
     void moveBldPops();
     void removeAllBldPops();
+    // Whether the building with this id shows an alert; no look-up while no pop-up does.
+    bool alertShown(const std::string& id) const;
+    // While held, a new pop-up waits for its place on the screen, and releasing projects all
+    // that came meanwhile in one pass from the camera's one basis. Nothing reads the places in
+    // between: the hold spans one step of the month.
+    void holdPopProjection();
+    void releasePopProjection();
     // While held, a pop-up left with neither part waits in place, and releasing drops all such
     // in one pass: a wave of departures costs one pass over the pop-ups, not one each. Any
     // pop-up added meanwhile lands where it would have without the hold.
@@ -145,19 +152,29 @@ class UIScript {
     // pop-up's place + 1, or 0 when free, with at least twice as many slots as pop-ups. No node
     // is allocated per pop-up, and the month looks every household up.
     std::vector<std::uint32_t> bldPopSlots_;
+    // Each pop-up's hash of its id, beside it in the same order: the index is made anew
+    // without hashing again, and a probe compares ids only where the hashes match.
+    std::vector<std::uint32_t> bldPopHashes_;
     // The camera's stand when every pop-up was last projected: while it holds, a new pop-up is
     // projected alone. A new projection function takes effect at the next moveBldPops.
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
     bool popDropsHeld_ = false;
+    bool popProjectionHeld_ = false;
+    bool popProjectionAsked_ = false;  // a pop-up was added or shown again while held
+    // While the projection is held, the pop-ups from here on wait for it; drops shift it back.
+    std::size_t firstUnprojected_ = 0;
+    std::size_t alertPops_ = 0;  // the pop-ups with their alert part shown
 
     // getResourceSprite's image name, viewed where it is kept rather than copied.
     std::string_view resourceSprite(std::string_view type) const;
     BldPop& getBldPop(const LocalBuilding& lb);
     void projectNewPop(BldPop& pop);
+    void projectBldPops(std::size_t from);
+    void erasePopAt(std::size_t place);
     void showBox(const std::string& t, Vec2 offset, Color32 background);
     void dropPopIfEmpty(const std::string& id);
     // The slot holding the pop-up over that building, or the free slot where it would go.
-    std::size_t bldPopSlot(const std::string& id) const;
+    std::size_t bldPopSlot(const std::string& id, std::uint32_t hash) const;
     std::optional<std::size_t> bldPopPlace(const std::string& id) const;
     void indexBldPop(std::size_t place);
     void reindexBldPops();

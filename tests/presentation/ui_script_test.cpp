@@ -372,6 +372,94 @@ TEST_F(BldPopTest, ANewPopUpAfterTheCameraMovedProjectsEveryPopUpAgain) {
     EXPECT_EQ(ui().activeBldPops[1].screenPos, (Vec2{3.5f, 41}));
 }
 
+// A month holds the projection: every pop-up it adds, drops around them included, ends where
+// projecting each on its own would put it, through the camera's own perspective or another.
+TEST_F(BldPopTest, HeldProjectionPlacesEachPopUpWhereProjectingItAloneWould) {
+    CameraScript::r->viewCentre = {20, 0, 30};
+    CameraScript::r->yaw = 35;
+    std::vector<LocalBuilding> pits(40, pit);
+    for (std::size_t i = 0; i < pits.size(); ++i) {
+        pits[i].id = std::to_string(i % 8) + " " + std::to_string(i / 8);
+        pits[i].xPos = static_cast<int>(i % 8) * 4;
+        pits[i].zPos = static_cast<int>(i / 8) * 3;
+    }
+    const auto play = [&](bool held) {
+        ui().removeAllBldPops();
+        ui().newCollectPop(pits[0]);
+        ui().newAlertPop(pits[1]);
+        if (held) {
+            ui().holdPopProjection();
+        }
+        for (std::size_t i = 2; i < pits.size(); ++i) {
+            ui().newCollectPop(pits[i]);
+        }
+        ui().removeAlertPop(pits[1]);  // a drop before the new ones
+        ui().holdPopDrops();
+        ui().removeCollectPop(pits[5]);
+        ui().removeCollectPop(pits[7]);
+        ui().releasePopDrops();
+        ui().newAlertPop(pits[1]);  // back, last
+        if (held) {
+            ui().releasePopProjection();
+        }
+        return ui().activeBldPops;
+    };
+    for (const bool ownPerspective : {true, false}) {
+        if (!ownPerspective) {
+            CameraScript::r->projection = [](Vec3 p) {
+                return ScreenPoint{{p.x * 3 - p.z, p.y + p.z * 2}, p.x < 20};
+            };
+        }
+        const std::vector<BldPop> alone = play(false);
+        const std::vector<BldPop> held = play(true);
+        ASSERT_EQ(held.size(), alone.size());
+        ASSERT_EQ(held.size(), pits.size() - 2);
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            EXPECT_EQ(held[i].id, alone[i].id);
+            EXPECT_EQ(held[i].screenPos, alone[i].screenPos) << held[i].id;
+            EXPECT_EQ(held[i].onScreen, alone[i].onScreen) << held[i].id;
+        }
+    }
+}
+
+// Held or not, a step that shows nothing new leaves the places alone, and one that shows a pop-up
+// again after an unprojected camera move projects every pop-up.
+TEST_F(BldPopTest, AHeldStepProjectsOnlyWhenItShowsAPopUp) {
+    CameraScript::r->projection = [](Vec3 p) {
+        const float shift = CameraScript::r->viewCentre.x;
+        return ScreenPoint{{p.x - shift, p.z}, true};
+    };
+    ui().newCollectPop(pit);
+    CameraScript::r->viewCentre.x = 10;  // a move that projected nothing
+    ui().holdPopProjection();
+    ui().releasePopProjection();
+    EXPECT_EQ(ui().activeBldPops[0].screenPos, (Vec2{13.5f - 50, 41}));
+    ui().holdPopProjection();
+    ui().newAlertPop(pit);  // the same pop-up, its alert part shown too
+    ui().releasePopProjection();
+    EXPECT_EQ(ui().activeBldPops[0].screenPos, (Vec2{3.5f, 41}));
+}
+
+TEST_F(BldPopTest, AlertShownFollowsTheAlertPartsAddedAndRemoved) {
+    LocalBuilding house = pit;
+    house.id = "2 2";
+    EXPECT_FALSE(ui().alertShown(pit.id));
+    ui().newCollectPop(pit);
+    EXPECT_FALSE(ui().alertShown(pit.id));  // a pop-up without its alert part
+    ui().newAlertPop(house);
+    ui().newAlertPop(house);  // shown already: still one alert
+    EXPECT_TRUE(ui().alertShown(house.id));
+    EXPECT_FALSE(ui().alertShown(pit.id));
+    ui().removeAlertPop(house);
+    EXPECT_FALSE(ui().alertShown(house.id));
+    ui().newAlertPop(pit);
+    EXPECT_TRUE(ui().alertShown(pit.id));
+    ui().removeAllBldPops();
+    EXPECT_FALSE(ui().alertShown(pit.id));
+    ui().newAlertPop(house);
+    EXPECT_TRUE(ui().alertShown(house.id));
+}
+
 TEST_F(BldPopTest, CollectPopOfATypeOutsideTheCatalogueHasNoIcon) {
     pit.type = bld::workshop;
     ui().newCollectPop(pit);
