@@ -114,6 +114,7 @@ void ConstructionScript::callTrader() {
     currentLb->nextProduction = TimeScript::r->totalMonths + traderMonths;
     tradePartner()->remainingTradeVol = tradeCapacity;
     displayBldPanel();
+    GlobalScript::r->checkgoals();  // the goals read the authority the call took
 }
 
 }  // namespace nc

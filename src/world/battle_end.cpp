@@ -109,6 +109,8 @@ void NewBattleScript::leaveBattle() {
     }
 
     world.handleBattleOutcome();
+    // The fallen soldiers and a bribe's gold leave the store: the goals read what is left.
+    GlobalScript::r->checkgoals();
     GlobalScript::r->save(0);
     time.returnPausePlay();
 }

@@ -63,6 +63,9 @@ void WorldScript::addDipInter(const std::string& type) {
         ui.announcement(text);
     }
     updateCityPanel(currentCityIndex);
+    // A gift or a met request is paid from the store and breaking free costs authority: the
+    // goals read the store as it now stands, and so does the save.
+    GlobalScript::r->checkgoals();
     GlobalScript::r->save(GlobalScript::currentSave);
 }
 

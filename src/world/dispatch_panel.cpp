@@ -80,6 +80,7 @@ void WorldScript::dispatch() {
     UIScript::r->announcement("Army is marching!");
     SoundScript::r->playDispatch();
     TimeScript::r->returnPausePlay();
+    GlobalScript::r->checkgoals();  // the goals read the authority the march took
     GlobalScript::r->save(GlobalScript::currentSave);
 }
 

@@ -93,6 +93,7 @@ void WorldScript::sendExpedition() {
     expeditionData.returnMonth = TimeScript::r->totalMonths + months;
     updateCityPanel(currentCityIndex);
     SoundScript::r->playSendExpedition();
+    GlobalScript::r->checkgoals();  // the goals read the gold and the food it took
     GlobalScript::r->save(0);
 }
 

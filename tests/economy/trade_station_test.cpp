@@ -218,6 +218,17 @@ TEST_F(TradeStationTest, TwelveTradesUseUpTheCapacityAndTheTraderCanBeCalledForA
     EXPECT_EQ(gebtu().remainingTradeVol, 0);
 }
 
+TEST_F(TradeStationTest, CallingTheTraderMeasuresTheAuthorityGoalAtOnce) {
+    partner(1);
+    items().authority = 10;
+    GlobalScript::r->currentEpisode().goals = {Goal(GoalType::authority, 50, "authority")};
+    GlobalScript::r->checkgoals();
+    gebtu().remainingTradeVol = 0;
+    cs().callTrader();
+    ASSERT_EQ(items().authority, 8);
+    EXPECT_EQ(GlobalScript::r->currentEpisode().goals[0].current, 8);
+}
+
 TEST_F(TradeStationTest, ATradeIsRefusedWithoutWorkerSpaceGoldOrGoods) {
     partner(1);
     struct Case {

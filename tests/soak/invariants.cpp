@@ -9,8 +9,11 @@
 #include "core/inventory_script.hpp"
 #include "core/time_script.hpp"
 #include "presentation/ui_script.hpp"
+#include "records/building_types.hpp"
 #include "records/goods.hpp"
 #include "save_documents.hpp"
+#include "world/new_battle_script.hpp"
+#include "world/world_script.hpp"
 
 namespace nc::soak {
 
@@ -197,6 +200,110 @@ void checkBuildings(Findings& f) {
                                                      " of " + n(items.workerSupply) + " workers");
 }
 
+constexpr int none = 99;
+
+void checkCities(Findings& f) {
+    const auto& world = *WorldScript::r;
+    const auto& cities = world.cities();
+    const int now = TimeScript::r->totalMonths;
+    std::set<const LocalBuilding*> placed;
+    for (const auto& lb : ConstructionScript::r->placedLbs) {
+        placed.insert(lb.get());
+    }
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        const City& c = cities[i];
+        const std::string name = "city " + n(static_cast<int>(i)) + " (" + c.name + ")";
+        f.expect(c.index == i, name + " stands at index " + n(c.index));
+        f.expect(c.opinion >= -10 && c.opinion <= 10, name + "'s opinion is " + n(c.opinion));
+        f.expect(c.axemen >= 0 && c.axemen <= std::max<int>(c.maxAxemen, 0) && c.archers >= 0 &&
+                     c.archers <= std::max<int>(c.maxArchers, 0) && c.defenses >= 0 &&
+                     c.defenses <= std::max<int>(c.maxDefenses, 1),
+                 name + " has " + n(c.axemen) + " of " + n(c.maxAxemen) + " axemen, " +
+                     n(c.archers) + " of " + n(c.maxArchers) + " archers and " + n(c.defenses) +
+                     " of " + n(c.maxDefenses) + " defences");
+        // A request runs out at its deadline's month roll.
+        f.expect(
+            c.requestDeadline == -1 || c.requestDeadline > now,
+            name + "'s request ran out in month " + n(c.requestDeadline) + ", now is " + n(now));
+        if (c.trading) {
+            f.expect(c.canTrade && c.lb && placed.contains(c.lb.get()) &&
+                         c.lb->type == bld::tradeStation && c.lb->tradeCity == i,
+                     name + " trades without a station of its own that trades with it");
+        } else {
+            f.expect(!c.lb, name + " holds a trade station but does not trade");
+        }
+    }
+    for (const auto& lb : ConstructionScript::r->placedLbs) {
+        if (lb->type != bld::tradeStation || lb->tradeCity == none) {
+            continue;
+        }
+        const bool partner = lb->tradeCity < cities.size() &&
+                             cities[lb->tradeCity].lb.get() == lb.get() &&
+                             cities[lb->tradeCity].trading && cities[lb->tradeCity].canTrade;
+        f.expect(partner, "trade station " + lb->id + " trades with city " + n(lb->tradeCity) +
+                              ", which does not trade with it");
+    }
+    for (const auto& move : world.waitingInterractions) {
+        f.expect(move.city < cities.size(), "a diplomat is on its way to city " + n(move.city));
+    }
+}
+
+void checkConflict(const Baseline& before, const ActionLicence& licence, Findings& f) {
+    const auto& world = *WorldScript::r;
+    auto& battle = *NewBattleScript::r;
+    const std::size_t cities = world.cities().size();
+    const int now = TimeScript::r->totalMonths;
+    const ConflictData& cd = world.conflictData;
+    f.expect(
+        cd.enemyCity == none || cd.enemyCity < cities,
+        "the conflict's enemy is city " + n(cd.enemyCity) + " of " + n(static_cast<int>(cities)));
+    f.expect(cd.battleType == none || (cd.battleType <= 6 && cd.enemyCity < cities),
+             "a conflict of type " + n(cd.battleType) + " has the enemy city " + n(cd.enemyCity));
+    // The battle comes up at the roll of its month and clears the month when it is left.
+    f.expect(cd.battleMonth == -1 || cd.battleMonth > now || battle.battleUI.shown,
+             "the battle of month " + n(cd.battleMonth) + " is not on screen in month " + n(now));
+    f.expect(cd.armyHome || (cd.battleType < 4 && cd.enemyCity < cities),
+             "the army is away in a conflict of type " + n(cd.battleType));
+    f.expect(!world.dispatchPanel.shown || cd.enemyCity < cities,
+             "the dispatch panel is up without a target");
+    f.expect(cd.playerAxemen >= 0 && cd.playerArchers >= 0 && cd.enemyAxemen >= 0 &&
+                 cd.enemyArchers >= 0,
+             "the conflict counts fewer than no soldiers");
+    if (battle.battleUI.shown) {
+        // A fallen unit stands only from the blow to its end, the front of the group struck.
+        for (const Unit group :
+             {Unit::attArch, Unit::attAxe, Unit::defDef, Unit::defArch, Unit::defAxe}) {
+            const auto& units = battle.unitsOf(group);
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                const bool struck =
+                    i == 0 && group == battle.curTarget && battle.battleUI.damageDisplay.shown;
+                f.expect(units[i] > 0 || struck, "unit " + n(static_cast<int>(i)) + " of group " +
+                                                     n(static_cast<int>(group)) +
+                                                     " stands on the battle screen with " +
+                                                     n(units[i]) + " hit points");
+            }
+        }
+    }
+
+    const ExpeditionData& ex = world.expeditionData;
+    f.expect(
+        (ex.destination == none) == (ex.returnMonth == -1),
+        "the expedition to city " + n(ex.destination) + " returns in month " + n(ex.returnMonth));
+    if (ex.destination != none) {
+        f.expect(ex.destination < cities && world.cities()[ex.destination].undiscovered,
+                 "the expedition explores city " + n(ex.destination) +
+                     ", which is not an unexplored place");
+        f.expect(ex.returnMonth > now, "the expedition of month " + n(ex.returnMonth) +
+                                           " has not returned in month " + n(now));
+    }
+    // One expedition at most: a second never takes the place of the first. A city begun anew
+    // brings the expedition its start had.
+    f.expect(licence.newGame || before.expedition.destination == none || ex.destination == none ||
+                 ex.destination == before.expedition.destination,
+             "an expedition to city " + n(ex.destination) + " replaced the one to city " +
+                 n(before.expedition.destination));
+}
+
 void checkSaveDocument(Findings& f) {
     std::string document;
     std::string error;
@@ -215,6 +322,7 @@ Baseline observe() {
     baseline.store = InventoryScript::r->items;
     baseline.calendarOffset = calendarOffset();
     baseline.capacityBase = baseline.store.stockpileCapacity - buildingStorage();
+    baseline.expedition = WorldScript::r->expeditionData;
     return baseline;
 }
 
@@ -223,6 +331,8 @@ std::vector<std::string> brokenInvariants(const Baseline& before, const ActionLi
     checkStore(before, licence, f);
     checkCalendar(before, licence, f);
     checkBuildings(f);
+    checkCities(f);
+    checkConflict(before, licence, f);
     checkSaveDocument(f);
     return f.take();
 }

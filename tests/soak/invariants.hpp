@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "records/expedition_data.hpp"
 #include "records/items.hpp"
 
 namespace nc::soak {
@@ -14,6 +15,7 @@ struct Baseline {
     int calendarOffset = 0;
     // The storage capacity that no working building gives: the episode's starting capacity.
     int capacityBase = 0;
+    ExpeditionData expedition;
 };
 
 // What the action just played may do by the rules of the game.

@@ -10,7 +10,9 @@
 #include "core/time_script.hpp"
 #include "invariants.hpp"
 #include "placement_commands.hpp"
+#include "records/building_types.hpp"
 #include "scene_fixture.hpp"
+#include "world/world_script.hpp"
 
 namespace nc::soak {
 namespace {
@@ -57,6 +59,7 @@ TEST_F(InvariantsTest, EachPlantedFaultIsNamed) {
     };
     const auto cs = []() -> ConstructionScript& { return *ConstructionScript::r; };
     const auto items = []() -> Items& { return InventoryScript::r->items; };
+    const auto world = []() -> WorldScript& { return *WorldScript::r; };
     const std::vector<Case> cases = {
         {"a negative stockpile", [&] { items().clayStockpile = -1; }, "clay stockpile is -1"},
         {"a total that is not the goods' sum", [&] { ++items().currentStockpile; },
@@ -87,6 +90,42 @@ TEST_F(InvariantsTest, EachPlantedFaultIsNamed) {
          [&] { cs().workerPrioList.push_back(std::make_shared<LocalBuilding>()); }, "not placed"},
         {"more workers counted than the households give", [&] { ++items().workerSupply; },
          "workers, its households give"},
+        {"an opinion past its limit", [&] { world().cities()[1].opinion = 11; }, "opinion is 11"},
+        {"a foreign army past its maximum",
+         [&] {
+             world().cities()[1].axemen =
+                 static_cast<std::int8_t>(world().cities()[1].maxAxemen + 1);
+         },
+         "axemen"},
+        {"a request that never runs out",
+         [&] { world().cities()[1].requestDeadline = TimeScript::r->totalMonths; },
+         "request ran out"},
+        {"a battle whose month passed without the battle screen",
+         [&] {
+             auto& cd = world().conflictData;
+             cd.enemyCity = 1;
+             cd.battleType = 4;
+             cd.battleMonth = TimeScript::r->totalMonths;
+         },
+         "is not on screen"},
+        {"an army away in the enemy's attack",
+         [&] {
+             auto& cd = world().conflictData;
+             cd.enemyCity = 1;
+             cd.battleType = 5;
+             cd.armyHome = false;
+         },
+         "army is away"},
+        {"an expedition without a return month", [&] { world().expeditionData.destination = 1; },
+         "the expedition to city 1"},
+        {"a city trading with no station", [&] { world().cities()[1].trading = true; },
+         "trades without a station"},
+        {"a station whose partner does not trade with it",
+         [&] {
+             cs().placedLbs[0]->type = bld::tradeStation;
+             cs().placedLbs[0]->tradeCity = 1;
+         },
+         "which does not trade with it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plants);
@@ -97,6 +136,20 @@ TEST_F(InvariantsTest, EachPlantedFaultIsNamed) {
         const auto broken = brokenInvariants(before, {});
         EXPECT_TRUE(names(broken, c.named)) << ::testing::PrintToString(broken);
     }
+}
+
+TEST_F(InvariantsTest, ASecondExpeditionNeverReplacesTheFirst) {
+    beginAbdju();
+    auto& ex = WorldScript::r->expeditionData;
+    ex = {1, TimeScript::r->totalMonths + 12};
+    WorldScript::r->cities()[1].undiscovered = true;
+    WorldScript::r->cities()[2].undiscovered = true;
+    const Baseline before = observe();
+    ex.destination = 2;
+    EXPECT_TRUE(names(brokenInvariants(before, {}), "replaced the one to city 1"));
+    EXPECT_FALSE(names(brokenInvariants(before, {.newGame = true}), "replaced"));
+    ex = {};
+    EXPECT_FALSE(names(brokenInvariants(before, {}), "replaced"));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ int soakPlay(const std::map<std::string, long long>& numbers, const std::filesys
     options.seed = static_cast<std::uint64_t>(numbers.at("--seed"));
     options.daysPerCampaign = static_cast<int>(numbers.at("--days-per-campaign"));
     const auto result = nc::soak::runSoak(options, std::cout);
+    const auto& w = result.world;
     for (const auto& line : result.faults) {
         std::cout << line << "\n";
     }
@@ -58,7 +59,14 @@ int soakPlay(const std::map<std::string, long long>& numbers, const std::filesys
               << " skipped to, " << result.roundTrips << " save and load round trips; "
               << result.built << " buildings placed, " << result.demolished << " demolished, "
               << result.collected << " collections, " << result.queuePresses
-              << " production orders; every invariant held: "
+              << " production orders; " << w.citiesTapped << " cities tapped, " << w.gifts
+              << " gifts, " << w.demands << " demands, " << w.requestsMet << " requests met, "
+              << w.expeditions << " expeditions, " << w.dispatches << " dispatches, "
+              << w.dispatchesCancelled << " cancelled, " << w.battlesFought << " battles fought ("
+              << w.bribes << " bribed, " << w.retreats << " retreats), " << w.partnersChosen
+              << " trade partners, " << w.trades << " trades, " << w.newsDismissed
+              << " news cards closed, " << w.tutorialPanelsClosed
+              << " tutorial panels read; every invariant held: "
               << (result.faults.empty() ? "yes" : "no") << "\n";
     return result.faults.empty() ? 0 : 1;
 }

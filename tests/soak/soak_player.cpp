@@ -25,6 +25,7 @@
 #include "records/building_types.hpp"
 #include "records/goods.hpp"
 #include "save_documents.hpp"
+#include "world_play.hpp"
 
 namespace nc::soak {
 
@@ -37,13 +38,14 @@ std::string quoted(const std::string& text) {
 // A building type's zoneReq when it needs no deposit.
 constexpr int noDeposit = 99;
 
-class Player {
+class Player : public Hands {
   public:
     Player(const SoakOptions& options, std::ostream& progress)
         : options_(options),
           progress_(progress),
           driver_(driverOptions(options), nowhere_, errors_),
-          random_(options.seed) {}
+          random_(options.seed),
+          world_(*this, result_.world) {}
 
     SoakResult play() {
         if (!command("start")) {
@@ -55,11 +57,13 @@ class Player {
         int nextYear = 360;
         long nextRoundTrip = options_.actionsPerRoundTrip;
         while (result_.daysPlayed < goal && result_.faults.empty()) {
-            if (campaignDays >= options_.daysPerCampaign) {
+            // A covering screen is answered before the player saves or turns away.
+            const bool covered = WorldPlayer::coverShown();
+            if (campaignDays >= options_.daysPerCampaign && !covered) {
                 campaignDays = 0;
                 const auto& entries = menus::campaignEntries();
                 switchCampaign(entries[nextCampaign++ % entries.size()].campName);
-            } else if (result_.actions >= nextRoundTrip) {
+            } else if (result_.actions >= nextRoundTrip && !covered) {
                 nextRoundTrip = result_.actions + options_.actionsPerRoundTrip;
                 roundTrip();
             } else {
@@ -88,7 +92,7 @@ class Player {
 
     // One press, checked: the invariants afterwards, against the game before it.
     void act(const std::string& what, const ActionLicence& licence,
-             const std::function<void()>& press) {
+             const std::function<void()>& press) override {
         if (!result_.faults.empty()) {
             return;
         }
@@ -118,7 +122,7 @@ class Player {
     }
 
     // A driver command inside an action; a command the driver refuses is a fault.
-    bool command(const std::string& line) {
+    bool command(const std::string& line) override {
         errors_.str("");
         if (driver_.runLine(line, static_cast<int>(result_.actions)) >= 0) {
             fail(line, {"the driver refused it: " + errors_.str()});
@@ -149,7 +153,9 @@ class Player {
         }
     }
 
-    bool chance(int percent) { return random_.range(1, 100) <= percent; }
+    bool chance(int percent) override { return random_.range(1, 100) <= percent; }
+
+    int range(int least, int most) override { return random_.range(least, most); }
 
     template <typename T>
     const T& pick(const std::vector<T>& list) {
@@ -223,7 +229,9 @@ class Player {
     // ---- The city ----
 
     void playOneAction() {
-        if (answerOpenPanel()) {
+        // The battle, the dispatch, the tutorial's explanation and the world map cover the
+        // city: they take the press first.
+        if (world_.answerCover() || answerOpenPanel()) {
             return;
         }
         if (GlobalScript::r->campSelection.shown) {
@@ -233,6 +241,9 @@ class Player {
         }
         // Taxes and produce left in their buildings are money and goods the city does not have.
         if (chance(80) && collect()) {
+            return;
+        }
+        if (world_.dismissNews() || (chance(5) && world_.reopenTutorial())) {
             return;
         }
         const int roll = random_.range(1, 100);
@@ -246,10 +257,15 @@ class Player {
                 [&] { command("tick " + std::to_string(days)); });
         } else if (roll <= 60) {
             build();
-        } else if (roll <= 85) {
+        } else if (roll <= 80) {
             useBuilding();
-        } else if (roll <= 95) {
+        } else if (roll <= 88) {
             collect();
+        } else if (roll <= 93) {
+            world_.openWorld();
+        } else if (roll <= 95) {
+            // The fades, the tutorial's pauses and the news cards' delays run on this clock.
+            act("let a second pass", [&] { command("advance 1"); });
         } else {
             act("open the episode panel", [] { GlobalScript::r->openEpisodePanel("player"); });
         }
@@ -380,12 +396,24 @@ class Player {
     // spare, something else that the menu offers.
     void build() {
         const std::optional<int> planned = plannedType(unplaceable());
-        const bool offPlan = chance(5) && InventoryScript::r->items.treasury >= 150;
+        // Now and then what the world asks for: a station to trade, a base to explore, a
+        // barracks or a range to raise the army.
+        std::vector<int> wishes;
+        for (const int t :
+             {bld::tradeStation, bld::expeditionBase, bld::barracks, bld::archeryRange}) {
+            if (ConstructionScript::r->nrOfBlds[static_cast<std::size_t>(t)] == 0) {
+                wishes.push_back(t);
+            }
+        }
+        const int wish = !wishes.empty() && chance(4) ? pick(wishes) : -1;
+        const bool offPlan = wish >= 0 || (chance(5) && InventoryScript::r->items.treasury >= 150);
         if (!planned && !offPlan) {
             return;
         }
         act("open the building menu", [] { ConstructionScript::r->openBldCatPanel(); });
-        const int category = planned && !offPlan ? categoryOf(*planned) : random_.range(0, 3);
+        const int category = planned && !offPlan ? categoryOf(*planned)
+                             : wish >= 0         ? categoryOf(wish)
+                                                 : random_.range(0, 3);
         act("open building category " + std::to_string(category),
             [&] { ConstructionScript::r->openCat(category); });
         std::vector<int> offered;
@@ -396,7 +424,12 @@ class Player {
         }
         const bool onPlan =
             planned && std::find(offered.begin(), offered.end(), *planned) != offered.end();
-        const int type = onPlan && !offPlan ? *planned : offered.empty() ? -1 : pick(offered);
+        const bool wished =
+            wish >= 0 && std::find(offered.begin(), offered.end(), wish) != offered.end();
+        const int type = onPlan && !offPlan ? *planned
+                         : wish >= 0        ? (wished ? wish : -1)
+                         : offered.empty()  ? -1
+                                            : pick(offered);
         int x = 0;
         int z = 0;
         const bool found = type >= 0 && clearTile(type, x, z);
@@ -432,15 +465,21 @@ class Player {
             return;
         }
         // Mostly a workshop that works through a queue: its runs are what the goals wait on.
+        // Now and then a trade station: its panels are where the city trades.
         std::vector<LbRef> producers;
+        std::vector<LbRef> stations;
         for (const auto& lb : city.placedLbs) {
             const Building& kind = city.bldTypes[lb->type];
             if (kind.manualProd && lb->constCompleted && lb->productionQue < 2) {
                 producers.push_back(lb);
             }
+            if (lb->type == bld::tradeStation && lb->constCompleted) {
+                stations.push_back(lb);
+            }
         }
-        const std::string id =
-            !producers.empty() && chance(60) ? pick(producers)->id : pick(city.placedLbs)->id;
+        const std::string id = !stations.empty() && chance(15)    ? pick(stations)->id
+                               : !producers.empty() && chance(60) ? pick(producers)->id
+                                                                  : pick(city.placedLbs)->id;
         act("tap building " + id, [&] { command("tap " + quoted(id)); });
         if (!ConstructionScript::r->bldPanel.shown) {
             return;
@@ -464,6 +503,8 @@ class Player {
             {&panel.upgradeButton, refunds, [cs] { cs->upDownGradeBld(1); }, true},
             {&panel.downgradeButton, refunds, [cs] { cs->upDownGradeBld(-1); }, true},
             {&panel.cityHallButton, {}, [this] { useCityHall(); }},
+            {&panel.tradePartnerButton, {}, [cs] { cs->openTradeRoutesPanel(); }},
+            {&panel.callTraderButton, {}, [cs] { cs->callTrader(); }},
             {&panel.throwAwayButton, {}, [this] { throwAway(); }, true},
             {&panel.demolishButton, refunds, [cs] { cs->demolishBld(); }, true},
         };
@@ -507,6 +548,12 @@ class Player {
             if (chosen->view == &panel.addToQueueButton) {
                 ++result_.queuePresses;
             }
+            if (ConstructionScript::r->tradeRoutesPanel.shown) {
+                world_.choosePartner();
+            }
+        }
+        if (chance(60)) {
+            world_.trade();
         }
         if (ConstructionScript::r->bldPanel.shown) {
             act("close the building panel", [] { ConstructionScript::r->closeBldPanel(); });
@@ -613,6 +660,7 @@ class Player {
     headless::Driver driver_;
     platform::Random random_;
     SoakResult result_;
+    WorldPlayer world_;
     static constexpr std::size_t recentKept = 16;
     static constexpr int placementTries = 8;
     std::string planEpisode_;

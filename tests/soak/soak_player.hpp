@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world_play.hpp"
+
 namespace nc::soak {
 
 struct SoakOptions {
@@ -29,6 +31,7 @@ struct SoakResult {
     int demolished = 0;
     int collected = 0;
     int queuePresses = 0;
+    WorldCounts world;
     std::vector<std::string> faults;  // the first action that broke something, and what broke
 };
 
