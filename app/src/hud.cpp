@@ -90,6 +90,27 @@ void Hud::pageCover(const char* id, ImU32 colour) {
     ImGui::PopStyleColor();
 }
 
+void Hud::beginWholeWindow(const char* id, ImU32 background) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, background);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    // No padding: a padded window clips its drawing short of the window's edges.
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::Begin(id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+}
+
+void Hud::endWholeWindow() {
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor();
+}
+
 void Hud::endPanel() {
     space_.take(ImGui::GetWindowPos(), ImGui::GetWindowSize());
     recordPanelEnd(ImGui::GetWindowPos(), ImGui::GetWindowSize());

@@ -60,6 +60,10 @@ class Hud {
     // A layer over the whole window, drawn just before a full page: it takes every tap that
     // misses the page, so that nothing under the page is played while it is up.
     void pageCover(const char* id, ImU32 colour);
+    // A window over the whole window, without border or padding, for a screen drawn on its
+    // draw list (the world map, the battle); the caller puts it in front or behind.
+    void beginWholeWindow(const char* id, ImU32 background);
+    void endWholeWindow();
 
     void topBar();
     void timeButton();

@@ -108,17 +108,7 @@ void Hud::battleScreen() {
     const Field f{{w / 2, h / 2}, std::min(w / 900.0f, h / 560.0f)};
 
     // The whole window: nothing of the city under it takes a tap while the battle is on.
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({w, h});
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, style::clear);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::Begin("battleScreen", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoScrollWithMouse);
+    beginWholeWindow("battleScreen", style::clear);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::SetWindowFontScale(s(15) / fonts_.regular->FontSize);
     ImDrawList* d = ImGui::GetWindowDrawList();
@@ -265,9 +255,7 @@ void Hud::battleScreen() {
         battle.openInfo();
     }
     d->PopClipRect();
-    ImGui::End();
-    ImGui::PopStyleVar(3);
-    ImGui::PopStyleColor();
+    endWholeWindow();
 
     if (ui.infoPanel.shown) {
         const float pw = std::min(s(600), w - s(16));

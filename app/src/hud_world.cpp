@@ -40,17 +40,7 @@ void Hud::worldScreen() {
         return;
     }
     // One window over the whole city, behind every panel: the city takes no touch through it.
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({static_cast<float>(width_), static_cast<float>(height_)});
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(0, 0, 0, 0));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    // No padding: a padded window clips its drawing short of the edges, where the city showed.
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::Begin("worldScreen", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
-                     ImGuiWindowFlags_NoScrollWithMouse);
+    beginWholeWindow("worldScreen", IM_COL32(0, 0, 0, 0));
     ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
     ImDrawList* d = ImGui::GetWindowDrawList();
     if (screen.backdropShown) {
@@ -66,9 +56,7 @@ void Hud::worldScreen() {
     if (screen.overlaysShown) {
         cityIcons(d, frame);
     }
-    ImGui::End();
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor();
+    endWholeWindow();
 }
 
 void Hud::cityIcons(ImDrawList* d, const WorldFrame& frame) {
