@@ -59,4 +59,11 @@ close_game() {
     if ! wait "$game_pid"; then
         echo "the game failed:"; cat "$work/game.log"; exit 1
     fi
+    # The X server drops a window of a process gone a moment later: until then the next
+    # open_game would find this window again.
+    local tries=0
+    while xdotool search --onlyvisible --name '^Nilecrest' >/dev/null 2>&1 && [ $tries -lt 100 ]; do
+        sleep 0.05
+        tries=$((tries + 1))
+    done
 }
