@@ -253,7 +253,7 @@ void Hud::bldPops() {
             // The collect bubble: what the building made and how much waits.
             const ImVec2 p0 = it->p0;
             const float w = it->w;
-            collectBubbles_.push_back({pop.id, p0, {p0.x + w, p0.y + h}});
+            collectBubbles_.push_back({pop.building->id, p0, {p0.x + w, p0.y + h}});
             if (const SpriteAtlas* sprites = SpriteAtlas::baked()) {
                 // The ends hold the rounded corners; the straight middle takes the width.
                 sprites->drawStretched(d, Sprite::collectBubble, p0, w, ps, 16);
@@ -262,8 +262,8 @@ void Hud::bldPops() {
                 paintCollectBubble(d, p0, w, ps);
                 paintCollectPointer(d, {p0.x + w / 2, p0.y + sp(32)}, ps);
             }
-            drawResourceIcon(d, resourceIconIndex(pop.collectIcon), {p0.x + sp(6), p0.y + sp(4)},
-                             sp(24));
+            drawResourceIcon(d, resourceIconIndex(UIScript::r->collectIcon(pop)),
+                             {p0.x + sp(6), p0.y + sp(4)}, sp(24));
             layoutRichText(fonts_, std::to_string(pop.amount), l, d, {p0.x + sp(32), p0.y + sp(6)});
             x = p0.x + w + sp(16);
             if (pop.alertShown) {

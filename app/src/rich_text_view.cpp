@@ -103,7 +103,7 @@ Fonts loadFonts(ImFontAtlas& atlas, float pixelSize) {
     return fonts;
 }
 
-int resourceIconIndex(const std::string& type) {
+int resourceIconIndex(std::string_view type) {
     if (const Good* good = findGood(type)) {
         return good->icon;
     }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nc::app {
@@ -52,6 +53,6 @@ void drawResourceIcon(ImDrawList* draw, int index, ImVec2 topLeft, float size);
 // The same drawn by code: what the icons' sprites are baked from.
 void paintResourceIcon(ImDrawList* draw, int index, ImVec2 topLeft, float size);
 // The icon index of a resource type string; -1 for none.
-int resourceIconIndex(const std::string& type);
+int resourceIconIndex(std::string_view type);
 
 }  // namespace nc::app

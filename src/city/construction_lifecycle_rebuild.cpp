@@ -11,6 +11,8 @@ namespace nc {
 void ConstructionScript::insertBlds(const std::vector<LbRef>& lbs) {
     // A ghost would otherwise outlive the objects around it.
     cancelBld();
+    // The pop-ups hang over the records replaced here.
+    UIScript::r->removeAllBldPops();
     placedLbs.clear();
     bldRenderers.clear();
     buildingContainer.clear();

@@ -47,7 +47,7 @@ bool soldierJoined(const LocalBuilding& lb) {
     if (lb.storedProduce == 0 || !trainsSoldiers(lb.type)) {
         return false;
     }
-    const BldPop* pop = UIScript::r->findBldPop(lb.id);
+    const BldPop* pop = UIScript::r->findBldPop(lb);
     return !pop || !pop->collectShown;
 }
 

@@ -84,7 +84,7 @@ void BldPopLocal::collect() {
         ui.removeCollectPop(building);
         return;
     }
-    if (BldPop* pop = ui.findBldPop(building.id)) {
+    if (BldPop* pop = ui.findBldPop(building)) {
         pop->amount = building.storedProduce;
     }
 }

@@ -208,7 +208,7 @@ void ConstructionScript::updateBldPops() {
             continue;
         }
         // Only changes touch the pop-ups, so a large city is not repositioned over and over.
-        const bool shown = ui.alertShown(lb->id);
+        const bool shown = ui.alertShown(*lb);
         if (alert && !shown) {
             ui.newAlertPop(*lb);
         } else if (!alert && shown) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -46,40 +45,11 @@ std::string changeLine(const std::string& type, int amount, bool beneficial) {
     return line + std::to_string(amount) + " " + UIScript::r->getTxtSprite(type);
 }
 
-// A building id is a few characters: read eight, four, two and one at a time rather than one by
-// one, each word mixed by one multiplication. The slot takes the low bits, so the high bits,
-// which every input bit reaches, are folded into them.
-std::uint32_t idHash(const std::string& id) {
-    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15ull;
-    const char* p = id.data();
-    std::size_t n = id.size();
-    std::uint64_t h = n;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * odd;
-    }
-    std::uint64_t tail = 0;
-    int shift = 0;
-    if (n & 4) {
-        std::uint32_t part;
-        std::memcpy(&part, p, 4);
-        tail = part;
-        p += 4;
-        shift = 32;
-    }
-    if (n & 2) {
-        std::uint16_t part;
-        std::memcpy(&part, p, 2);
-        tail |= static_cast<std::uint64_t>(part) << shift;
-        p += 2;
-        shift += 16;
-    }
-    if (n & 1) {
-        tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(*p)) << shift;
-    }
-    h = (h ^ tail) * odd;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+// A record's slot: its address, whose low bits the allocator's alignment fixes, mixed by one
+// multiplication and read from the high bits, which every address bit reaches.
+std::size_t recordHash(const LocalBuilding* lb) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(lb) >> 4;
+    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32);
 }
 
 }  // namespace
@@ -231,23 +201,20 @@ bool UIScript::overUI(Vec2 pos) const {
     return mainUi.shown && mainUiHitTest && mainUiHitTest(pos);
 }
 
-std::size_t UIScript::bldPopSlot(const std::string& id, std::uint32_t hash) const {
+std::size_t UIScript::bldPopSlot(const LocalBuilding* lb) const {
     const std::size_t mask = bldPopSlots_.size() - 1;
-    std::size_t s = hash & mask;
-    for (; bldPopSlots_[s] != 0; s = (s + 1) & mask) {
-        const std::size_t place = bldPopSlots_[s] - 1;
-        if (bldPopHashes_[place] == hash && activeBldPops[place].id == id) {
-            break;
-        }
+    std::size_t s = recordHash(lb) & mask;
+    while (bldPopSlots_[s] != 0 && activeBldPops[bldPopSlots_[s] - 1].building != lb) {
+        s = (s + 1) & mask;
     }
     return s;
 }
 
-std::optional<std::size_t> UIScript::bldPopPlace(const std::string& id) const {
+std::optional<std::size_t> UIScript::bldPopPlace(const LocalBuilding& lb) const {
     if (bldPopSlots_.empty()) {
         return std::nullopt;
     }
-    const std::uint32_t slot = bldPopSlots_[bldPopSlot(id, idHash(id))];
+    const std::uint32_t slot = bldPopSlots_[bldPopSlot(&lb)];
     return slot == 0 ? std::nullopt : std::optional<std::size_t>(slot - 1);
 }
 
@@ -257,7 +224,7 @@ void UIScript::indexBldPop(std::size_t place) {
         return;
     }
     const std::size_t mask = bldPopSlots_.size() - 1;
-    std::size_t s = bldPopHashes_[place] & mask;
+    std::size_t s = recordHash(activeBldPops[place].building) & mask;
     while (bldPopSlots_[s] != 0) {
         s = (s + 1) & mask;
     }
@@ -271,22 +238,29 @@ void UIScript::reindexBldPops() {
     }
 }
 
-BldPop* UIScript::findBldPop(const std::string& id) {
-    const auto place = bldPopPlace(id);
+BldPop* UIScript::findBldPop(const LocalBuilding& lb) {
+    const auto place = bldPopPlace(lb);
     return place ? &activeBldPops[*place] : nullptr;
 }
 
-const BldPop* UIScript::findBldPop(const std::string& id) const {
-    const auto place = bldPopPlace(id);
+const BldPop* UIScript::findBldPop(const LocalBuilding& lb) const {
+    const auto place = bldPopPlace(lb);
     return place ? &activeBldPops[*place] : nullptr;
+}
+
+std::string_view UIScript::collectIcon(const BldPop& pop) const {
+    if (!pop.collectIconSet) {
+        return {};
+    }
+    const std::string& output = handlers.outputTypeOf(pop.building->type);
+    return output.empty() ? std::string_view(emptyImg) : resourceSprite(output);
 }
 
 BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
     // The one probe that finds a pop-up also finds the free slot its new one takes.
     std::optional<std::size_t> freeSlot;
-    const std::uint32_t hash = idHash(lb.id);
     if (!bldPopSlots_.empty()) {
-        std::size_t slot = bldPopSlot(lb.id, hash);
+        std::size_t slot = bldPopSlot(&lb);
         if (bldPopSlots_[slot] != 0) {
             BldPop& found = activeBldPops[bldPopSlots_[slot] - 1];
             if (found.collectShown || found.alertShown) {
@@ -294,15 +268,14 @@ BldPop& UIScript::getBldPop(const LocalBuilding& lb) {
             }
             // Dropped while drops are held: it goes now, so the new one comes last as it would.
             const bool heldDrops = std::exchange(popDropsHeld_, false);
-            dropPopIfEmpty(lb.id);
+            dropPopIfEmpty(lb);
             popDropsHeld_ = heldDrops;
-            slot = bldPopSlot(lb.id, hash);
+            slot = bldPopSlot(&lb);
         }
         freeSlot = slot;
     }
     BldPop& pop = activeBldPops.emplace_back();
-    bldPopHashes_.push_back(hash);
-    pop.id = lb.id;
+    pop.building = &lb;
     pop.x = lb.xPos + lb.width / 2.0f;
     pop.z = lb.zPos + lb.depth / 2.0f;
     pop.y = lb.yPos;
@@ -333,17 +306,16 @@ void UIScript::projectNewPop(BldPop& pop) {
 void UIScript::newCollectPop(const LocalBuilding& lb) {
     BldPop& pop = getBldPop(lb);
     pop.collectShown = true;
-    const std::string& output = handlers.outputTypeOf(lb.type);
-    pop.collectIcon = output.empty() ? std::string_view(emptyImg) : resourceSprite(output);
+    pop.collectIconSet = true;
     pop.amount = lb.storedProduce;
     projectNewPop(pop);
 }
 
-void UIScript::dropPopIfEmpty(const std::string& id) {
+void UIScript::dropPopIfEmpty(const LocalBuilding& lb) {
     if (popDropsHeld_) {
         return;
     }
-    const auto place = bldPopPlace(id);
+    const auto place = bldPopPlace(lb);
     if (!place) {
         return;
     }
@@ -357,7 +329,6 @@ void UIScript::dropPopIfEmpty(const std::string& id) {
 
 void UIScript::erasePopAt(std::size_t place) {
     activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(place));
-    bldPopHashes_.erase(bldPopHashes_.begin() + static_cast<std::ptrdiff_t>(place));
     if (place < firstUnprojected_) {
         --firstUnprojected_;
     }
@@ -376,31 +347,17 @@ void UIScript::releasePopDrops() {
         firstUnprojected_ -=
             static_cast<std::size_t>(std::count_if(activeBldPops.begin(), projected, empty));
     }
-    // The kept pop-ups close up in order, their hashes beside them.
-    std::size_t kept = 0;
-    for (std::size_t place = 0; place < activeBldPops.size(); ++place) {
-        if (empty(activeBldPops[place])) {
-            continue;
-        }
-        if (kept != place) {
-            activeBldPops[kept] = std::move(activeBldPops[place]);
-            bldPopHashes_[kept] = bldPopHashes_[place];
-        }
-        ++kept;
-    }
-    if (kept != activeBldPops.size()) {
-        activeBldPops.erase(activeBldPops.begin() + static_cast<std::ptrdiff_t>(kept),
-                            activeBldPops.end());
-        bldPopHashes_.resize(kept);
+    // The kept pop-ups close up in order.
+    if (std::erase_if(activeBldPops, empty) != 0) {
         reindexBldPops();
     }
 }
 
 void UIScript::removeCollectPop(const LocalBuilding& lb) {
-    if (BldPop* pop = findBldPop(lb.id)) {
+    if (BldPop* pop = findBldPop(lb)) {
         pop->collectShown = false;
     }
-    dropPopIfEmpty(lb.id);
+    dropPopIfEmpty(lb);
 }
 
 void UIScript::newAlertPop(const LocalBuilding& lb) {
@@ -411,11 +368,11 @@ void UIScript::newAlertPop(const LocalBuilding& lb) {
 }
 
 void UIScript::removeAlertPop(const LocalBuilding& lb) {
-    if (BldPop* pop = findBldPop(lb.id)) {
+    if (BldPop* pop = findBldPop(lb)) {
         alertPops_ -= pop->alertShown ? 1 : 0;
         pop->alertShown = false;
     }
-    dropPopIfEmpty(lb.id);
+    dropPopIfEmpty(lb);
 }
 
 void UIScript::moveBldPops() {
@@ -458,17 +415,16 @@ void UIScript::releasePopProjection() {
     projectBldPops(bldPopsProjectedFrom_ == CameraScript::r->stand() ? firstUnprojected_ : 0);
 }
 
-bool UIScript::alertShown(const std::string& id) const {
+bool UIScript::alertShown(const LocalBuilding& lb) const {
     if (alertPops_ == 0) {
         return false;
     }
-    const BldPop* pop = findBldPop(id);
+    const BldPop* pop = findBldPop(lb);
     return pop && pop->alertShown;
 }
 
 void UIScript::removeAllBldPops() {
     activeBldPops.clear();
-    bldPopHashes_.clear();
     bldPopSlots_.clear();
     firstUnprojected_ = 0;
     alertPops_ = 0;

@@ -118,18 +118,19 @@ class UIScript {
     std::string getResourceSprite(const std::string& type) const;
     bool overUI(Vec2 pos) const;
 
-    // The pop-up over the building with this id, or null; valid until a pop-up is added or
-    // dropped.
-    BldPop* findBldPop(const std::string& id);
-    const BldPop* findBldPop(const std::string& id) const;
+    // The pop-up over this placed building, or null; valid until a pop-up is added or dropped.
+    BldPop* findBldPop(const LocalBuilding& lb);
+    const BldPop* findBldPop(const LocalBuilding& lb) const;
+    // The image name of the pop-up's collect icon; empty until it shows a collect part.
+    std::string_view collectIcon(const BldPop& pop) const;
     void newCollectPop(const LocalBuilding& lb);
     void removeCollectPop(const LocalBuilding& lb);
     void newAlertPop(const LocalBuilding& lb);
     void removeAlertPop(const LocalBuilding& lb);
     void moveBldPops();
     void removeAllBldPops();
-    // Whether the building with this id shows an alert; no look-up while no pop-up does.
-    bool alertShown(const std::string& id) const;
+    // Whether the building shows an alert; no look-up while no pop-up does.
+    bool alertShown(const LocalBuilding& lb) const;
     // While held, a new pop-up waits for its place on the screen, and releasing projects all
     // that came meanwhile in one pass from the camera's one basis. Nothing reads the places in
     // between: the hold spans one step of the month.
@@ -148,13 +149,10 @@ class UIScript {
     void takeScreenshot3();  // into the data folder's "screenshots" folder
 
   private:
-    // The index of activeBldPops by building id, open and in one block: each slot holds a
+    // The index of activeBldPops by building record, open and in one block: each slot holds a
     // pop-up's place + 1, or 0 when free, with at least twice as many slots as pop-ups. No node
     // is allocated per pop-up, and the month looks every household up.
     std::vector<std::uint32_t> bldPopSlots_;
-    // Each pop-up's hash of its id, beside it in the same order: the index is made anew
-    // without hashing again, and a probe compares ids only where the hashes match.
-    std::vector<std::uint32_t> bldPopHashes_;
     // The camera's stand when every pop-up was last projected: while it holds, a new pop-up is
     // projected alone. A new projection function takes effect at the next moveBldPops.
     std::optional<CameraScript::Stand> bldPopsProjectedFrom_;
@@ -172,10 +170,10 @@ class UIScript {
     void projectBldPops(std::size_t from);
     void erasePopAt(std::size_t place);
     void showBox(const std::string& t, Vec2 offset, Color32 background);
-    void dropPopIfEmpty(const std::string& id);
+    void dropPopIfEmpty(const LocalBuilding& lb);
     // The slot holding the pop-up over that building, or the free slot where it would go.
-    std::size_t bldPopSlot(const std::string& id, std::uint32_t hash) const;
-    std::optional<std::size_t> bldPopPlace(const std::string& id) const;
+    std::size_t bldPopSlot(const LocalBuilding* lb) const;
+    std::optional<std::size_t> bldPopPlace(const LocalBuilding& lb) const;
     void indexBldPop(std::size_t place);
     void reindexBldPops();
     void saveScreenshot(const std::filesystem::path& folder);

@@ -274,7 +274,7 @@ TEST_F(LifecycleTest, LoadingShowsPopUpsAndIdleHouses) {
     cs().insertBlds({record(bld::barracks, 1, 1, true), record(bld::grainFarm, 5, 4, true),
                      record(bld::mansion, 10, 0, false)});
     ASSERT_EQ(UIScript::r->activeBldPops.size(), 1u);
-    EXPECT_EQ(UIScript::r->activeBldPops[0].id, "5 5");
+    EXPECT_EQ(UIScript::r->activeBldPops[0].building->id, "5 5");
     EXPECT_EQ(cs().bldRenderers,
               (std::vector{BldMaterial::normal, BldMaterial::normal, BldMaterial::inactive}));
 }

@@ -203,7 +203,7 @@ TEST_F(DemolitionTest, TheListsObjectsAndRenderersStayInLine) {
     EXPECT_EQ(cs().bldRenderers, (std::vector{BldMaterial::normal, BldMaterial::inactive}));
     // The houses keep their own alerts; the demolished building's pop-up is gone.
     EXPECT_TRUE(std::none_of(UIScript::r->activeBldPops.begin(), UIScript::r->activeBldPops.end(),
-                             [&](const BldPop& pop) { return pop.id == b->id; }));
+                             [&](const BldPop& pop) { return pop.building == b.get(); }));
     EXPECT_FALSE(cs().bldPanel.shown);
     EXPECT_EQ(cs().currentLb, nullptr);
     // The panel no longer names it, so a second press removes nothing more.

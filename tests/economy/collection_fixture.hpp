@@ -44,12 +44,7 @@ class CollectionTest : public CityTest {
         UIScript::r->newCollectPop(lb);
     }
 
-    const BldPop* popOf(const LocalBuilding& lb) {
-        const auto& pops = UIScript::r->activeBldPops;
-        const auto it =
-            std::find_if(pops.begin(), pops.end(), [&](const BldPop& p) { return p.id == lb.id; });
-        return it == pops.end() ? nullptr : &*it;
-    }
+    const BldPop* popOf(const LocalBuilding& lb) { return UIScript::r->findBldPop(lb); }
 
     bool played(const std::string& sound) {
         const auto& p = SoundScript::r->played;

@@ -64,7 +64,7 @@ class EconomyTest : public CityTest {
 
     bool alertOn(const LocalBuilding& lb) {
         for (const auto& pop : UIScript::r->activeBldPops) {
-            if (pop.id == lb.id) {
+            if (pop.building == &lb) {
                 return pop.alertShown;
             }
         }

@@ -48,7 +48,7 @@ CityState stateOfCity() {
             {lb->id, lb->active, lb->employed, lb->abandon, lb->unhappy, lb->unhappyTime});
     }
     for (const BldPop& pop : UIScript::r->activeBldPops) {
-        state.pops.push_back({pop.id, pop.collectShown, pop.alertShown});
+        state.pops.push_back({pop.building->id, pop.collectShown, pop.alertShown});
     }
     const Items& items = InventoryScript::r->items;
     state.store = {items.workerSupply, items.workerDemand, items.authority,

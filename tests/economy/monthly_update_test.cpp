@@ -29,7 +29,7 @@ class MonthlyUpdateTest : public test::EconomyTest {
     }
     bool collectOn(const LocalBuilding& lb) {
         for (const auto& pop : UIScript::r->activeBldPops) {
-            if (pop.id == lb.id) {
+            if (pop.building == &lb) {
                 return pop.collectShown;
             }
         }

@@ -242,13 +242,13 @@ TEST_F(BldPopTest, AlertThenOutputKeepsOnePopUpWithBothParts) {
     ui().newCollectPop(pit);
     ASSERT_EQ(ui().activeBldPops.size(), 1u);
     const BldPop& pop = ui().activeBldPops[0];
-    EXPECT_EQ(pop.id, "12 40");
+    EXPECT_EQ(pop.building, &pit);
     EXPECT_FLOAT_EQ(pop.x, 13.5f);
     EXPECT_FLOAT_EQ(pop.z, 41);
     EXPECT_FLOAT_EQ(pop.y, 1.5f);
     EXPECT_TRUE(pop.alertShown);
     EXPECT_TRUE(pop.collectShown);
-    EXPECT_EQ(pop.collectIcon, "clay");
+    EXPECT_EQ(ui().collectIcon(pop), "clay");
     EXPECT_EQ(pop.amount, 7);
 
     ui().removeCollectPop(pit);  // everything collected: the alert stays
@@ -266,7 +266,7 @@ TEST_F(BldPopTest, RemovingFromABuildingWithoutPopUpDoesNothing) {
     ui().removeCollectPop(other);
     ui().removeAlertPop(other);
     ASSERT_EQ(ui().activeBldPops.size(), 1u);
-    EXPECT_EQ(ui().activeBldPops[0].id, "12 40");
+    EXPECT_EQ(ui().activeBldPops[0].building, &pit);
 }
 
 TEST_F(BldPopTest, PopUpsFollowTheCameraAndClearTogether) {
@@ -297,13 +297,13 @@ TEST_F(BldPopTest, DroppingAPopUpKeepsTheOthersFoundByTheirBuilding) {
     ui().removeCollectPop(pits[1]);
     ui().newAlertPop(pits[1]);  // back, now at the end
     ui().removeCollectPop(pits[0]);
-    const std::vector<std::string> order = {"2 0", "3 0", "1 0"};
+    const std::vector<const LocalBuilding*> order = {&pits[2], &pits[3], &pits[1]};
     ASSERT_EQ(ui().activeBldPops.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(ui().activeBldPops[i].id, order[i]);
-        EXPECT_EQ(ui().findBldPop(order[i]), &ui().activeBldPops[i]);
+        EXPECT_EQ(ui().activeBldPops[i].building, order[i]);
+        EXPECT_EQ(ui().findBldPop(*order[i]), &ui().activeBldPops[i]);
     }
-    EXPECT_EQ(ui().findBldPop("0 0"), nullptr);
+    EXPECT_EQ(ui().findBldPop(pits[0]), nullptr);
 }
 
 // Drops held and released end where the same drops made one by one would.
@@ -318,15 +318,15 @@ TEST_F(BldPopTest, HeldDropsGoTogetherAndAPopUpAddedMeanwhileComesLast) {
     ui().removeCollectPop(pits[1]);
     ui().newAlertPop(pits[0]);
     ui().releasePopDrops();
-    const std::vector<std::string> order = {"2 0", "0 0"};
+    const std::vector<const LocalBuilding*> order = {&pits[2], &pits[0]};
     ASSERT_EQ(ui().activeBldPops.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(ui().activeBldPops[i].id, order[i]);
-        EXPECT_EQ(ui().findBldPop(order[i]), &ui().activeBldPops[i]);
+        EXPECT_EQ(ui().activeBldPops[i].building, order[i]);
+        EXPECT_EQ(ui().findBldPop(*order[i]), &ui().activeBldPops[i]);
     }
     EXPECT_TRUE(ui().activeBldPops[1].alertShown);
     EXPECT_FALSE(ui().activeBldPops[1].collectShown);
-    EXPECT_EQ(ui().findBldPop("1 0"), nullptr);
+    EXPECT_EQ(ui().findBldPop(pits[1]), nullptr);
 }
 
 // A city's worth of pop-ups, many more than the index starts with room for, each found at its
@@ -346,10 +346,10 @@ TEST_F(BldPopTest, ManyPopUpsAreEachFoundAtTheirPlaceThroughGrowthAndDrops) {
     std::size_t place = 0;
     for (std::size_t i = 0; i < pits.size(); ++i) {
         if (i == 7 || i % 3 == 0) {
-            EXPECT_EQ(ui().findBldPop(pits[i].id), nullptr) << pits[i].id;
+            EXPECT_EQ(ui().findBldPop(pits[i]), nullptr) << pits[i].id;
             continue;
         }
-        ASSERT_EQ(ui().findBldPop(pits[i].id), &ui().activeBldPops[place]) << pits[i].id;
+        ASSERT_EQ(ui().findBldPop(pits[i]), &ui().activeBldPops[place]) << pits[i].id;
         ++place;
     }
     EXPECT_EQ(ui().activeBldPops.size(), place);
@@ -415,9 +415,9 @@ TEST_F(BldPopTest, HeldProjectionPlacesEachPopUpWhereProjectingItAloneWould) {
         ASSERT_EQ(held.size(), alone.size());
         ASSERT_EQ(held.size(), pits.size() - 2);
         for (std::size_t i = 0; i < held.size(); ++i) {
-            EXPECT_EQ(held[i].id, alone[i].id);
-            EXPECT_EQ(held[i].screenPos, alone[i].screenPos) << held[i].id;
-            EXPECT_EQ(held[i].onScreen, alone[i].onScreen) << held[i].id;
+            EXPECT_EQ(held[i].building, alone[i].building);
+            EXPECT_EQ(held[i].screenPos, alone[i].screenPos) << held[i].building->id;
+            EXPECT_EQ(held[i].onScreen, alone[i].onScreen) << held[i].building->id;
         }
     }
 }
@@ -443,28 +443,28 @@ TEST_F(BldPopTest, AHeldStepProjectsOnlyWhenItShowsAPopUp) {
 TEST_F(BldPopTest, AlertShownFollowsTheAlertPartsAddedAndRemoved) {
     LocalBuilding house = pit;
     house.id = "2 2";
-    EXPECT_FALSE(ui().alertShown(pit.id));
+    EXPECT_FALSE(ui().alertShown(pit));
     ui().newCollectPop(pit);
-    EXPECT_FALSE(ui().alertShown(pit.id));  // a pop-up without its alert part
+    EXPECT_FALSE(ui().alertShown(pit));  // a pop-up without its alert part
     ui().newAlertPop(house);
     ui().newAlertPop(house);  // shown already: still one alert
-    EXPECT_TRUE(ui().alertShown(house.id));
-    EXPECT_FALSE(ui().alertShown(pit.id));
+    EXPECT_TRUE(ui().alertShown(house));
+    EXPECT_FALSE(ui().alertShown(pit));
     ui().removeAlertPop(house);
-    EXPECT_FALSE(ui().alertShown(house.id));
+    EXPECT_FALSE(ui().alertShown(house));
     ui().newAlertPop(pit);
-    EXPECT_TRUE(ui().alertShown(pit.id));
+    EXPECT_TRUE(ui().alertShown(pit));
     ui().removeAllBldPops();
-    EXPECT_FALSE(ui().alertShown(pit.id));
+    EXPECT_FALSE(ui().alertShown(pit));
     ui().newAlertPop(house);
-    EXPECT_TRUE(ui().alertShown(house.id));
+    EXPECT_TRUE(ui().alertShown(house));
 }
 
 TEST_F(BldPopTest, CollectPopOfATypeOutsideTheCatalogueHasNoIcon) {
     pit.type = bld::workshop;
     ui().newCollectPop(pit);
     EXPECT_TRUE(ui().activeBldPops[0].collectShown);
-    EXPECT_EQ(ui().activeBldPops[0].collectIcon, "");
+    EXPECT_EQ(ui().collectIcon(ui().activeBldPops[0]), "");
 }
 
 class ScreenshotTest : public UIScriptTest {

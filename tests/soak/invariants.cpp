@@ -170,9 +170,11 @@ void checkBuildings(Findings& f) {
              n(static_cast<int>(city.placedLbs.size())) + " buildings are placed, " +
                  n(static_cast<int>(city.buildingContainer.size())) + " drawn with " +
                  n(static_cast<int>(city.bldRenderers.size())) + " renderers");
+    // Compared by address: a pop-up over a record no longer placed may point at freed memory.
     for (const auto& pop : UIScript::r->activeBldPops) {
-        f.expect(ids.contains(pop.id),
-                 "a pop-up hangs over building " + pop.id + ", which is not placed");
+        f.expect(std::any_of(city.placedLbs.begin(), city.placedLbs.end(),
+                             [&](const LbRef& lb) { return lb.get() == pop.building; }),
+                 "a pop-up hangs over a building that is not placed");
     }
     f.expect(city.palaceId.empty() || ids.contains(city.palaceId),
              "the city hall is building " + city.palaceId + ", which is not placed");

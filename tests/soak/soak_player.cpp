@@ -609,7 +609,7 @@ class Player : public Hands {
         std::vector<std::string> offered;
         for (const auto& pop : UIScript::r->activeBldPops) {
             if (pop.collectShown) {
-                offered.push_back(pop.id);
+                offered.push_back(pop.building->id);
             }
         }
         if (offered.empty()) {

@@ -37,11 +37,11 @@ void messageCard(V& v, const UIScript::MessageCard& card) {
 
 template <class V>
 void bldPop(V& v, const BldPop& pop) {
-    v("id", [&] { return pop.id; });
+    v("id", [&] { return pop.building->id; });
     v("collectShown", [&] { return pop.collectShown; });
     v("amount", [&] { return pop.amount; });
     v("alertShown", [&] { return pop.alertShown; });
-    v("collectIcon", [&] { return pop.collectIcon; });
+    v("collectIcon", [&] { return std::string(ui().collectIcon(pop)); });
     v("onScreen", [&] { return pop.onScreen; });
 }
 

@@ -30,11 +30,8 @@ void tapBuilding(const std::string& id) {
 
 void collectFromPop(const std::string& id) {
     const LbRef lb = placedById(id);
-    const auto& pops = UIScript::r->activeBldPops;
-    const bool shown = std::any_of(pops.begin(), pops.end(), [&](const BldPop& pop) {
-        return pop.id == id && pop.collectShown;
-    });
-    if (!shown) {
+    const BldPop* pop = UIScript::r->findBldPop(*lb);
+    if (!pop || !pop->collectShown) {
         throw ScriptError("the building \"" + id + "\" shows no collect pop-up");
     }
     BldPopLocal(lb).collect();
