@@ -44,6 +44,12 @@ void changeHouseholdOutputs(int amount) {
     }
 }
 
+// A record's slot in placedAt: its address mixed by one multiplication.
+std::size_t placedSlotOf(const LocalBuilding* record, std::size_t slots) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(record) >> 4;
+    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (slots - 1);
+}
+
 }  // namespace
 
 TapBox siteTapBox(const LocalBuilding& lb, const Building& type) {
@@ -65,18 +71,26 @@ TapBox finishedTapBox(const LocalBuilding& lb, const Building& type, float boxHe
             {lb.width - ring - 0.1f, boxHeight, lb.depth - ring - 0.1f}};
 }
 
+void ConstructionScript::indexPlacedLbs() const {
+    placedAt.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * placedLbs.size())), {});
+    const std::size_t mask = placedAt.size() - 1;
+    for (std::size_t i = 0; i < placedLbs.size(); ++i) {
+        std::size_t s = placedSlotOf(placedLbs[i].get(), placedAt.size());
+        while (placedAt[s].record != nullptr) {
+            s = (s + 1) & mask;
+        }
+        placedAt[s] = {placedLbs[i].get(), i};
+    }
+}
+
 std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& lb) const {
     // A placed building's id is its corner tile, which no other footprint shares, so the very
     // record is the one with its id, found without comparing ids.
-    const auto slotOf = [&](const LocalBuilding* record) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(record) >> 4;
-        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (placedAt.size() - 1);
-    };
     const auto lookUp = [&]() -> std::optional<std::size_t> {
         if (placedAt.empty()) {
             return std::nullopt;
         }
-        for (std::size_t s = slotOf(&lb); placedAt[s].record != nullptr;
+        for (std::size_t s = placedSlotOf(&lb, placedAt.size()); placedAt[s].record != nullptr;
              s = (s + 1) & (placedAt.size() - 1)) {
             if (placedAt[s].record == &lb) {
                 const std::size_t i = placedAt[s].index;
@@ -91,14 +105,7 @@ std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& 
     if (const auto found = lookUp()) {
         return found;
     }
-    placedAt.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * placedLbs.size())), {});
-    for (std::size_t i = 0; i < placedLbs.size(); ++i) {
-        std::size_t s = slotOf(placedLbs[i].get());
-        while (placedAt[s].record != nullptr) {
-            s = (s + 1) & (placedAt.size() - 1);
-        }
-        placedAt[s] = {placedLbs[i].get(), i};
-    }
+    indexPlacedLbs();
     if (const auto found = lookUp()) {
         return found;
     }

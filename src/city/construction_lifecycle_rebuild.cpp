@@ -25,6 +25,7 @@ void ConstructionScript::insertBlds(const std::vector<LbRef>& lbs) {
         changeRoadVals(*lb, true);
     }
     makeRoads();
+    indexPlacedLbs();
 
     UIScript::r->holdPopProjection();
     for (const LbRef& lb : placedLbs) {

@@ -197,13 +197,14 @@ class ConstructionScript {
     std::optional<std::size_t> placedIndex(const LocalBuilding& lb) const;
     // Where each record stood in placedLbs when last looked at; checked against placedLbs at
     // every look-up and made anew when it no longer holds. An open table of at least twice as
-    // many slots as buildings, one block rather than a node each: the first look-up after a load
-    // makes it for the whole city.
+    // many slots as buildings, one block rather than a node each, made for the whole city by a
+    // load and by the first look-up after a building came or went.
     struct PlacedSlot {
         const LocalBuilding* record = nullptr;
         std::size_t index = 0;
     };
     mutable std::vector<PlacedSlot> placedAt;
+    void indexPlacedLbs() const;
 
     // Roads: every building adds its road value around itself; the pieces follow the sums.
     void changeRoadVals(const LocalBuilding& lb, bool add);
