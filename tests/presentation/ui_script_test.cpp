@@ -239,6 +239,7 @@ class BldPopTest : public UIScriptTest {
 
 TEST_F(BldPopTest, AlertThenOutputKeepsOnePopUpWithBothParts) {
     ui().newAlertPop(pit);
+    EXPECT_EQ(ui().collectIcon(ui().activeBldPops[0]), "");  // no collect part yet
     ui().newCollectPop(pit);
     ASSERT_EQ(ui().activeBldPops.size(), 1u);
     const BldPop& pop = ui().activeBldPops[0];
@@ -255,6 +256,7 @@ TEST_F(BldPopTest, AlertThenOutputKeepsOnePopUpWithBothParts) {
     ASSERT_EQ(ui().activeBldPops.size(), 1u);
     EXPECT_FALSE(ui().activeBldPops[0].collectShown);
     EXPECT_TRUE(ui().activeBldPops[0].alertShown);
+    EXPECT_EQ(ui().collectIcon(ui().activeBldPops[0]), "clay");  // the icon it showed stays
     ui().removeAlertPop(pit);
     EXPECT_TRUE(ui().activeBldPops.empty());
 }
