@@ -39,7 +39,7 @@ grep -q '"playDispatch"' "$work/game.log" || {
 
 # 2. The battle month, played twice from the same save: once stopped mid-fight, once to its end.
 cat >"$work/battle.nc" <<'SCRIPT'
-call TimeScript.loadTime 120
+call TimeScript.loadTime 121
 call WorldScript.moveToBattle
 SCRIPT
 cp -r "$work/data" "$work/data-mid"
@@ -81,7 +81,7 @@ close_game
 
 # 3. Two months on, the army home with Allaqi's copper and gold, told in two messages.
 cat >"$work/return.nc" <<'SCRIPT'
-call TimeScript.loadTime 180
+call TimeScript.loadTime 181
 call WorldScript.armyReturns
 SCRIPT
 cat >"$work/returned.nc" <<'SCRIPT'

@@ -54,6 +54,9 @@ void GlobalScript::start() {
     if (!recent.empty()) {
         load(recent, true, "", false);
     } else {
+        // The calendar of every other start, so that a day saved in this first game loads as
+        // the day it was.
+        TimeScript::r->loadTime(0);
         readCampaign(tutorialCampaign, 0);
         display.qualityLevel = 2;
         checkFps = true;

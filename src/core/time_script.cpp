@@ -129,11 +129,14 @@ void TimeScript::loadTime(int tDays) {
                                            std::to_string(kept));
         tDays = kept;
     }
+    // The running clock counts the days of a month 1..30, so a count of whole months is the
+    // last day of the month before: its roll is still to come.
+    const bool lastDayOfMonth = tDays > 0 && tDays % 30 == 0;
     totalDays = tDays;
-    totalMonths = tDays / 30;
-    totalYears = tDays / 360;
+    totalMonths = tDays / 30 - (lastDayOfMonth ? 1 : 0);
+    totalYears = totalMonths / 12;
     currentMonth = static_cast<std::uint8_t>(totalMonths % 12 + 1);
-    currentDay = static_cast<std::uint8_t>(tDays % 30);
+    currentDay = static_cast<std::uint8_t>(lastDayOfMonth ? 30 : tDays % 30);
     updateTimeUI(false);
 }
 

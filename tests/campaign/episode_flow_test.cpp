@@ -133,7 +133,7 @@ TEST_F(EpisodeFlowTest, FinishingMenNeferWritesItsKeyAndTheCompletionPage) {
     startCampaign("Men-nefer campaign");
     auto& campaign = global().currentCampaign;
     campaign.currentEpisodeIndex = static_cast<std::uint8_t>(campaign.episodes.size() - 1);
-    TimeScript::r->loadTime(37 * 30);
+    TimeScript::r->loadTime(37 * 30 + 1);  // the first day of month 37
     global().nextEpisode();
 
     EXPECT_TRUE(campaign.completed);

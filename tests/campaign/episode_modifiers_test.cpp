@@ -17,7 +17,7 @@ class EpisodeModifiersTest : public test::FlowTest {
     void playEpisode(const std::string& campName, int index, int appliedAt) {
         startCampaign(campName);
         global().closeEpisodePanel();
-        TimeScript::r->loadTime(appliedAt * 30);
+        TimeScript::r->loadTime(appliedAt * 30 + 1);  // the first day of that month
         for (int i = 0; i < index; ++i) {
             global().nextEpisode();
         }

@@ -165,6 +165,30 @@ TEST_F(SaveLoadTest, StoppingAndStartingAgainContinuesWhereItWas) {
     EXPECT_EQ(TimeScript::r->totalMonths, month + 1);
 }
 
+// A save outside the clock's own (a dispatch, a gift) may fall on a month's last day: loaded, the
+// game still stands before that month's roll, so what is due then still comes.
+TEST_F(SaveLoadTest, AGameSavedOnTheLastDayOfAMonthStillRollsThatMonth) {
+    playAbdju();
+    for (int day = 0; day < 15; ++day) {
+        TimeScript::r->dayTick();
+    }
+    ASSERT_EQ(TimeScript::r->currentDay, 30);
+    ASSERT_EQ(TimeScript::r->totalMonths, 1);
+    WorldScript::r->expeditionData = {5, 2};
+    global().save(GlobalScript::currentSave);
+    const std::string before = document();
+
+    restart();
+    EXPECT_EQ(document(), before);
+    EXPECT_EQ(TimeScript::r->currentDay, 30);
+    EXPECT_EQ(TimeScript::r->totalMonths, 1);
+    EXPECT_EQ(TimeScript::r->currentMonth, 2);
+    TimeScript::r->dayTick();
+    EXPECT_EQ(TimeScript::r->totalMonths, 2);
+    EXPECT_FALSE(global().currentCampaign.cities.at(5).undiscovered);
+    EXPECT_TRUE(hasMessage("Expedition returns!"));
+}
+
 TEST_F(SaveLoadTest, ADamagedSaveIsKeptAsideAndTheCheckpointPlays) {
     const std::function<std::string(const std::string&)> damages[] = {
         [](const std::string& doc) { return doc.substr(0, doc.size() / 2); },

@@ -147,8 +147,10 @@ TEST_F(TimeScriptTest, LoadTimeSetsTheWholeCalendar) {
     struct Case {
         int days, months, years, month, day;
     };
+    // A whole number of months is the last day of the month before, as the running clock has it.
     for (const Case c : {Case{0, 0, 0, 1, 0}, Case{375, 12, 1, 1, 15}, Case{359, 11, 0, 12, 29},
-                         Case{1000, 33, 2, 10, 10}}) {
+                         Case{1000, 33, 2, 10, 10}, Case{30, 0, 0, 1, 30}, Case{360, 11, 0, 12, 30},
+                         Case{390, 12, 1, 1, 30}}) {
         time().loadTime(c.days);
         EXPECT_EQ(time().totalDays, c.days);
         EXPECT_EQ(time().totalMonths, c.months) << c.days;
@@ -156,6 +158,23 @@ TEST_F(TimeScriptTest, LoadTimeSetsTheWholeCalendar) {
         EXPECT_EQ(time().currentMonth, c.month) << c.days;
         EXPECT_EQ(time().currentDay, c.day) << c.days;
         EXPECT_EQ(time().timeButton.monthText, time().monthNames[c.month]);
+    }
+}
+
+// A game saved on any day, the last of a month too, loads as that day: its month roll still runs.
+TEST_F(TimeScriptTest, EveryDayOfTheRunningClockLoadsAsItself) {
+    time().loadTime(0);
+    for (int day = 0; day < 800; ++day) {
+        ticks(1);
+        const int months = time().totalMonths;
+        const int years = time().totalYears;
+        const int month = time().currentMonth;
+        const int dayOfMonth = time().currentDay;
+        time().loadTime(time().totalDays);
+        ASSERT_EQ(time().totalMonths, months) << time().totalDays;
+        ASSERT_EQ(time().totalYears, years) << time().totalDays;
+        ASSERT_EQ(time().currentMonth, month) << time().totalDays;
+        ASSERT_EQ(time().currentDay, dayOfMonth) << time().totalDays;
     }
 }
 

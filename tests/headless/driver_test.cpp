@@ -171,11 +171,11 @@ TEST_F(DriverTest, DumpPrintsOneLineOfJson) {
     ASSERT_EQ(run("start\ndump /time\ndump\n"), Driver::finished) << err.str();
     const std::string text = out.str();
     const auto firstLine = text.substr(0, text.find('\n'));
-    // A first start holds the clock under the tutorial's welcome.
+    // A first start stands on day 0 as every new game does, the clock held under the welcome.
     EXPECT_EQ(
         firstLine,
         "{\"totalDays\":0,\"totalMonths\":0,\"totalYears\":0,\"currentMonth\":1,"
-        "\"currentDay\":1,\"play\":false,\"oldPlay\":true,\"forced\":true,\"timeSpeed\":0.3}");
+        "\"currentDay\":0,\"play\":false,\"oldPlay\":true,\"forced\":true,\"timeSpeed\":0.3}");
     EXPECT_NE(text.find("\"audio\":{\"played\":"), std::string::npos);
 }
 

@@ -23,7 +23,7 @@ expect /time/forced false
 expect /save/items/authority 16
 dump /save/conflictData
 # The battle month: the world's month step starts the battle.
-call TimeScript.loadTime 120
+call TimeScript.loadTime 121
 call WorldScript.moveToBattle
 expect /time/forced true
 dump /save/conflictData
@@ -45,7 +45,7 @@ expect /time/forced false
 dump /save/conflictData
 dump /ui/panels/cityPanel/statistics          # raided: Allaqi lost 5 opinion, 4 to -1
 # Two months on the army is home, with its loot.
-call TimeScript.loadTime 180
+call TimeScript.loadTime 181
 call WorldScript.armyReturns
 dump /ui/messages/0
 dump /ui/messages/1

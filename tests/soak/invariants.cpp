@@ -22,11 +22,6 @@ namespace {
 // Far beyond what any city earns; a treasury past it has overflowed or run away.
 constexpr int saneTreasury = 100'000'000;
 
-int calendarOffset() {
-    const auto& time = *TimeScript::r;
-    return 30 * time.totalMonths + time.currentDay - time.totalDays;
-}
-
 // The storage that the working buildings give.
 int buildingStorage() {
     const auto& city = *ConstructionScript::r;
@@ -82,14 +77,15 @@ void checkStore(const Baseline& before, const ActionLicence& licence, Findings& 
     }
 }
 
-void checkCalendar(const Baseline& before, const ActionLicence& licence, Findings& f) {
+void checkCalendar(Findings& f) {
     const auto& time = *TimeScript::r;
     f.expect(time.currentMonth == time.totalMonths % 12 + 1 && time.currentDay <= 30 &&
                  time.totalYears == time.totalMonths / 12 && time.totalDays >= 0,
              "the calendar reads day " + n(time.currentDay) + " of month " + n(time.currentMonth) +
                  " at " + n(time.totalDays) + " days, " + n(time.totalMonths) + " months, " +
                  n(time.totalYears) + " years");
-    f.expect(licence.newGame || calendarOffset() == before.calendarOffset,
+    // Every start, reset and load counts the days of a month 1..30 from the same day 0.
+    f.expect(30 * time.totalMonths + time.currentDay == time.totalDays,
              "the calendar's month count moved apart from its day count");
 }
 
@@ -322,7 +318,6 @@ void checkSaveDocument(Findings& f) {
 Baseline observe() {
     Baseline baseline;
     baseline.store = InventoryScript::r->items;
-    baseline.calendarOffset = calendarOffset();
     baseline.capacityBase = baseline.store.stockpileCapacity - buildingStorage();
     baseline.expedition = WorldScript::r->expeditionData;
     return baseline;
@@ -331,7 +326,7 @@ Baseline observe() {
 std::vector<std::string> brokenInvariants(const Baseline& before, const ActionLicence& licence) {
     Findings f;
     checkStore(before, licence, f);
-    checkCalendar(before, licence, f);
+    checkCalendar(f);
     checkBuildings(f);
     checkCities(f);
     checkConflict(before, licence, f);

@@ -11,8 +11,6 @@ namespace nc::soak {
 // What the checks compare with: the game as it stood before the action.
 struct Baseline {
     Items store;
-    // 30 * totalMonths + currentDay - totalDays: 0 after a reset or a load, 1 on a first start.
-    int calendarOffset = 0;
     // The storage capacity that no working building gives: the episode's starting capacity.
     int capacityBase = 0;
     ExpeditionData expedition;
