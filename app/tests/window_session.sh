@@ -27,6 +27,13 @@ fi
 # that follow. Every wait counts the game's frames, not the test's seconds, so that a busy
 # machine drawing slowly meets each click at the same moment of the game.
 open_game() {
+    # The X server drops the window of a game gone (a screenshot run, the last session) a moment
+    # later: until then the search below would find that window instead of this game's.
+    local tries=0
+    while xdotool search --onlyvisible --name '^Nilecrest' >/dev/null 2>&1 && [ $tries -lt 100 ]; do
+        sleep 0.05
+        tries=$((tries + 1))
+    done
     rm -f "$work/frame"
     "$game" "$@" --frame-file "$work/frame" >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -50,6 +57,9 @@ wait_frames() {
 }
 
 click() {
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        echo "the game ended before the click at $1 $2:"; cat "$work/game.log"; exit 1
+    fi
     xdotool mousemove --window "$win" "$1" "$2"; wait_frames 9; xdotool click 1; wait_frames 18
 }
 
@@ -59,11 +69,4 @@ close_game() {
     if ! wait "$game_pid"; then
         echo "the game failed:"; cat "$work/game.log"; exit 1
     fi
-    # The X server drops a window of a process gone a moment later: until then the next
-    # open_game would find this window again.
-    local tries=0
-    while xdotool search --onlyvisible --name '^Nilecrest' >/dev/null 2>&1 && [ $tries -lt 100 ]; do
-        sleep 0.05
-        tries=$((tries + 1))
-    done
 }
