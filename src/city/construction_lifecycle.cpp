@@ -44,12 +44,6 @@ void changeHouseholdOutputs(int amount) {
     }
 }
 
-// A record's slot in placedAt: its address mixed by one multiplication.
-std::size_t placedSlotOf(const LocalBuilding* record, std::size_t slots) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(record) >> 4;
-    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (slots - 1);
-}
-
 }  // namespace
 
 TapBox siteTapBox(const LocalBuilding& lb, const Building& type) {
@@ -75,7 +69,7 @@ void ConstructionScript::indexPlacedLbs() const {
     placedAt.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * placedLbs.size())), {});
     const std::size_t mask = placedAt.size() - 1;
     for (std::size_t i = 0; i < placedLbs.size(); ++i) {
-        std::size_t s = placedSlotOf(placedLbs[i].get(), placedAt.size());
+        std::size_t s = recordHash(placedLbs[i].get()) & mask;
         while (placedAt[s].record != nullptr) {
             s = (s + 1) & mask;
         }
@@ -90,7 +84,7 @@ std::optional<std::size_t> ConstructionScript::placedIndex(const LocalBuilding& 
         if (placedAt.empty()) {
             return std::nullopt;
         }
-        for (std::size_t s = placedSlotOf(&lb, placedAt.size()); placedAt[s].record != nullptr;
+        for (std::size_t s = recordHash(&lb) & (placedAt.size() - 1); placedAt[s].record != nullptr;
              s = (s + 1) & (placedAt.size() - 1)) {
             if (placedAt[s].record == &lb) {
                 const std::size_t i = placedAt[s].index;

@@ -45,13 +45,6 @@ std::string changeLine(const std::string& type, int amount, bool beneficial) {
     return line + std::to_string(amount) + " " + UIScript::r->getTxtSprite(type);
 }
 
-// A record's slot: its address, whose low bits the allocator's alignment fixes, mixed by one
-// multiplication and read from the high bits, which every address bit reaches.
-std::size_t recordHash(const LocalBuilding* lb) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(lb) >> 4;
-    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32);
-}
-
 }  // namespace
 
 void UIScript::showBox(const std::string& t, Vec2 offset, Color32 background) {

@@ -1,7 +1,6 @@
 #include "presentation/walker_script.hpp"
 
 #include <cmath>
-#include <string_view>
 
 #include "platform/services.hpp"
 #include "records/local_building.hpp"
@@ -18,21 +17,6 @@ Vec3 operator+(Vec3 a, Vec3 b) {
 }
 Vec3 operator-(Vec3 a, Vec3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-// A building id is a few characters, and two ids mostly differ in their first: compared here
-// rather than through a library call per walker, as every household that leaves looks through
-// them all.
-bool sameId(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 float distance(Vec3 a, Vec3 b) {
@@ -190,7 +174,7 @@ void WalkerScript::destroyWalker(std::size_t walker) {
 
 void WalkerScript::removeWalker(const LocalBuilding& lb) {
     for (std::size_t i = 0; i < walkers.size(); ++i) {
-        if (sameId(walkers[i].bldId, lb.id)) {
+        if (walkers[i].bldId == lb.id) {
             destroyWalker(i);
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,14 @@ struct LocalBuilding {
 };
 
 using LbRef = std::shared_ptr<LocalBuilding>;
+
+// A record's hash for the open tables keyed by the record itself: its address, whose low bits the
+// allocator's alignment fixes, mixed by one multiplication and read from the high bits, which
+// every address bit reaches. Take the slot from its low bits.
+inline std::size_t recordHash(const LocalBuilding* lb) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(lb) >> 4;
+    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32);
+}
 
 // A burning building; declared for the save file, whose list of them stays empty.
 struct FireSpot {
